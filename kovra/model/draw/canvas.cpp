@@ -1,19 +1,293 @@
 #include "kovra/model/draw/canvas.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <utility>
+
+#include "kovra/model/draw/palm_glyphs.h"
+
 namespace ui {
 
+namespace {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+           std::min(a.bottom, b.bottom)};
+    if (r.right < r.left) r.right = r.left;
+    if (r.bottom < r.top) r.bottom = r.top;
+    return r;
+}
+
+// Half of a sum, rounded down (also for negative coordinates).
+int HalfFloor(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
+
+std::vector<std::string> SplitLines(const std::string& text, bool single) {
+    std::vector<std::string> lines(1);
+    for (char ch : text) {
+        if (ch == '\r') continue;
+        if (ch == '\n') {
+            if (!single) lines.emplace_back();
+            continue;
+        }
+        lines.back() += ch;
+    }
+    return lines;
+}
+
+// The line shortened so that it and "..." fit into the width.
+std::string WithEllipsis(const std::string& line, int width, int font) {
+    if (palm::MeasurePalm(line, font) <= width) return line;
+    const int dots = palm::MeasurePalm("...", font);
+    std::size_t n = line.size();
+    while (n > 0 && palm::MeasurePalm(std::string_view(line).substr(0, n), font) + dots > width) --n;
+    return line.substr(0, n) + "...";
+}
+
+}  // namespace
+
 Canvas::Canvas(int width, int height, Color background)
-    : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
-      pixels_(static_cast<std::size_t>(width_) * height_, background) {}
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * height_, background),
+      clip_{0, 0, width_, height_} {}
 
 Color Canvas::GetPixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
-  return pixels_[static_cast<std::size_t>(y) * width_ + x];
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+    return pixels_[static_cast<std::size_t>(y) * width_ + x];
 }
 
 void Canvas::SetPixel(int x, int y, Color c) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+}
+
+Pen Canvas::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
+Brush Canvas::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
+int Canvas::SelectFont(int palmFontId) { return std::exchange(font_, palmFontId); }
+Color Canvas::SetTextColor(Color c) { return std::exchange(textColor_, c); }
+Color Canvas::SetBkColor(Color c) { return std::exchange(bkColor_, c); }
+BackgroundMode Canvas::SetBkMode(BackgroundMode mode) { return std::exchange(bkMode_, mode); }
+
+Rect Canvas::SetClip(const Rect& clip) {
+    return std::exchange(clip_, Intersect(clip, Rect{0, 0, width_, height_}));
+}
+
+void Canvas::Plot(int x, int y, Color c) {
+    if (x < clip_.left || x >= clip_.right || y < clip_.top || y >= clip_.bottom) return;
+    pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+}
+
+void Canvas::Span(int x0, int x1, int y, Color c) {
+    if (y < clip_.top || y >= clip_.bottom) return;
+    x0 = std::max(x0, clip_.left);
+    x1 = std::min(x1, clip_.right);
+    if (x0 >= x1) return;
+    auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+    std::fill(row + x0, row + x1, c);
+}
+
+bool Canvas::PenDot(int& phase) const {
+    const bool on = pen_.style == PenStyle::Solid || (phase % 2) == 0;
+    ++phase;
+    return on;
+}
+
+// Bresenham from (x0, y0) towards (x1, y1), leaving out the end point.
+void Canvas::DrawRun(int x0, int y0, int x1, int y1, int& phase) {
+    if (pen_.style == PenStyle::Null) return;
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x0 != x1 || y0 != y1) {
+        if (PenDot(phase)) Plot(x0, y0, pen_.color);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
+
+void Canvas::Line(int x0, int y0, int x1, int y1) {
+    int phase = 0;
+    DrawRun(x0, y0, x1, y1, phase);
+}
+
+void Canvas::Rectangle(const Rect& r) {
+    if (r.right <= r.left || r.bottom <= r.top) return;
+    if (pen_.style == PenStyle::Null) {
+        // Without a pen the shape is one pixel smaller, as the outline would have covered it.
+        if (brush_.style == BrushStyle::Solid)
+            for (int y = r.top; y < r.bottom - 1; ++y) Span(r.left, r.right - 1, y, brush_.color);
+        return;
+    }
+    if (brush_.style == BrushStyle::Solid)
+        for (int y = r.top + 1; y < r.bottom - 1; ++y) Span(r.left + 1, r.right - 1, y, brush_.color);
+    const int l = r.left, t = r.top, rr = r.right - 1, b = r.bottom - 1;
+    int phase = 0;
+    if (l == rr || t == b) {
+        DrawRun(l, t, rr + (t == b ? 1 : 0), b + (t == b ? 0 : 1), phase);
+        return;
+    }
+    DrawRun(l, t, rr, t, phase);
+    DrawRun(rr, t, rr, b, phase);
+    DrawRun(rr, b, l, b, phase);
+    DrawRun(l, b, l, t, phase);
+}
+
+void Canvas::RoundRect(const Rect& shape, int ellipseWidth, int ellipseHeight) {
+    Rect r = shape;
+    if (pen_.style == PenStyle::Null) {
+        --r.right;
+        --r.bottom;
+    }
+    const int w = r.Width(), h = r.Height();
+    if (w <= 0 || h <= 0) return;
+    const double rx = std::clamp(ellipseWidth, 0, w) / 2.0;
+    const double ry = std::clamp(ellipseHeight, 0, h) / 2.0;
+    // Inset of the row's first pixel from the left edge: a pixel belongs to the shape when its
+    // centre lies inside the corner ellipse.
+    std::vector<int> inset(h, 0);
+    for (int row = 0; row < h; ++row) {
+        double d = 0;
+        if (ry > 0 && row + 0.5 < ry) d = (ry - (row + 0.5)) / ry;
+        else if (ry > 0 && row + 0.5 > h - ry) d = ((row + 0.5) - (h - ry)) / ry;
+        if (d <= 0 || rx <= 0) continue;
+        const double s = d >= 1 ? 0 : rx * std::sqrt(1 - d * d);
+        inset[row] = std::max(0, static_cast<int>(std::ceil(rx - s - 0.5)));
+    }
+    auto inside = [&](int col, int row) {
+        return row >= 0 && row < h && col >= inset[row] && col < w - inset[row];
+    };
+    for (int row = 0; row < h; ++row) {
+        const int y = r.top + row;
+        for (int col = inset[row]; col < w - inset[row]; ++col) {
+            const bool edge = !inside(col - 1, row) || !inside(col + 1, row) || !inside(col, row - 1) ||
+                              !inside(col, row + 1);
+            if (edge && pen_.style != PenStyle::Null) {
+                if (pen_.style == PenStyle::Solid || ((col + row) % 2) == 0) Plot(r.left + col, y, pen_.color);
+            } else if (!edge && brush_.style == BrushStyle::Solid) {
+                Plot(r.left + col, y, brush_.color);
+            } else if (brush_.style == BrushStyle::Solid && pen_.style == PenStyle::Null) {
+                Plot(r.left + col, y, brush_.color);
+            }
+        }
+    }
+}
+
+void Canvas::Polygon(std::span<const Point> points) {
+    if (points.size() < 2) return;
+    // The outline as the pen draws it; the fill spans each row between its outermost outline
+    // pixels, which is exact for the convex shapes the Palm look draws.
+    std::map<int, std::pair<int, int>> rows;
+    auto note = [&](int x, int y) {
+        auto [it, fresh] = rows.try_emplace(y, x, x);
+        if (!fresh) {
+            it->second.first = std::min(it->second.first, x);
+            it->second.second = std::max(it->second.second, x);
+        }
+    };
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Point a = points[i], b = points[(i + 1) % points.size()];
+        const int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
+        const int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
+        int err = dx + dy;
+        note(a.x, a.y);
+        while (a.x != b.x || a.y != b.y) {
+            const int e2 = 2 * err;
+            if (e2 >= dy) {
+                err += dy;
+                a.x += sx;
+            }
+            if (e2 <= dx) {
+                err += dx;
+                a.y += sy;
+            }
+            note(a.x, a.y);
+        }
+    }
+    if (brush_.style == BrushStyle::Solid)
+        for (const auto& [y, span] : rows) Span(span.first, span.second + 1, y, brush_.color);
+    int phase = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Point a = points[i], b = points[(i + 1) % points.size()];
+        DrawRun(a.x, a.y, b.x, b.y, phase);
+    }
+}
+
+void Canvas::FillSolidRect(const Rect& r, Color c) {
+    for (int y = r.top; y < r.bottom; ++y) Span(r.left, r.right, y, c);
+}
+
+int Canvas::DrawText(const std::string& utf8, Rect& r, unsigned flags) {
+    const bool single = (flags & kTextSingleLine) != 0;
+    const int lineHeight = palm::DrawnLineHeight(font_);
+    std::vector<std::string> lines = SplitLines(palm::ToPalmCharset(utf8), single);
+    const int height = lineHeight * static_cast<int>(lines.size());
+
+    if (flags & kTextCalcRect) {
+        int width = 0;
+        for (const auto& line : lines) width = std::max(width, palm::MeasurePalm(line, font_));
+        r.right = r.left + width;
+        r.bottom = r.top + height;
+        return height;
+    }
+
+    int y = r.top;
+    if (single && (flags & kTextVCenter)) y = HalfFloor(r.top + r.bottom - lineHeight);
+    else if (single && (flags & kTextBottom)) y = r.bottom - lineHeight;
+
+    const Rect savedClip = clip_;
+    clip_ = Intersect(clip_, r);
+    for (auto& line : lines) {
+        if (flags & kTextEndEllipsis) line = WithEllipsis(line, r.Width(), font_);
+        const int w = palm::MeasurePalm(line, font_);
+        int x = r.left;
+        if (flags & kTextCenter) x = HalfFloor(r.left + r.right - w);
+        else if (flags & kTextRight) x = r.right - w;
+        if (bkMode_ == BackgroundMode::Opaque) FillSolidRect(Rect{x, y, x + w, y + lineHeight}, bkColor_);
+        for (unsigned char ch : line) {
+            const palm::Glyph& g = palm::GetGlyph(font_, ch);
+            for (int row = 0; row < g.height; ++row)
+                for (int col = 0; col < g.width; ++col)
+                    if (g.At(col, row)) Plot(x + g.x + col, y + g.y + row, textColor_);
+            x += g.advance;
+        }
+        y += lineHeight;
+    }
+    clip_ = savedClip;
+    return height;
+}
+
+void Canvas::Blit(const Image& image, const Rect& source, int x, int y) {
+    const Rect src = Intersect(source, Rect{0, 0, image.width, image.height});
+    for (int sy = src.top; sy < src.bottom; ++sy)
+        for (int sx = src.left; sx < src.right; ++sx)
+            Plot(x + sx - source.left, y + sy - source.top, image.At(sx, sy));
+}
+
+void Canvas::BlitTransparent(const Image& image, const Rect& source, int x, int y, Color key) {
+    const Rect src = Intersect(source, Rect{0, 0, image.width, image.height});
+    for (int sy = src.top; sy < src.bottom; ++sy)
+        for (int sx = src.left; sx < src.right; ++sx) {
+            const Color c = image.At(sx, sy);
+            if (c != key) Plot(x + sx - source.left, y + sy - source.top, c);
+        }
+}
+
+Canvas Canvas::Scaled(int zoom) const {
+    zoom = std::max(zoom, 1);
+    Canvas out(width_ * zoom, height_ * zoom);
+    for (int y = 0; y < out.height_; ++y)
+        for (int x = 0; x < out.width_; ++x)
+            out.pixels_[static_cast<std::size_t>(y) * out.width_ + x] = GetPixel(x / zoom, y / zoom);
+    return out;
 }
 
 }  // namespace ui

@@ -1,9 +1,304 @@
 #include "kovra/model/draw/palm_font.h"
 
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "kovra/model/draw/palm_glyphs.h"
+#include "kovra/model/draw/symbol_glyphs.h"
+
+namespace palm {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// How one Palm font is drawn: a face file, whether glyphs are packed to their ink, whether they
+// are emboldened by one pixel, and the line height.
+struct FaceSpec {
+    const char* file;
+    bool proportional;
+    bool embolden;
+    int lineHeight;
+};
+
+constexpr std::array<FaceSpec, kFontCount> kFaces = {{
+    {"6x10.pcf.gz", true, false, 11},   // Standard
+    {"6x10.pcf.gz", true, true, 11},    // Bold
+    {"7x14.pcf.gz", true, false, 14},   // Large
+    {"6x9.pcf.gz", true, false, 9},     // Symbol
+    {"6x10.pcf.gz", true, false, 11},   // Symbol11
+    {"5x8.pcf.gz", true, false, 8},     // Symbol7
+    {"9x18.pcf.gz", false, false, 19},  // LED
+    {"7x14B.pcf.gz", true, false, 15},  // LargeBold
+}};
+constexpr FaceSpec kFallbackFace{"6x9.pcf.gz", true, false, 9};
+
+// Unicode of the Palm characters 0x80-0x9F (Windows code page 1252; its empty slots keep the
+// control code of the same value, so that they survive a round trip through UTF-8).
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x2666, 0x017D, 0x2665, 0x2660, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t ToUnicode(unsigned char c) { return (c >= 0x80 && c < 0xA0) ? kHighControls[c - 0x80] : c; }
+
+int FromUnicode(char32_t u) {
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<int>(u);
+    for (std::size_t i = 0; i < kHighControls.size(); ++i)
+        if (kHighControls[i] == u) return static_cast<int>(0x80 + i);
+    return -1;
+}
+
+fs::path ProgramFolder() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe.parent_path();
+}
+
+// The fonts lie beside the program; the system's copy of the same faces is the second choice.
+fs::path FindFaceFile(const char* file) {
+    const fs::path candidates[] = {ProgramFolder() / "fonts" / file, fs::path("/usr/share/fonts/X11/misc") / file};
+    for (const auto& p : candidates) {
+        std::error_code ec;
+        if (fs::is_regular_file(p, ec)) return p;
+    }
+    return {};
+}
+
+// A box for a character when no face could be read, so that texts still take up room.
+Glyph BoxGlyph(unsigned char c, int lineHeight) {
+    Glyph g;
+    g.advance = 5;
+    if (c <= 0x20) return g;
+    g.width = 4;
+    g.height = std::max(1, lineHeight - 4);
+    g.y = 1;
+    g.ink.assign(static_cast<std::size_t>(g.width) * g.height, 0);
+    for (int row = 0; row < g.height; ++row)
+        for (int col = 0; col < g.width; ++col)
+            if (row == 0 || row == g.height - 1 || col == 0 || col == g.width - 1) g.ink[row * g.width + col] = 1;
+    return g;
+}
+
+class FreeTypeLibrary {
+public:
+    FreeTypeLibrary() {
+        if (FT_Init_FreeType(&lib_) != 0) lib_ = nullptr;
+    }
+    ~FreeTypeLibrary() {
+        if (lib_) FT_Done_FreeType(lib_);
+    }
+    FreeTypeLibrary(const FreeTypeLibrary&) = delete;
+    FreeTypeLibrary& operator=(const FreeTypeLibrary&) = delete;
+    FT_Library get() const { return lib_; }
+
+private:
+    FT_Library lib_ = nullptr;
+};
+
+class FaceHandle {
+public:
+    FaceHandle(FT_Library lib, const fs::path& path) {
+        if (lib && !path.empty() && FT_New_Face(lib, path.c_str(), 0, &face_) != 0) face_ = nullptr;
+        if (face_ && face_->num_fixed_sizes > 0) FT_Select_Size(face_, 0);
+    }
+    ~FaceHandle() {
+        if (face_) FT_Done_Face(face_);
+    }
+    FaceHandle(const FaceHandle&) = delete;
+    FaceHandle& operator=(const FaceHandle&) = delete;
+    FT_Face get() const { return face_; }
+
+private:
+    FT_Face face_ = nullptr;
+};
+
+// The ink of one character, rendered without anti-aliasing.
+bool RenderGlyph(FT_Face face, char32_t u, Glyph& g, int& cellWidth) {
+    const FT_UInt index = FT_Get_Char_Index(face, u);
+    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return false;
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bm = slot->bitmap;
+    const int ascent = static_cast<int>(face->size->metrics.ascender >> 6);
+    cellWidth = static_cast<int>(slot->advance.x >> 6);
+    g.advance = cellWidth;
+    g.x = slot->bitmap_left;
+    g.y = ascent - slot->bitmap_top;
+    g.width = static_cast<int>(bm.width);
+    g.height = static_cast<int>(bm.rows);
+    g.ink.assign(static_cast<std::size_t>(g.width) * g.height, 0);
+    for (int row = 0; row < g.height; ++row) {
+        const unsigned char* line = bm.buffer + static_cast<std::ptrdiff_t>(row) * bm.pitch;
+        for (int col = 0; col < g.width; ++col) {
+            const bool set = bm.pixel_mode == FT_PIXEL_MODE_MONO ? (line[col >> 3] >> (7 - (col & 7))) & 1
+                                                                   : line[col] >= 128;
+            g.ink[static_cast<std::size_t>(row) * g.width + col] = set ? 1 : 0;
+        }
+    }
+    return true;
+}
+
+// Narrows a glyph to its inked columns, one blank column after it, so that texts read like
+// the handheld's proportional fonts.
+void PackToInk(Glyph& g, int spaceWidth) {
+    int first = g.width, last = -1;
+    for (int row = 0; row < g.height; ++row)
+        for (int col = 0; col < g.width; ++col)
+            if (g.At(col, row)) {
+                first = std::min(first, col);
+                last = std::max(last, col);
+            }
+    if (last < 0) {
+        g = Glyph{};
+        g.advance = spaceWidth;
+        return;
+    }
+    const int w = last - first + 1;
+    std::vector<std::uint8_t> ink(static_cast<std::size_t>(w) * g.height);
+    for (int row = 0; row < g.height; ++row)
+        for (int col = 0; col < w; ++col) ink[static_cast<std::size_t>(row) * w + col] = g.At(first + col, row);
+    g.ink = std::move(ink);
+    g.width = w;
+    g.x = 0;
+    g.advance = w + 1;
+}
+
+void Embolden(Glyph& g) {
+    if (g.width == 0) return;
+    const int w = g.width + 1;
+    std::vector<std::uint8_t> ink(static_cast<std::size_t>(w) * g.height, 0);
+    for (int row = 0; row < g.height; ++row)
+        for (int col = 0; col < w; ++col)
+            ink[static_cast<std::size_t>(row) * w + col] =
+                (col < g.width && g.At(col, row)) || (col > 0 && g.At(col - 1, row));
+    g.ink = std::move(ink);
+    g.width = w;
+    g.advance += 1;
+}
+
+struct FontGlyphs {
+    int lineHeight = 0;
+    std::array<Glyph, 256> glyphs;
+};
+
+FontGlyphs BuildFont(FT_Library lib, const FaceSpec& spec, int fontId) {
+    FontGlyphs font;
+    font.lineHeight = spec.lineHeight;
+    FaceHandle face(lib, FindFaceFile(spec.file));
+    int topPad = 0;
+    if (face.get()) {
+        const int cell = static_cast<int>((face.get()->size->metrics.ascender - face.get()->size->metrics.descender) >> 6);
+        topPad = std::max(0, (spec.lineHeight - cell) / 2);
+    }
+    Glyph question;
+    for (int c = 0; c < 256; ++c) {
+        Glyph& g = font.glyphs[c];
+        if (const Glyph* own = SymbolGlyph(fontId, static_cast<unsigned char>(c), spec.lineHeight)) {
+            g = *own;
+            continue;
+        }
+        if (!face.get()) {
+            g = BoxGlyph(static_cast<unsigned char>(c), spec.lineHeight);
+            continue;
+        }
+        if (c < 0x20 || c == 0x7F) continue;  // control characters take no room
+        int cellWidth = 0;
+        if (!RenderGlyph(face.get(), ToUnicode(static_cast<unsigned char>(c)), g, cellWidth) &&
+            !RenderGlyph(face.get(), U'?', g, cellWidth))
+            continue;
+        g.y += topPad;
+        if (spec.proportional) PackToInk(g, std::max(2, cellWidth / 2));
+        if (spec.embolden) Embolden(g);
+    }
+    return font;
+}
+
+struct FontSet {
+    std::array<FontGlyphs, kFontCount> fonts;
+    FontGlyphs fallback;
+};
+
+const FontSet& Fonts() {
+    static const FontSet set = [] {
+        FontSet s;
+        FreeTypeLibrary lib;
+        for (int id = 0; id < kFontCount; ++id) s.fonts[id] = BuildFont(lib.get(), kFaces[id], id);
+        s.fallback = BuildFont(lib.get(), kFallbackFace, -1);
+        return s;
+    }();
+    return set;
+}
+
+const FontGlyphs& FontOf(int fontId) { return IsPalmFontId(fontId) ? Fonts().fonts[fontId] : Fonts().fallback; }
+
+}  // namespace
+
+const Glyph& GetGlyph(int fontId, unsigned char c) { return FontOf(fontId).glyphs[c]; }
+
+int DrawnLineHeight(int fontId) { return FontOf(fontId).lineHeight; }
+
+std::string ToPalmCharset(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        int len = 0;
+        char32_t u = 0;
+        if (b < 0x80) {
+            len = 1;
+            u = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            len = 2;
+            u = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            len = 3;
+            u = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            len = 4;
+            u = b & 0x07;
+        }
+        bool valid = len > 0 && i + len <= utf8.size();
+        for (int k = 1; valid && k < len; ++k) {
+            const auto cont = static_cast<unsigned char>(utf8[i + k]);
+            if ((cont & 0xC0) != 0x80) valid = false;
+            else u = (u << 6) | (cont & 0x3F);
+        }
+        // Overlong forms are refused like any other malformed sequence.
+        if (valid && ((len == 2 && u < 0x80) || (len == 3 && u < 0x800) || (len == 4 && u < 0x10000))) valid = false;
+        if (!valid) {
+            out += '?';
+            ++i;
+            continue;
+        }
+        const int c = FromUnicode(u);
+        out += c < 0 ? '?' : static_cast<char>(c);
+        i += len;
+    }
+    return out;
+}
+
+int MeasurePalm(std::string_view palmText, int fontId) {
+    const FontGlyphs& font = FontOf(fontId);
+    int width = 0;
+    for (unsigned char c : palmText) width += font.glyphs[c].advance;
+    return width;
+}
+
+}  // namespace palm
+
 namespace ide {
 
 int MeasureText(const std::string& text, int fontId) {
-  return static_cast<int>(text.size()) * 5;
+    return palm::MeasurePalm(palm::ToPalmCharset(text), fontId);
 }
 
 }  // namespace ide
