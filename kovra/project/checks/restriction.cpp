@@ -1,0 +1,104 @@
+#include "kovra/project/checks/restriction.h"
+
+#include <cctype>
+#include <climits>
+#include <optional>
+#include <regex>
+#include <vector>
+
+#include "kovra/workbench/support/log_file.h"
+
+namespace {
+
+// The bounds of a length rule such as ".{3,20}", ".{8}" or ".{3,}".
+struct LengthRule {
+    std::optional<long long> min;
+    std::optional<long long> max;
+};
+
+bool IsLengthRule(const std::string& pattern) {
+    return pattern.size() >= 3 && pattern[0] == '.' && pattern[1] == '{';
+}
+
+// Nothing when the rule holds a character that is no token of the rule language.
+std::optional<LengthRule> ParseLengthRule(const std::string& pattern) {
+    std::vector<long long> numbers;
+    bool commaAfterFirst = false;
+    std::size_t i = 0;
+    while (i < pattern.size() && numbers.size() < 2) {
+        const auto c = static_cast<unsigned char>(pattern[i]);
+        if (c == ' ' || c == '\t' || c == '\v' || c == '\r' || c == '\n' || c == '{' || c == '}' || c == '.') {
+            ++i;
+        } else if (c == ',') {
+            if (numbers.size() == 1) commaAfterFirst = true;
+            ++i;
+        } else if (std::isdigit(c)) {
+            long long value = 0;
+            for (; i < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[i])); ++i)
+                value = std::min<long long>(value * 10 + (pattern[i] - '0'), LLONG_MAX / 10);
+            numbers.push_back(value);
+        } else {
+            return std::nullopt;
+        }
+    }
+    LengthRule rule;
+    if (numbers.size() == 2) {
+        rule.min = numbers[0];
+        rule.max = numbers[1];
+    } else if (numbers.size() == 1) {
+        // ".{n,}" bounds from below, ".{n}" and ".{,n}" from above.
+        (commaAfterFirst ? rule.min : rule.max) = numbers[0];
+    } else {
+        rule.max = 1;
+    }
+    return rule;
+}
+
+}  // namespace
+
+bool CheckRestriction(const std::string& value, const std::string& pattern) {
+    if (pattern.empty()) return true;
+    if (IsLengthRule(pattern)) {
+        const std::optional<LengthRule> rule = ParseLengthRule(pattern);
+        if (!rule) {
+            GetLog().Write("Malformed length rule %s", pattern.c_str());
+            return false;
+        }
+        const auto n = static_cast<long long>(value.size());
+        return (!rule->min || n >= *rule->min) && (!rule->max || n <= *rule->max);
+    }
+    try {
+        return std::regex_match(value, std::regex(pattern, std::regex::ECMAScript));
+    } catch (const std::regex_error&) {
+        GetLog().Write("Restriction pattern does not compile: %s", pattern.c_str());
+        return false;
+    }
+}
+
+bool ValidateIdentifierName(const std::string* value, std::string* message) {
+    if (!value) return false;
+    if (value->size() >= 32) {
+        if (message) *message = "the name has to be less than 32 characters.";
+        return false;
+    }
+    if (!CheckRestriction(*value, "[a-zA-Z_][a-zA-Z_0-9]*")) {
+        if (message)
+            *message =
+                "name may only contain letters, numbers, and the underscore character (_), and the name must not "
+                "begin with a number. ";
+        return false;
+    }
+    return true;
+}
+
+bool ValidatePrcFileName(const std::string* value, std::string* message) {
+    if (!value) return false;
+    // Any of the characters a Palm application's file name may hold, then the extension ".prc"
+    // in any case.
+    static const std::string kPattern = R"([a-zA-Z_0-9 \-\^\$%@#'`~!\(\)\{\}\+,;=\[\]]+\.[Pp][Rr][Cc])";
+    if (!CheckRestriction(*value, kPattern)) {
+        if (message) *message = "Allow a valid file name with the file extension [prc] Ex: MyApp.prc";
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Restriction patterns: the rule language of typed-in values, and the two fixed rules of the
+// model (identifiers and application file names).
+#include <string>
+
+// Empty pattern: every value. ".{min,max}", ".{max}", ".{min,}": a length rule in bytes. Anything
+// else: a regular expression the whole value must match. A malformed length rule or a pattern
+// that does not compile refuses every value (and is logged).
+bool CheckRestriction(const std::string& value, const std::string& pattern);
+
+// `value` is null when the proposed value is no text; then it is refused without a message.
+bool ValidateIdentifierName(const std::string* value, std::string* message);
+bool ValidatePrcFileName(const std::string* value, std::string* message);

@@ -1,0 +1,72 @@
+#include "kovra/project/project_record_equal.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// Lists are equal when they have the same length and are equal element by element, in order.
+template <typename T, typename Eq>
+bool ListsEqual(const std::vector<T>& a, const std::vector<T>& b, Eq eq) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), eq);
+}
+
+// The fields of a control record that an edit can change: everything up to and including the
+// first reserved value after the popup trigger.
+auto ComparedFields(const ControlRecord& r) {
+    return std::tie(r.kind, r.name, r.typeName, r.id, r.x, r.y, r.width, r.height, r.text, r.font, r.leftAnchor,
+                    r.group, r.graphic, r.normalBitmapId, r.selectedBitmapId, r.frame, r.horizontalResize,
+                    r.verticalResize, r.modal, r.menuBarId, r.helpId, r.defaultButtonId, r.resizeable,
+                    r.maxChars, r.editable, r.underlined, r.singleLine, r.dynamicSize, r.autoShift,
+                    r.hasScrollBar, r.numeric, r.minimum, r.maximum, r.pageSize, r.visibleRows, r.popupId,
+                    r.reserved1);
+}
+
+}  // namespace
+
+bool IsBitmapRecordEqual(const BitmapRecord& a, const BitmapRecord& b) {
+    return std::tie(a.name, a.images, a.resource, a.reserved1, a.reserved2, a.id) ==
+           std::tie(b.name, b.images, b.resource, b.reserved1, b.reserved2, b.id);
+}
+
+bool IsStringRecordEqual(const StringRecord& a, const StringRecord& b) {
+    return std::tie(a.text, a.name, a.id) == std::tie(b.text, b.name, b.id);
+}
+
+bool IsControlRecordEqual(const ControlRecord& a, const ControlRecord& b) {
+    return ComparedFields(a) == ComparedFields(b);
+}
+
+bool IsMenuItemRecordEqual(const MenuItemRecord& a, const MenuItemRecord& b) {
+    return std::tie(a.name, a.text, a.shortcut, a.id, a.systemCommand) ==
+           std::tie(b.name, b.text, b.shortcut, b.id, b.systemCommand);
+}
+
+bool IsMenuRecordEqual(const MenuRecord& a, const MenuRecord& b) {
+    return std::tie(a.name, a.title, a.reserved) == std::tie(b.name, b.title, b.reserved) &&
+           ListsEqual(a.items, b.items, IsMenuItemRecordEqual);
+}
+
+bool IsMenuBarRecordEqual(const MenuBarRecord& a, const MenuBarRecord& b) {
+    return std::tie(a.name, a.id) == std::tie(b.name, b.id) && ListsEqual(a.menus, b.menus, IsMenuRecordEqual);
+}
+
+bool IsFormRecordEqual(const FormRecord& a, const FormRecord& b) {
+    return IsControlRecordEqual(a, b) && ListsEqual(a.controls, b.controls, IsControlRecordEqual) &&
+           ListsEqual(a.menuBars, b.menuBars, IsMenuBarRecordEqual);
+}
+
+bool IsProjectRecordEqual(const PalmProject& a, const PalmProject& b) {
+    return a.description == b.description && a.sourceFiles == b.sourceFiles && a.languageFiles == b.languageFiles &&
+           a.gadgetFiles == b.gadgetFiles && IsProjectContentEqual(a, b);
+}
+
+bool IsProjectContentEqual(const PalmProject& a, const PalmProject& b) {
+    return std::tie(a.appName, a.launcherName, a.dbName, a.version, a.creatorId, a.outputFile) ==
+               std::tie(b.appName, b.launcherName, b.dbName, b.version, b.creatorId, b.outputFile) &&
+           a.icons == b.icons && a.locked == b.locked && a.hidden == b.hidden &&
+           ListsEqual(a.bitmaps, b.bitmaps, IsBitmapRecordEqual) &&
+           ListsEqual(a.reservedBitmaps, b.reservedBitmaps, IsBitmapRecordEqual) &&
+           ListsEqual(a.strings, b.strings, IsStringRecordEqual) && ListsEqual(a.forms, b.forms, IsFormRecordEqual);
+}
