@@ -1,0 +1,55 @@
+#include "kovra/model/core/factory.h"
+#include "kovra/model/core/interfaces.h"
+
+namespace ui {
+namespace {
+
+// A parent's coordinate; 0 when there is no parent or it has no such property.
+int ParentCoord(const Defined* object, int id) {
+    const Defined* parent = object->Parent();
+    if (!parent || !parent->HasProp(id)) return 0;
+    return parent->GetProp(id).GetInt();
+}
+
+int Coord(const Defined* object, int id) { return object->GetProp(id).GetInt(); }
+
+int Centre(int low, int high) { return (low + high) / 2; }
+
+}  // namespace
+
+Rect AbsoluteRect(const Defined* object) {
+    if (!object) return {};
+    const int x = Coord(object, kPropX);
+    const int y = Coord(object, kPropY);
+    return {x, y, x + Coord(object, kPropW), y + Coord(object, kPropH)};
+}
+
+Rect ParentRelativeRect(const Defined* object) {
+    Rect r = AbsoluteRect(object);
+    if (!object) return r;
+    const int dx = ParentCoord(object, kPropX);
+    const int dy = ParentCoord(object, kPropY);
+    return {r.left - dx, r.top - dy, r.right - dx, r.bottom - dy};
+}
+
+int GetParentRelativeCoord(const Defined* object, int id) {
+    const int value = Coord(object, id);
+    if (id == kPropX || id == kPropY) return value - ParentCoord(object, id);
+    return value;
+}
+
+void SetParentRelativeCoord(Defined* object, int id, int value) {
+    if (id == kPropX || id == kPropY) value += ParentCoord(object, id);
+    object->SetInt(id, value);
+}
+
+bool HasShortcutText(const std::string& text) { return !text.empty() && text[0] != ' '; }
+
+bool CentreLess(const Defined* a, const Defined* b) {
+    const Rect ra = AbsoluteRect(a);
+    const Rect rb = AbsoluteRect(b);
+    if (TypeName(a) == "class ui::Menu") return Centre(ra.left, ra.right) < Centre(rb.left, rb.right);
+    return Centre(ra.top, ra.bottom) < Centre(rb.top, rb.bottom);
+}
+
+}  // namespace ui

@@ -1,0 +1,170 @@
+#include "kovra/model/core/defined.h"
+
+#include <algorithm>
+
+#include "kovra/model/core/catalogue.h"
+#include "kovra/project/checks/restriction.h"
+
+namespace ui {
+
+criticalsection::criticalsection(bool enter) : enteredAtConstruction_(enter) {
+    if (enter) mutex_.lock();
+}
+
+criticalsection::~criticalsection() {
+    if (enteredAtConstruction_) mutex_.unlock();
+}
+
+Defined::Defined() {
+    AddProp(kPropId, prop(0), kAttrHidden);
+}
+
+Defined::Defined(const Defined& other)
+    : Unknown(other), props_(other.props_), parent_(other.parent_), attr_(other.attr_), categories_(other.categories_) {}
+
+Defined& Defined::operator=(const Defined& other) {
+    if (this != &other) {
+        props_ = PropMap(other.props_);  // a fresh copy: undefined entries must not go through prop assignment
+        attr_ = other.attr_;
+    }
+    return *this;
+}
+
+Defined::~Defined() = default;
+
+std::string Defined::Name() const {
+    auto it = props_.find(kPropName);
+    if (it == props_.end()) return TypeName(this);
+    return it->second.GetString();
+}
+
+int Defined::Refresh() { return 0; }
+
+bool Defined::Validate(int id, Variant value, std::string* message) {
+    switch (id) {
+        case kPropName: return ValidateIdentifierName(value.Text(), message);
+        case kPropFile: return ValidatePrcFileName(value.Text(), message);
+        default: return true;
+    }
+}
+
+bool Defined::HasProp(int id) const { return props_.count(id) != 0; }
+
+prop& Defined::GetProp(int id) {
+    auto it = props_.find(id);
+    if (it == props_.end()) throw undefine_property();
+    return it->second;
+}
+
+const prop& Defined::GetProp(int id) const {
+    auto it = props_.find(id);
+    if (it == props_.end()) throw undefine_property();
+    return it->second;
+}
+
+prop Defined::PropCopy(int id) { return props_[id]; }
+
+void Defined::SetString(int id, const std::string& value) { props_[id].SetString(value); }
+void Defined::SetInt(int id, int value) { props_[id].SetInt(value); }
+void Defined::SetBool(int id, bool value) { props_[id].SetBool(value); }
+void Defined::SetProp(int id, const prop& value) { props_[id] = value; }
+
+void Defined::AddProp(int id, prop value, int attr) {
+    value.Name().clear();
+    value.Description().clear();
+    PropertyNameLookup(id, value.Name(), value.Description());
+    value.Attributes() = attr;
+    value.SetId(id);
+    props_[id] = value;
+}
+
+prop& Defined::GetPropByName(const std::string& name) {
+    for (auto& [id, p] : props_) {
+        if (p.Name() == name) return p;
+    }
+    throw undefine_property();
+}
+
+int Defined::Id() const {
+    auto it = props_.find(kPropId);
+    if (it == props_.end()) throw wrongtype("mismatch as long");
+    return static_cast<int>(it->second.GetLong());
+}
+
+void Defined::SetId(int id) { GetProp(kPropId).SetInt(id); }
+
+Defined* Defined::AddChild(std::unique_ptr<Defined> child, bool atEnd) {
+    if (!child) return nullptr;
+    child->parent_ = this;
+    Defined* raw = child.get();
+    children_.insert(atEnd ? children_.end() : children_.begin(), std::move(child));
+    return raw;
+}
+
+std::unique_ptr<Defined> Defined::DetachChild(const Defined* child) {
+    auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+    if (it == children_.end()) return nullptr;
+    std::unique_ptr<Defined> owned = std::move(*it);
+    children_.erase(it);
+    owned->parent_ = nullptr;
+    return owned;
+}
+
+bool Defined::RemoveById(int id) {
+    Defined* found = FindById(id);
+    if (!found || !found->parent_) return false;
+    // Detach first so that the parent's list never holds a pointer to a dying object.
+    std::unique_ptr<Defined> doomed = found->parent_->DetachChild(found);
+    return doomed != nullptr;
+}
+
+void Defined::ClearChildren() {
+    ChildList doomed = std::move(children_);
+    children_.clear();
+    doomed.clear();
+}
+
+Defined* Defined::FindById(int id) {
+    return const_cast<Defined*>(static_cast<const Defined*>(this)->FindById(id));
+}
+
+const Defined* Defined::FindById(int id) const {
+    for (const auto& child : children_) {
+        if (const Defined* found = child->FindById(id)) return found;
+    }
+    auto it = props_.find(kPropId);
+    if (it != props_.end() && it->second.Type() == kTypeInt && it->second.GetInt() == id) return this;
+    return nullptr;
+}
+
+bool Defined::ContainsId(int id) const { return FindById(id) != nullptr; }
+
+bool Defined::FindIdByName(const std::string& name, int* id) const {
+    bool found = false;
+    for (const auto& child : children_) {
+        if (child->FindIdByName(name, id)) found = true;
+    }
+    if (Name() == name) {
+        if (id) *id = Id();
+        found = true;
+    }
+    return found;
+}
+
+Defined* Defined::FindChildByName(const std::string& name) const {
+    for (const auto& child : children_) {
+        if (child->Name() == name) return child.get();
+    }
+    return nullptr;
+}
+
+void Defined::SetPropHiddenInChildren(int id, bool hidden) {
+    for (auto& child : children_) {
+        auto it = child->props_.find(id);
+        if (it == child->props_.end()) continue;
+        int& attr = it->second.Attributes();
+        attr = hidden ? (attr | kAttrHidden) : (attr & ~kAttrHidden);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,23 @@
+#pragma once
+// The object-id pool: ids 0 to 19999, one flag each, shared by the whole program.
+
+namespace ui {
+
+inline constexpr int kIdPoolSize = 20000;
+inline constexpr int kFirstControlId = 1000;  // ids that enter the compiler record
+inline constexpr int kLastControlId = 7999;
+inline constexpr int kFirstFileId = 8000;  // every other object
+inline constexpr int kLastFileId = 8999;
+inline constexpr int kNoId = -1;  // what the pool gives when a range is exhausted
+
+// The lowest free id of the range, now marked used; kNoId when the range is exhausted.
+int NewControlId();
+int NewFileId();
+// Marks the id free. Id 0 and ids outside the pool are ignored.
+void ReleaseId(int id);
+// Marks the id used. Ids outside the pool are ignored.
+void MarkIdUsed(int id);
+// Frees every id, then marks id 0 used.
+void ResetIds();
+
+}  // namespace ui

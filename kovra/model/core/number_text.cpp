@@ -1,0 +1,29 @@
+#include "kovra/model/core/number_text.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+
+namespace ui {
+
+int LeadingInt(const char* text) {
+    if (!text) return 0;
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    while (std::isspace(*p)) ++p;
+    bool negative = false;
+    if (*p == '+' || *p == '-') negative = (*p++ == '-');
+    long long value = 0;
+    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    for (; std::isdigit(*p); ++p) {
+        value = value * 10 + (*p - '0');
+        if (value >= limit) {
+            value = limit;
+            break;  // further digits cannot bring it back
+        }
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+double LeadingReal(const char* text) { return text ? std::strtod(text, nullptr) : 0.0; }
+
+}  // namespace ui

@@ -1,0 +1,185 @@
+#include "kovra/model/core/prop.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "kovra/model/core/number_text.h"
+
+namespace ui {
+namespace {
+
+bool EqualsNoCase(const std::string& a, const char* b) {
+    std::size_t i = 0;
+    for (; i < a.size() && b[i]; ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return i == a.size() && b[i] == '\0';
+}
+
+bool IsValueType(int type) { return type >= kTypeString && type <= kTypeChar; }
+
+}  // namespace
+
+prop::prop(const char* text) : type_(kTypeString), strval_(text ? text : "") {}
+prop::prop(const std::string& text) : type_(kTypeString), strval_(text) {}
+prop::prop(int value) : type_(kTypeInt), int_(value) {}
+prop::prop(bool value) : type_(kTypeBool), bool_(value) {}
+
+prop& prop::operator=(const prop& other) {
+    if (this == &other) return *this;
+    type_ = other.type_;
+    name_ = other.name_;
+    regexp_ = other.regexp_;
+    regexphlp_ = other.regexphlp_;
+    attr_ = other.attr_;
+    choices_ = other.choices_;
+    depends_ = other.depends_;
+    id_ = other.id_;
+    info_ = other.info_;
+    description_ = other.description_;
+    if (!IsValueType(other.type_)) throw wrongtype("undefined");
+    CopyValueFrom(other);
+    return *this;
+}
+
+void prop::CopyValueFrom(const prop& other) {
+    switch (other.type_) {
+        case kTypeString: strval_ = other.strval_; break;
+        case kTypeInt: int_ = other.int_; break;
+        case kTypeReal: real_ = other.real_; break;
+        case kTypeBool: bool_ = other.bool_; break;
+        case kTypeChar: char_ = other.char_; break;
+        default: break;
+    }
+}
+
+std::string prop::GetString() const {
+    if (type_ != kTypeString) throw wrongtype("mismatch as string");
+    return strval_;
+}
+
+const char* prop::GetLPCTSTR() const {
+    if (type_ != kTypeString) throw wrongtype("mismatch as LPCTSTR");
+    return strval_.c_str();
+}
+
+bool prop::GetBool() const {
+    if (type_ != kTypeBool) throw wrongtype("mismatch as bool");
+    return bool_;
+}
+
+int prop::GetInt() const {
+    if (type_ != kTypeInt) throw wrongtype("mismatch as int");
+    return int_;
+}
+
+long prop::GetLong() const {
+    if (type_ != kTypeInt) throw wrongtype("mismatch as long");
+    return int_;
+}
+
+void prop::SetString(const char* text) { SetString(std::string(text ? text : "")); }
+
+void prop::SetString(const std::string& text) {
+    if (type_ != kTypeString) throw wrongtype(Name());
+    strval_ = text;
+}
+
+void prop::SetInt(int value) {
+    if (type_ != kTypeInt) throw wrongtype(Name());
+    int_ = value;
+}
+
+void prop::SetBool(bool value) {
+    if (type_ != kTypeBool) throw wrongtype(Name());
+    bool_ = value;
+}
+
+void prop::Clear() {
+    type_ = kTypeUndefined;
+    regexp_ = 0;
+    regexphlp_ = 0;
+    id_ = 0;
+    info_ = 0;
+}
+
+std::string prop::ToString() const {
+    switch (type_) {
+        case kTypeString: return strval_;
+        case kTypeInt: return std::to_string(int_);
+        case kTypeReal: {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%.10g", real_);
+            return buffer;
+        }
+        case kTypeBool: return bool_ ? "True" : "False";
+        case kTypeChar: return char_ ? std::string(1, char_) : std::string();
+        default: return "undefined";
+    }
+}
+
+void prop::FromString(const char* text) {
+    if (!text) text = "";
+    switch (type_) {
+        case kTypeString: strval_ = text; break;
+        case kTypeInt: int_ = LeadingInt(text); break;
+        case kTypeReal: real_ = LeadingReal(text); break;
+        case kTypeBool: bool_ = EqualsNoCase(std::string(text), "true"); break;
+        case kTypeChar: char_ = text[0]; break;
+        default: break;
+    }
+}
+
+std::string EscapeText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\t': out += "\\t"; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r':
+                if (i + 1 < text.size() && text[i + 1] == '\n') {
+                    out += "\\n";
+                    ++i;
+                }
+                break;  // a lone CR is dropped
+            default: out += c; break;
+        }
+    }
+    return out;
+}
+
+namespace {
+
+std::string Unescape(const std::string& text, const char* newline) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\\' || i + 1 == text.size()) {
+            out += c;
+            continue;
+        }
+        switch (text[i + 1]) {
+            case '"': out += '"'; break;
+            case 't': out += '\t'; break;
+            case 'n': out += newline; break;
+            case 'r': out += '\r'; break;
+            case '\\': out += '\\'; break;
+            default: out += c; continue;  // copied unchanged; the next character follows as usual
+        }
+        ++i;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string UnescapeText(const std::string& text) { return Unescape(text, "\r\n"); }
+std::string UnescapeTextLf(const std::string& text) { return Unescape(text, "\n"); }
+
+}  // namespace ui

@@ -1,0 +1,15 @@
+#include "kovra/model/core/symbol.h"
+
+namespace ui {
+
+Symbol::Symbol(std::string qualifier, std::string name, int kind, int line, std::string file)
+    : qualifier_(std::move(qualifier)), name_(std::move(name)), kind_(kind), line_(line), file_(std::move(file)) {
+    fullName_ = (kind_ == 1 || kind_ == 2) ? qualifier_ + "." + name_ : name_;
+}
+
+int Symbol::ImageIndex() const {
+    static constexpr int kImages[] = {29, 30, 31, 33, 34, 38, 39};
+    return (kind_ >= 0 && kind_ < 7) ? kImages[kind_] : 0;
+}
+
+}  // namespace ui

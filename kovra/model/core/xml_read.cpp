@@ -1,0 +1,149 @@
+// Reading the object-tree text. The text may come from outside (the clipboard), so a read
+// either builds the whole tree or leaves nothing behind.
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <stdexcept>
+
+#include "kovra/model/core/factory.h"
+#include "kovra/model/core/id_pool.h"
+#include "kovra/model/core/number_text.h"
+#include "kovra/model/core/xml_form.h"
+
+namespace ui {
+namespace {
+
+// Nesting of the `Defined` elements being read on this thread.
+thread_local int readDepth = 0;
+
+class DepthGuard {
+public:
+    DepthGuard() {
+        if (++readDepth > kMaxXmlDepth) {
+            --readDepth;
+            throw std::length_error("object-tree text nested too deeply");
+        }
+    }
+    ~DepthGuard() { --readDepth; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+};
+
+bool StartsWithNoCase(const char* text, const char* prefix) {
+    for (; *prefix; ++text, ++prefix) {
+        if (std::tolower(static_cast<unsigned char>(*text)) != std::tolower(static_cast<unsigned char>(*prefix)))
+            return false;
+    }
+    return true;
+}
+
+// The pool ids of a subtree that failed to read, so that they can be given out again.
+void ReleaseSubtreeIds(const Defined& object) {
+    for (const auto& child : object.Children()) ReleaseSubtreeIds(*child);
+    if (object.HasId() && object.GetProp(kPropId).Type() == kTypeInt) ReleaseId(object.Id());
+}
+
+}  // namespace
+
+int ParseAttrWord(const char* text) {
+    const std::size_t length = std::min<std::size_t>(std::strlen(text), 20);
+    int word = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        if (text[i] != '0' && text[i] != '1') throw std::invalid_argument("invalid bitset<N> char");
+        word = (word << 1) | (text[i] - '0');
+    }
+    return word;
+}
+
+void prop::FromXml(const pugi::xml_node& element) {
+    if (auto a = element.attribute("attr")) attr_ = ParseAttrWord(a.value());
+    if (auto a = element.attribute("type")) type_ = LeadingInt(a.value());
+    if (auto a = element.attribute("val")) {
+        const char* text = a.value();
+        switch (type_) {
+            case kTypeString: strval_ = text; break;
+            case kTypeInt: int_ = LeadingInt(text); break;
+            case kTypeReal: real_ = LeadingReal(text); break;
+            case kTypeBool: bool_ = StartsWithNoCase(text, "true"); break;
+            case kTypeChar:
+                if (!*text) throw std::invalid_argument("character property without a character");
+                char_ = text[0];
+                break;
+            default: break;
+        }
+    }
+    if (auto a = element.attribute("name")) name_ = a.value();
+    if (auto a = element.attribute("regexp")) regexp_ = LeadingInt(a.value());
+    if (auto a = element.attribute("regexphlp")) regexphlp_ = LeadingInt(a.value());
+    if (auto a = element.attribute("id")) id_ = LeadingInt(a.value());
+    if (auto a = element.attribute("info")) info_ = LeadingInt(a.value());
+    depends_.clear();
+    choices_.clear();
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (std::strcmp(child.name(), "depend") == 0) {
+            if (auto a = child.attribute("id")) depends_.push_back(LeadingInt(a.value()));
+        } else if (std::strcmp(child.name(), "choice") == 0) {
+            choices_.push_back({child.attribute("name").value(), LeadingInt(child.attribute("id").value())});
+        }
+    }
+}
+
+void Defined::FromXml(const pugi::xml_node& element) {
+    if (auto a = element.attribute("attr")) attr_ = ParseAttrWord(a.value());
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (std::strcmp(child.name(), "member") == 0) {
+            const int id = LeadingInt(child.attribute("Id").value());
+            pugi::xml_node propElement = child.child("prop");
+            if (!propElement) continue;
+            prop read;
+            read.FromXml(propElement);
+            // A text must not turn a property of this class into one of another type.
+            auto existing = props_.find(id);
+            if (existing != props_.end() && existing->second.Type() != kTypeUndefined &&
+                existing->second.Type() != read.Type())
+                throw wrongtype("mismatch of property type");
+            props_[id] = read;
+        } else if (std::strcmp(child.name(), "Defined") == 0) {
+            std::unique_ptr<Defined> made = CreateFromXmlElement(child);
+            if (!made) throw std::invalid_argument("object of unknown class");
+            AddChild(std::move(made));
+        }
+    }
+}
+
+std::unique_ptr<Defined> CreateFromXmlElement(const pugi::xml_node& element) {
+    DepthGuard depth;
+    pugi::xml_attribute type = element.attribute("type");
+    if (!type || !*type.value()) return nullptr;
+    std::unique_ptr<Defined> object = OwnedCast<Defined>(CreateByClassName(type.value()));
+    if (!object) return nullptr;
+
+    const bool hasId = object->HasId();
+    const int newId = hasId ? object->Id() : 0;
+    const bool hasName = object->HasProp(kPropName);
+    const std::string newName = hasName ? object->GetProp(kPropName).GetString() : std::string();
+    try {
+        object->FromXml(element);
+        if (hasId) object->SetInt(kPropId, newId);
+        if (hasName) object->SetString(kPropName, newName);
+    } catch (...) {
+        if (hasId) object->SetInt(kPropId, newId);  // the text may have put another object's id there
+        ReleaseSubtreeIds(*object);
+        throw;
+    }
+    return object;
+}
+
+std::unique_ptr<Defined> CreateFromXml(const std::string& text) {
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(text.data(), text.size(), pugi::parse_minimal | pugi::parse_escapes, pugi::encoding_utf8);
+    if (!parsed) return nullptr;
+    try {
+        return CreateFromXmlElement(document.document_element());
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+#include "kovra/workbench/support/path_tests.h"
+
+#include <cctype>
+#include <filesystem>
+#include <system_error>
+
+#include "kovra/workbench/support/path_parts.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::file_status StatusOf(const std::string& path) {
+    std::error_code error;
+    return fs::status(path, error);
+}
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PathExists(const std::string& path) { return !path.empty() && fs::exists(StatusOf(path)); }
+bool PathExistsCStr(const char* path) { return path && PathExists(path); }
+bool IsDirectory(const std::string& path) { return !path.empty() && fs::is_directory(StatusOf(path)); }
+bool DirExists(const std::string& path) { return IsDirectory(path); }
+bool IsExistingFile(const std::string& path) { return PathExists(path) && !IsDirectory(path); }
+
+bool IsReadOnlyFile(const std::string& path) {
+    if (!PathExists(path)) return false;
+    return (StatusOf(path).permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
+bool FileExists(const std::string& path) { return IsExistingFile(path); }
+bool IsAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+
+bool IsValidProjectPath(const char* path) {
+    CPathParts parts;
+    if (!parts.Split(path)) return false;
+    return EqualsNoCase(parts.GetExt(), ".qen") && !parts.GetFileName().empty() &&
+           DirExists(parts.GetDrive() + parts.GetDir());
+}
