@@ -1,0 +1,156 @@
+#include "build.h"
+
+#include "file_access.h"
+#include "parser.h"
+#include "prc_writer.h"
+#include "project_file.h"
+
+#include <filesystem>
+
+namespace qc {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The first problem of a build; thrown inside this file only.
+struct BuildError {
+    std::string file;
+    int line = 0;
+    int column = 0;
+    std::string message;
+};
+
+std::string checkedSource(const fs::path& path, const char* what)
+{
+    const auto text = readWholeFile(path);
+    if (!text)
+        throw BuildError{path.string(), 0, 0, std::string("cannot open ") + what + " \"" + path.string() + "\""};
+    const ParseResult parsed = parse(*text, ParseMode::Strict);
+    if (parsed.error)
+        throw BuildError{path.string(), parsed.error->line, parsed.error->column, parsed.error->message};
+    return *text;
+}
+
+bool climbsOut(const fs::path& relative)
+{
+    for (const auto& part : relative)
+        if (part == "..")
+            return true;
+    return false;
+}
+
+fs::path absoluteNormal(const fs::path& p)
+{
+    std::error_code ec;
+    fs::path a = fs::absolute(p, ec);
+    return (ec ? p : a).lexically_normal();
+}
+
+// The output must land inside the project folder: the name comes from the project file, and a
+// project from elsewhere must not be able to overwrite arbitrary files.
+void checkOutputPath(const PalmProject& project, const fs::path& projectPath, const fs::path& outputPath)
+{
+    const fs::path named(project.outputFile);
+    if (project.outputFile.empty())
+        throw BuildError{"", 0, 0, "the project names no output file"};
+    if (named.is_absolute() || climbsOut(named))
+        throw BuildError{"", 0, 0, "the output file \"" + project.outputFile + "\" must lie inside the project folder"};
+    const fs::path folder = absoluteNormal(projectPath).parent_path();
+    const fs::path output = absoluteNormal(outputPath);
+    const fs::path rel = output.lexically_relative(folder);
+    if (rel.empty() || climbsOut(rel) || output.filename().empty())
+        throw BuildError{"", 0, 0, "the output file \"" + outputPath.string() + "\" must lie inside the project folder"};
+    std::error_code ec;
+    if (!fs::is_directory(output.parent_path(), ec))
+        throw BuildError{"", 0, 0, "the output folder \"" + output.parent_path().string() + "\" does not exist"};
+}
+
+std::string zeroTerminated(const std::string& s) { return s + '\0'; }
+
+PrcDatabase assemble(const PalmProject& project, const BuildRequest& request, const std::string& program,
+                     const std::string& language)
+{
+    if (project.creatorId.size() != 4)
+        throw BuildError{"", 0, 0, "the creator id \"" + project.creatorId + "\" must be four characters"};
+    PrcDatabase db;
+    db.name = project.dbName.empty() ? project.appName : project.dbName;
+    if (db.name.empty())
+        throw BuildError{"", 0, 0, "the project has no database name"};
+    db.creator = project.creatorId;
+    db.created = db.modified = palmTimeNow();
+
+    constexpr std::uint16_t kAppResourceId = 1000;
+    db.resources.push_back({"tAIN", kAppResourceId, zeroTerminated(project.launcherName.empty() ? project.appName : project.launcherName)});
+    db.resources.push_back({"tver", kAppResourceId, zeroTerminated(project.version)});
+    for (const auto& s : project.strings) {
+        if (s.id < 0 || s.id > 0xffff)
+            throw BuildError{"", 0, 0, "string resource \"" + s.name + "\" has the id " + std::to_string(s.id) + ", outside 0 to 65535"};
+        db.resources.push_back({"tSTR", static_cast<std::uint16_t>(s.id), zeroTerminated(s.text)});
+    }
+    db.resources.push_back({"qcod", 1, program});
+    std::string settings = "standalone=" + std::string(request.standalone ? "1" : "0") + "\n" +
+                           "debug=" + std::string(request.debug ? "1" : "0") + "\n";
+    if (!request.languageFile.empty())
+        settings += "language=" + request.languageFile + "\n";
+    db.resources.push_back({"qcfg", 1, settings});
+    if (!request.languageFile.empty())
+        db.resources.push_back({"tLAN", 1, language});
+    return db;
+}
+
+}  // namespace
+
+bool build(const BuildRequest& request, ErrorInfo& error)
+{
+    try {
+        const fs::path projectPath(request.projectPath);
+        const auto projectText = readWholeFile(projectPath);
+        if (!projectText)
+            throw BuildError{"", 0, 0, "cannot open project file \"" + request.projectPath + "\""};
+        PalmProject project;
+        ErrorInfo readError;
+        if (!readProjectText(*projectText, project, readError))
+            throw BuildError{"", 0, 0, "project file \"" + request.projectPath + "\" line " + std::to_string(readError.line) +
+                                           ": " + readError.message};
+
+        checkedSource(request.systemPath, "system data file");
+        checkOutputPath(project, projectPath, request.outputPath);
+
+        // The program text: every gadget and source file, checked, in project order.
+        std::string program;
+        for (const auto* list : {&project.gadgetFiles, &project.sourceFiles}) {
+            for (const auto& name : *list) {
+                const fs::path path = findProjectFile(name, request.projectPath);
+                const std::string text = checkedSource(path, "source file");
+                program += "#file " + name + "\n" + text;
+                if (!text.empty() && text.back() != '\n')
+                    program += '\n';
+            }
+        }
+        std::string language;
+        if (!request.languageFile.empty()) {
+            const fs::path path = findProjectFile(request.languageFile, request.projectPath);
+            const auto text = readWholeFile(path);
+            if (!text)
+                throw BuildError{"", 0, 0, "cannot open language file \"" + path.string() + "\""};
+            language = *text;
+        }
+
+        const std::string image = encodePrc(assemble(project, request, program, language));
+        if (!replaceFile(request.outputPath, image))
+            throw BuildError{"", 0, 0, "cannot write output file \"" + request.outputPath + "\""};
+        return true;
+    } catch (const BuildError& e) {
+        error.file = e.file;
+        error.line = e.line;
+        error.column = e.column;
+        error.message = e.message;
+    } catch (const std::exception& e) {
+        error.file.clear();
+        error.line = error.column = 0;
+        error.message = std::string("internal error: ") + e.what();
+    }
+    return false;
+}
+
+}  // namespace qc

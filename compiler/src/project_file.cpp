@@ -1,0 +1,374 @@
+#include "project_file.h"
+
+#include "project_fields.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace qc {
+namespace {
+
+constexpr std::string_view kMagic = "QENPROJECT 1";
+constexpr std::string_view kEnd = "project";
+
+class Writer {
+public:
+    std::string out;
+
+    void text(const char* key, std::string& value) { line(key, escapeValue(value)); }
+    void indexedText(const char* key, const char* index, std::string& value)
+    {
+        line(std::string(key) + "." + index, escapeValue(value));
+    }
+    void number(const char* key, int& value) { line(key, std::to_string(value)); }
+    void character(const char* key, char& value) { line(key, std::to_string(static_cast<unsigned char>(value))); }
+    void numbers(const char* key, std::array<int, 10>& values) { line(key, join(values)); }
+    void intList(const char* key, std::vector<int>& values) { line(key, join(values)); }
+    void textList(const char* key, std::vector<std::string>& values)
+    {
+        for (auto& v : values)
+            line(key, escapeValue(v));
+    }
+    template <typename R>
+    void block(const char* key, std::vector<R>& records)
+    {
+        for (auto& r : records)
+            single(key, r);
+    }
+    template <typename R>
+    void single(const char* key, R& record)
+    {
+        indent();
+        out += "begin ";
+        out += key;
+        out += '\n';
+        ++depth_;
+        visitFields(*this, record);
+        --depth_;
+        indent();
+        out += "end ";
+        out += key;
+        out += '\n';
+    }
+
+private:
+    template <typename C>
+    static std::string join(const C& values)
+    {
+        std::string s;
+        for (int v : values) {
+            if (!s.empty())
+                s += ' ';
+            s += std::to_string(v);
+        }
+        return s;
+    }
+    void indent() { out.append(static_cast<std::size_t>(depth_) * 2, ' '); }
+    void line(const std::string& key, const std::string& value)
+    {
+        indent();
+        out += key;
+        out += '=';
+        out += value;
+        out += '\n';
+    }
+    int depth_ = 0;
+};
+
+struct ReadFailure {
+    std::string message;
+};
+
+std::string_view trim(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+int parseInt(std::string_view s)
+{
+    s = trim(s);
+    int value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (ec != std::errc{} || end != s.data() + s.size() || s.empty())
+        throw ReadFailure{"'" + std::string(s) + "' is not a number"};
+    return value;
+}
+
+std::vector<int> parseInts(std::string_view s)
+{
+    std::vector<int> values;
+    s = trim(s);
+    while (!s.empty()) {
+        const auto space = s.find(' ');
+        values.push_back(parseInt(s.substr(0, space)));
+        s = space == std::string_view::npos ? std::string_view{} : trim(s.substr(space + 1));
+    }
+    return values;
+}
+
+class Reader;
+
+// Matches one "key=value" line or one "begin key" line against the fields of a record.
+class LineMatcher {
+public:
+    LineMatcher(Reader& reader, std::string_view key, std::string_view value, bool isBlock)
+        : reader_(reader), key_(key), value_(value), isBlock_(isBlock) {}
+
+    bool matched = false;
+
+    void text(const char* key, std::string& v)
+    {
+        if (hit(key))
+            v = unescapeValue(value_);
+    }
+    void indexedText(const char* key, const char* index, std::string& v)
+    {
+        const std::size_t n = std::char_traits<char>::length(key);
+        if (!isBlock_ && !matched && key_.size() == n + 2 && key_.starts_with(key) && key_[n] == '.' && key_[n + 1] == index[0]) {
+            matched = true;
+            v = unescapeValue(value_);
+        }
+    }
+    void number(const char* key, int& v)
+    {
+        if (hit(key))
+            v = parseInt(value_);
+    }
+    void character(const char* key, char& v)
+    {
+        if (hit(key)) {
+            const int code = parseInt(value_);
+            if (code < 0 || code > 255)
+                throw ReadFailure{"character code out of range"};
+            v = static_cast<char>(static_cast<unsigned char>(code));
+        }
+    }
+    void numbers(const char* key, std::array<int, 10>& v)
+    {
+        if (hit(key)) {
+            const auto values = parseInts(value_);
+            if (values.size() != v.size())
+                throw ReadFailure{"expected 10 numbers"};
+            std::copy(values.begin(), values.end(), v.begin());
+        }
+    }
+    void intList(const char* key, std::vector<int>& v)
+    {
+        if (hit(key))
+            v = parseInts(value_);
+    }
+    void textList(const char* key, std::vector<std::string>& v)
+    {
+        if (hit(key))
+            v.push_back(unescapeValue(value_));
+    }
+    template <typename R>
+    void block(const char* key, std::vector<R>& records)
+    {
+        if (hitBlock(key)) {
+            records.emplace_back();
+            readBlock(records.back(), key);
+        }
+    }
+    template <typename R>
+    void single(const char* key, R& record)
+    {
+        if (hitBlock(key))
+            readBlock(record, key);
+    }
+
+private:
+    bool hit(const char* key)
+    {
+        if (isBlock_ || matched || key_ != key)
+            return false;
+        matched = true;
+        return true;
+    }
+    bool hitBlock(const char* key)
+    {
+        if (!isBlock_ || matched || key_ != key)
+            return false;
+        matched = true;
+        return true;
+    }
+    template <typename R>
+    void readBlock(R& record, const char* key);
+
+    Reader& reader_;
+    std::string_view key_;
+    std::string_view value_;
+    bool isBlock_;
+};
+
+class Reader {
+public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    int lineNumber() const { return line_; }
+
+    bool nextLine(std::string_view& line)
+    {
+        while (pos_ < text_.size()) {
+            const auto nl = text_.find('\n', pos_);
+            const std::size_t end = nl == std::string_view::npos ? text_.size() : nl;
+            line = text_.substr(pos_, end - pos_);
+            pos_ = nl == std::string_view::npos ? text_.size() : nl + 1;
+            ++line_;
+            // Leading blanks are indentation; a value keeps its own after the "=".
+            while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+                line.remove_prefix(1);
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            if (!line.empty())
+                return true;
+        }
+        return false;
+    }
+
+    template <typename R>
+    void readRecord(R& record, std::string_view endKey)
+    {
+        if (++depth_ > 16)
+            throw ReadFailure{"blocks nested too deeply"};
+        std::string_view line;
+        while (nextLine(line)) {
+            if (line.starts_with("end ")) {
+                if (trim(line.substr(4)) != endKey)
+                    throw ReadFailure{"'" + std::string(line) + "' does not close block '" + std::string(endKey) + "'"};
+                --depth_;
+                return;
+            }
+            const bool isBlock = line.starts_with("begin ");
+            std::string_view key, value;
+            if (isBlock) {
+                key = trim(line.substr(6));
+            } else {
+                const auto eq = line.find('=');
+                if (eq == std::string_view::npos)
+                    throw ReadFailure{"expected 'key=value', found '" + std::string(line.substr(0, 60)) + "'"};
+                key = trim(line.substr(0, eq));
+                value = line.substr(eq + 1);
+            }
+            LineMatcher matcher(*this, key, value, isBlock);
+            visitFields(matcher, record);
+            if (!matcher.matched)
+                throw ReadFailure{"unknown " + std::string(isBlock ? "block" : "field") + " '" +
+                                  std::string(key.substr(0, 60)) + "' in block '" + std::string(endKey) + "'"};
+        }
+        throw ReadFailure{"the file ends inside block '" + std::string(endKey) + "'"};
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int line_ = 0;
+    int depth_ = 0;
+};
+
+template <typename R>
+void LineMatcher::readBlock(R& record, const char* key)
+{
+    reader_.readRecord(record, key);
+}
+
+}  // namespace
+
+std::string escapeValue(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\x%02x", static_cast<unsigned char>(c));
+                out += buf;
+            } else {
+                out += c;
+            }
+        }
+    }
+    return out;
+}
+
+std::string unescapeValue(std::string_view text)
+{
+    auto hex = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\\' || i + 1 >= text.size()) {
+            out += c;
+            continue;
+        }
+        const char n = text[i + 1];
+        if (n == '\\') { out += '\\'; ++i; }
+        else if (n == 'n') { out += '\n'; ++i; }
+        else if (n == 'r') { out += '\r'; ++i; }
+        else if (n == 't') { out += '\t'; ++i; }
+        else if (n == 'x' && i + 3 < text.size() + 0 && hex(text[i + 2]) >= 0 && hex(text[i + 3]) >= 0) {
+            out += static_cast<char>(hex(text[i + 2]) * 16 + hex(text[i + 3]));
+            i += 3;
+        } else {
+            // Text put in by hand (a wizard's template filled in with plain text) keeps a
+            // backslash that starts no escape.
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string writeProjectText(const PalmProject& project)
+{
+    Writer w;
+    w.out.reserve(4096);
+    w.out += kMagic;
+    w.out += '\n';
+    // The visitor takes mutable references so that one field list serves both directions;
+    // the writer only reads through them.
+    visitFields(w, const_cast<PalmProject&>(project));
+    w.out += "end ";
+    w.out += kEnd;
+    w.out += '\n';
+    return std::move(w.out);
+}
+
+bool readProjectText(std::string_view text, PalmProject& project, ErrorInfo& error)
+{
+    Reader reader(text);
+    try {
+        std::string_view first;
+        if (!reader.nextLine(first) || trim(first) != kMagic)
+            throw ReadFailure{"not a project file"};
+        PalmProject filled;
+        reader.readRecord(filled, kEnd);
+        std::string_view rest;
+        if (reader.nextLine(rest))
+            throw ReadFailure{"text after the end of the project"};
+        project = std::move(filled);
+        return true;
+    } catch (const ReadFailure& f) {
+        error.line = reader.lineNumber();
+        error.column = 1;
+        error.message = f.message;
+        return false;
+    }
+}
+
+}  // namespace qc
