@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <ostream>
 #include <system_error>
 
 namespace fake_emulator {
@@ -87,6 +88,8 @@ std::optional<Fault> ParseFault(std::string_view name) {
       return value;
   return std::nullopt;
 }
+
+std::ostream& operator<<(std::ostream& out, Fault fault) { return out << FaultName(fault); }
 
 FakeEmulator::FakeEmulator(FakeEmulatorOptions options)
     : options_(std::move(options)), deadline_(Clock::now() + options_.lifetime) {

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -32,6 +33,7 @@ enum class Fault {
 
 std::string_view FaultName(Fault fault);
 std::optional<Fault> ParseFault(std::string_view name);
+std::ostream& operator<<(std::ostream& out, Fault fault);
 
 struct ReceivedPacket {
   std::uint16_t port = 0;
