@@ -1,0 +1,61 @@
+#include "kovra/model/record/prop_access.h"
+
+#include "kovra/model/core/defined.h"
+
+namespace record {
+
+namespace {
+
+const ui::prop* Find(const ui::Defined& obj, int id) {
+    auto it = obj.Props().find(id);
+    return it == obj.Props().end() ? nullptr : &it->second;
+}
+
+ui::prop* Find(ui::Defined& obj, int id) {
+    auto it = obj.Props().find(id);
+    return it == obj.Props().end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+int IntOf(const ui::Defined& obj, int id, int fallback) {
+    const ui::prop* p = Find(obj, id);
+    if (!p) return fallback;
+    if (p->Type() == ui::kTypeInt) return p->GetInt();
+    if (p->Type() == ui::kTypeBool) return p->GetBool() ? 1 : 0;
+    return fallback;
+}
+
+int FlagOf(const ui::Defined& obj, int id, int fallback) {
+    const ui::prop* p = Find(obj, id);
+    if (!p) return fallback;
+    if (p->Type() == ui::kTypeBool) return p->GetBool() ? 1 : 0;
+    if (p->Type() == ui::kTypeInt) return p->GetInt() != 0 ? 1 : 0;
+    return fallback;
+}
+
+std::string TextOf(const ui::Defined& obj, int id) {
+    const ui::prop* p = Find(obj, id);
+    return (p && p->Type() == ui::kTypeString) ? p->GetString() : std::string();
+}
+
+void PutInt(ui::Defined& obj, int id, int value) {
+    ui::prop* p = Find(obj, id);
+    if (!p) return;
+    if (p->Type() == ui::kTypeInt) p->SetInt(value);
+    else if (p->Type() == ui::kTypeBool) p->SetBool(value != 0);
+}
+
+void PutFlag(ui::Defined& obj, int id, int value) {
+    ui::prop* p = Find(obj, id);
+    if (!p) return;
+    if (p->Type() == ui::kTypeBool) p->SetBool(value != 0);
+    else if (p->Type() == ui::kTypeInt) p->SetInt(value != 0 ? 1 : 0);
+}
+
+void PutText(ui::Defined& obj, int id, const std::string& value) {
+    ui::prop* p = Find(obj, id);
+    if (p && p->Type() == ui::kTypeString) p->SetString(value);
+}
+
+}  // namespace record

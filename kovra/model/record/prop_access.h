@@ -1,0 +1,31 @@
+// Tolerant property access for the record conversions.
+//
+// A record comes from a file and a model object may lack a property a record field names, or
+// hold it with another type (pasted or hand-edited data). The conversions must never throw on
+// such input, so every access here falls back instead: reads give a default, writes to a
+// property that is absent or of an incompatible type are dropped.
+#pragma once
+
+#include <string>
+
+namespace ui {
+class Defined;
+}
+
+namespace record {
+
+// An integer property as int; a boolean reads as 0 or 1; otherwise `fallback`.
+int IntOf(const ui::Defined& obj, int id, int fallback = 0);
+// A boolean property as 0 or 1; an integer reads as 0 or 1 by being non-zero; otherwise `fallback`.
+int FlagOf(const ui::Defined& obj, int id, int fallback = 0);
+// A string property's text; otherwise empty.
+std::string TextOf(const ui::Defined& obj, int id);
+
+// Stores an integer into an integer property, or into a boolean property as non-zero.
+void PutInt(ui::Defined& obj, int id, int value);
+// Stores a flag: a boolean property becomes value != 0; an integer property 0 or 1.
+void PutFlag(ui::Defined& obj, int id, int value);
+// Stores a text into a string property.
+void PutText(ui::Defined& obj, int id, const std::string& value);
+
+}  // namespace record
