@@ -1,6 +1,6 @@
 #include "kovra/model/core/factory.h"
 
-#include <cstdio>
+#include <algorithm>
 
 namespace ui {
 
@@ -24,6 +24,20 @@ std::optional<std::string> ClassRegistry::ClassNameOf(std::type_index type) cons
     auto it = names_.find(type);
     if (it == names_.end()) return std::nullopt;
     return it->second;
+}
+
+std::vector<int> ClassRegistry::TypeCodes() const {
+    std::vector<int> codes;
+    for (const auto& [code, maker] : byCode_) codes.push_back(code);
+    std::sort(codes.begin(), codes.end());
+    return codes;
+}
+
+std::vector<std::string> ClassRegistry::ClassNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, maker] : byName_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 ClassRegistry& Registry() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "kovra/model/core/defined.h"
 
@@ -35,6 +36,9 @@ public:
     const Maker* MakerForClassName(std::string_view className) const;
     // The registered class name (without "class "), or nothing.
     std::optional<std::string> ClassNameOf(std::type_index type) const;
+    // What is registered, in ascending order.
+    std::vector<int> TypeCodes() const;
+    std::vector<std::string> ClassNames() const;
 
 private:
     std::unordered_map<int, Maker> byCode_;

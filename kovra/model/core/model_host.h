@@ -26,6 +26,9 @@ public:
     virtual void PostTagFile(int fileId) {}
     // Enters the resources' symbols into the symbol database again.
     virtual void RefreshResourceSymbols() {}
+    // Makes a project-relative path absolute against the project folder; an absolute path and
+    // any path while no project is open stay as they are.
+    virtual void ResolveSourcePath(std::string& path) {}
 };
 
 // Not owned; null puts back the default host, which does nothing.

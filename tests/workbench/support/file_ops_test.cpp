@@ -1,0 +1,91 @@
+#include "kovra/workbench/support/file_ops.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "kovra/workbench/support/path_tests.h"
+#include "scratch_folder.h"
+
+namespace {
+
+std::string Content(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(FileOps, CreateEmptyFileTruncates) {
+    ScratchFolder folder;
+    const std::string file = folder / "f.txt";
+    ScratchFolder::Write(file, "old content");
+    EXPECT_TRUE(CreateEmptyFile(file));
+    EXPECT_EQ(Content(file), "");
+    EXPECT_FALSE(CreateEmptyFile(folder / "missing/f.txt"));
+}
+
+TEST(FileOps, CreateFolderPath) {
+    ScratchFolder folder;
+    EXPECT_TRUE(CreateFolderPath(folder / "a/b/c"));
+    EXPECT_TRUE(IsDirectory(folder / "a/b/c"));
+    EXPECT_TRUE(CreateFolderPath(folder / "a/b/c/"));  // exists already; trailing slash
+    EXPECT_TRUE(CreateFolderPath(folder / "x/"));
+    EXPECT_TRUE(IsDirectory(folder / "x"));
+
+    ScratchFolder::Write(folder / "file", "x");
+    errno = 0;
+    EXPECT_FALSE(CreateFolderPath(folder / "file"));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_FALSE(CreateFolderPath(folder / "file/sub"));
+}
+
+TEST(FileOps, ReadFileToString) {
+    ScratchFolder folder;
+    const std::string file = folder / "data.bin";
+    ScratchFolder::Write(file, std::string("text\r\nmore\0after", 16));
+    std::string text = "previous";
+    EXPECT_TRUE(ReadFileToString(file, text));
+    EXPECT_EQ(text, "text\r\nmore");  // ends at the first zero byte
+    text = "kept";
+    EXPECT_FALSE(ReadFileToString(folder / "missing", text));
+    EXPECT_EQ(text, "kept");
+}
+
+TEST(FileOps, CopyFileLogged) {
+    ScratchFolder folder;
+    ScratchFolder::Write(folder / "a", "new");
+    ScratchFolder::Write(folder / "b", "old");
+    CopyFileLogged(folder / "a", folder / "b");
+    EXPECT_EQ(Content(folder / "b"), "new");
+    try {
+        CopyFileLogged(folder / "missing", folder / "c");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "failed to copy");
+    }
+}
+
+TEST(FileOps, CopyFolderTree) {
+    ScratchFolder folder;
+    const std::string source = folder / "src";
+    std::filesystem::create_directories(source + "/sub/deeper");
+    std::filesystem::create_directories(source + "/empty");
+    ScratchFolder::Write(source + "/top.txt", "top");
+    ScratchFolder::Write(source + "/sub/mid.txt", "mid");
+    ScratchFolder::Write(source + "/sub/deeper/low.txt", "low");
+
+    EXPECT_TRUE(CopyFolder(source, folder / "dst"));
+    EXPECT_EQ(Content(folder / "dst/top.txt"), "top");
+    EXPECT_EQ(Content(folder / "dst/sub/mid.txt"), "mid");
+    EXPECT_EQ(Content(folder / "dst/sub/deeper/low.txt"), "low");
+    EXPECT_TRUE(IsDirectory(folder / "dst/empty"));
+
+    EXPECT_TRUE(CopyFolder(source, folder / "dst/"));  // into an existing folder
+    EXPECT_FALSE(CopyFolder(source, folder / "missing/parent"));  // only the last level is made
+}
+
+}  // namespace
