@@ -472,9 +472,19 @@ private:
         bool lastBracketEmpty = false; // the ']' just passed closed "[]"
         while (true) {
             const Token& t = cur();
-            if (t.kind == TokenKind::End)
-                error(*stack.front().token, "'{' has no matching '}'");
+            if (t.kind == TokenKind::End) {
+                if (strict)
+                    error(*stack.front().token, "'{' has no matching '}'");
+                // A function still being typed runs to the end of the text.
+                f.bodyEnd = t.offset;
+                return;
+            }
             const Token& p = prev();
+            if (!strict && t.kind == TokenKind::Punct && t.text != "{" && t.text != "}") {
+                // Only braces shape a body here; a broken expression must not hide the rest.
+                advance();
+                continue;
+            }
             if (strict && !stack.empty()) {
                 const bool startsOperand = t.isIdentifier() || isLiteral(t);
                 const bool endsOperand = isLiteral(p) || (p.is(")") && p.kind == TokenKind::Punct && !lastParenExempt) ||
