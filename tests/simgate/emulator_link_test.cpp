@@ -84,6 +84,16 @@ TEST_F(EmulatorLinkTest, CloseReleasesTheSocket) {
   EXPECT_TRUE(fake_.WaitForConnectionsEnded(1, 5s));
 }
 
+// Sending into a connection that the peer has closed must fail the call, not raise SIGPIPE.
+TEST_F(EmulatorLinkTest, CallsAfterThePeerClosedFailQuietly) {
+  fake_.SetFault(Fault::CloseAfterHeader);
+  ASSERT_TRUE(link_.Connect());
+  EXPECT_FALSE(link_.CallTrap(trap::kSysReset, {}));
+  ASSERT_TRUE(fake_.WaitForConnectionsEnded(1, 5s));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_FALSE(link_.CallTrap(trap::kSysReset, {}));
+}
+
 struct FaultCase {
   Fault fault;
   std::chrono::milliseconds delay;
