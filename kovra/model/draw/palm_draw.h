@@ -1,7 +1,9 @@
 #pragma once
 
 // Drawing of Palm forms, controls, menus and bitmap resources in the look of the handheld,
-// into the model's headless canvas. Each drawable's Draw forwards here.
+// into the model's headless canvas. Each drawable's Draw forwards here. Some kinds take their size
+// from what they draw (a label from its text, a bitmap from its picture), so the objects are
+// not const.
 
 namespace PALM {
 class Form;
@@ -31,24 +33,24 @@ class ResBitmap;
 
 namespace palmdraw {
 
-void Draw(const PALM::Form& form, ui::Canvas& canvas);
-void Draw(const PALM::Label& label, ui::Canvas& canvas);
-void Draw(const PALM::Field& field, ui::Canvas& canvas);
-void Draw(const PALM::Button& button, ui::Canvas& canvas);
-void Draw(const PALM::PushButton& button, ui::Canvas& canvas);
-void Draw(const PALM::RepeatButton& button, ui::Canvas& canvas);
-void Draw(const PALM::CheckBox& box, ui::Canvas& canvas);
-void Draw(const PALM::Popup& popup, ui::Canvas& canvas);
-void Draw(const PALM::List& list, ui::Canvas& canvas);
-void Draw(const PALM::Selector& selector, ui::Canvas& canvas);
-void Draw(const PALM::Bitmap& bitmap, ui::Canvas& canvas);
-void Draw(const PALM::Graffiti& graffiti, ui::Canvas& canvas);
-void Draw(const PALM::Scroll& scroll, ui::Canvas& canvas);
-void Draw(const PALM::Gadget& gadget, ui::Canvas& canvas);
-void Draw(const PALM::Slider& slider, ui::Canvas& canvas);
-void Draw(const ui::MenuBar& bar, ui::Canvas& canvas);
-void Draw(const ui::Menu& menu, ui::Canvas& canvas);
-void Draw(const ui::MenuItem& item, ui::Canvas& canvas);
-void Draw(const ui::ResBitmap& bitmap, ui::Canvas& canvas);
+void Draw(PALM::Form& form, ui::Canvas& canvas);
+void Draw(PALM::Label& label, ui::Canvas& canvas);
+void Draw(PALM::Field& field, ui::Canvas& canvas);
+void Draw(PALM::Button& button, ui::Canvas& canvas);
+void Draw(PALM::PushButton& button, ui::Canvas& canvas);
+void Draw(PALM::RepeatButton& button, ui::Canvas& canvas);
+void Draw(PALM::CheckBox& box, ui::Canvas& canvas);
+void Draw(PALM::Popup& popup, ui::Canvas& canvas);
+void Draw(PALM::List& list, ui::Canvas& canvas);
+void Draw(PALM::Selector& selector, ui::Canvas& canvas);
+void Draw(PALM::Bitmap& bitmap, ui::Canvas& canvas);
+void Draw(PALM::Graffiti& graffiti, ui::Canvas& canvas);
+void Draw(PALM::Scroll& scroll, ui::Canvas& canvas);
+void Draw(PALM::Gadget& gadget, ui::Canvas& canvas);
+void Draw(PALM::Slider& slider, ui::Canvas& canvas);
+void Draw(ui::MenuBar& bar, ui::Canvas& canvas);
+void Draw(ui::Menu& menu, ui::Canvas& canvas);
+void Draw(ui::MenuItem& item, ui::Canvas& canvas);
+void Draw(ui::ResBitmap& bitmap, ui::Canvas& canvas);
 
 }  // namespace palmdraw

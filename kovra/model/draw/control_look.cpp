@@ -1,0 +1,112 @@
+#include <string>
+
+#include "kovra/model/core/interfaces.h"
+#include "kovra/model/draw/bitmap_draw.h"
+#include "kovra/model/draw/bmp_reader.h"
+#include "kovra/model/draw/canvas.h"
+#include "kovra/model/draw/palm_font.h"
+#include "kovra/model/draw/palm_look.h"
+#include "kovra/model/draw/props_read.h"
+#include "kovra/model/nodes/res_bitmap.h"
+#include "kovra/model/palm/control_image.h"
+
+// The Palm look of the button kinds, the check box, the selector, the label and the field.
+namespace palmdraw {
+
+namespace {
+
+constexpr int kPropText = 1;
+constexpr int kPropNormalBitmap = 11;
+constexpr int kPropFont = 14;
+constexpr int kPropGraphic = 18;
+constexpr int kPropFrame = 20;
+constexpr int kPropUnderline = 27;
+constexpr int kPropMultiline = 28;
+constexpr unsigned kLeftLine = ui::kTextVCenter | ui::kTextSingleLine | ui::kTextEndEllipsis;
+constexpr unsigned kCentredLine = ui::kTextCenter | kLeftLine;
+
+ui::Rect Grown(const ui::Rect& r) { return ui::Rect{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}; }
+
+// A dotted black pen: one pixel set, one left out.
+const ui::Pen kDottedPen{ui::PenStyle::Dot, kBlack};
+
+// The picture of a graphic button, loaded again at every drawing, drawn centred in the frame.
+void DrawButtonPicture(ui::IDrawable& button, PALM::ControlImage& image, ui::Canvas& dc, const ui::Rect& frame) {
+    std::string path;
+    bool loaded = false;
+    if (ui::BitmapResourceImageFile(IntProp(button, kPropNormalBitmap), &path)) {
+        image.path = path;
+        loaded = ui::ReadBmpFile(path, image.image);
+    }
+    if (!loaded) {
+        image.image = {};
+        ui::DrawCornerMarks(&button, &dc, 0);
+        return;
+    }
+    const ui::Point at = ui::CentreInRect(frame, image.image.width, image.image.height);
+    ui::DrawTransparent(dc, image.image, at.x, at.y, frame.Width(), frame.Height(), image.key);
+}
+
+}  // namespace
+
+void DrawButton(ui::IDrawable& button, PALM::ControlImage& image, ui::Canvas& dc, bool push) {
+    const ui::Rect frame = Grown(button.GetRect());
+    if (push) dc.Rectangle(frame);
+    else DrawButtonFrame(dc, frame, IntProp(button, kPropFrame, kFrameNormal));
+    if (BoolProp(button, kPropGraphic)) DrawButtonPicture(button, image, dc, frame);
+    else DrawPalmText(dc, TextProp(button, kPropText), IntProp(button, kPropFont), frame);
+}
+
+void DrawCheckBox(ui::IDrawable& box, ui::Canvas& dc) {
+    const ui::Rect r = box.GetRect();
+    dc.Rectangle(ui::Rect{r.left + 2, r.top + 2, r.left + 10, r.top + 10});
+    ui::ScopedFont font(dc, IntProp(box, kPropFont));
+    ui::ScopedTextStyle style(dc, kBlack, ui::BackgroundMode::Transparent);
+    ui::Rect text{r.left + 17, r.top, r.right, r.bottom};
+    dc.DrawText(TextProp(box, kPropText), text, kLeftLine);
+}
+
+void DrawSelector(ui::IDrawable& selector, ui::Canvas& dc) {
+    ui::Rect r = selector.GetRect();
+    {
+        ui::ScopedPen pen(dc, kDottedPen);
+        dc.Rectangle(Grown(r));
+    }
+    ui::ScopedFont font(dc, IntProp(selector, kPropFont));
+    const std::string text = TextProp(selector, kPropText);
+    ui::Rect measured = r;
+    dc.DrawText(text, measured, ui::kTextCalcRect);
+    r.right = r.left + measured.Width() + 4;
+    selector.SetRect(r);
+    ui::ScopedTextStyle style(dc, kBlack, ui::BackgroundMode::Transparent);
+    ui::Rect textRect{r.left + 3, r.top, r.right, r.bottom};
+    dc.DrawText(text, textRect, kLeftLine);
+}
+
+void DrawLabel(ui::IDrawable& label, ui::Canvas& dc) {
+    ui::Rect r = label.GetRect();
+    ui::ScopedFont font(dc, IntProp(label, kPropFont));
+    const std::string text = TextProp(label, kPropText);
+    // The label takes the extent of its text: its longest line by all its lines.
+    dc.DrawText(text, r, ui::kTextCalcRect);
+    label.SetRect(r);
+    ui::ScopedTextStyle style(dc, kBlack, ui::BackgroundMode::Transparent);
+    dc.DrawText(text, r, kCentredLine);
+}
+
+void DrawField(ui::IDrawable& field, ui::Canvas& dc) {
+    ui::DrawCornerMarks(&field, &dc, 1);
+    const int fontId = IntProp(field, kPropFont);
+    if (!palm::IsPalmFontId(fontId) || !BoolProp(field, kPropUnderline)) return;
+    const ui::Rect r = field.GetRect();
+    const int h = palm::kFonts[fontId].height;
+    const bool multiline = BoolProp(field, kPropMultiline);
+    ui::ScopedPen pen(dc, kDottedPen);
+    ui::ScopedBrush hollow(dc, ui::Brush{ui::BrushStyle::Null, 0});
+    for (int y = r.top + h - 1; y <= r.bottom; y += h) {
+        dc.Line(r.left, y, r.right, y);
+        if (!multiline) break;
+    }
+}
+
+}  // namespace palmdraw

@@ -1,0 +1,140 @@
+#include <algorithm>
+#include <string>
+
+#include "kovra/model/core/interfaces.h"
+#include "kovra/model/draw/bitmap_draw.h"
+#include "kovra/model/draw/bmp_reader.h"
+#include "kovra/model/draw/canvas.h"
+#include "kovra/model/draw/ide_bitmaps.h"
+#include "kovra/model/draw/palm_look.h"
+#include "kovra/model/draw/props_read.h"
+#include "kovra/model/nodes/res_bitmap.h"
+#include "kovra/model/palm/control_image.h"
+
+// The Palm look of the list, popup trigger, scroll bar, slider, bitmap, gadget and Graffiti
+// shift indicator.
+namespace palmdraw {
+
+namespace {
+
+constexpr int kPropText = 1;
+constexpr int kPropFont = 14;
+constexpr int kPropTriggerPopup = 37;
+constexpr int kPropBitmap = 204;
+constexpr int kPropThumbBitmap = 205;
+constexpr int kPropBackBitmap = 206;
+constexpr int kPropGadgetType = 210;
+constexpr unsigned kLeftLine = ui::kTextVCenter | ui::kTextSingleLine | ui::kTextEndEllipsis;
+constexpr unsigned kCentredLine = ui::kTextCenter | kLeftLine;
+
+const ui::Brush kBlackBrush{ui::BrushStyle::Solid, kBlack};
+
+// The picture of the bitmap resource a property names, when it has one that loads.
+bool LoadResourcePicture(const ui::Defined& control, int propId, ui::Image& out) {
+    std::string path;
+    return ui::BitmapResourceImageFile(IntProp(control, propId), &path) && ui::ReadBmpFile(path, out);
+}
+
+}  // namespace
+
+void DrawList(ui::IDrawable& list, ui::Canvas& dc) {
+    const ui::Rect r = list.GetRect();  // the list's own GetRect sets H from its rows and font
+    const ui::Rect frame{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1};
+    if (IntProp(list, kPropTriggerPopup) != 0) {
+        // A list that only drops down from its popup trigger is outlined faintly.
+        ui::ScopedPen pen(dc, ui::Pen{ui::PenStyle::Solid, kSilver});
+        dc.Rectangle(frame);
+    } else {
+        dc.Rectangle(frame);
+    }
+}
+
+void DrawPopup(ui::IDrawable& popup, ui::Canvas& dc) {
+    ui::Rect r = popup.GetRect();
+    {
+        ui::ScopedBrush brush(dc, kBlackBrush);
+        const ui::Point arrow[] = {{r.left + 3, r.top + 4},
+                                   {r.left + 10, r.top + 4},
+                                   {r.left + 7, r.top + 7},
+                                   {r.left + 6, r.top + 7},
+                                   {r.left + 3, r.top + 4}};
+        dc.Polygon(arrow);
+    }
+    ui::ScopedFont font(dc, IntProp(popup, kPropFont));
+    const std::string text = TextProp(popup, kPropText);
+    ui::Rect measured = r;
+    dc.DrawText(text, measured, ui::kTextCalcRect);
+    r.right = r.left + measured.Width() + 18;
+    popup.SetRect(r);
+    ui::ScopedTextStyle style(dc, kBlack, ui::BackgroundMode::Transparent);
+    ui::Rect textRect{r.left + 15, r.top, r.right, r.bottom};
+    dc.DrawText(text, textRect, kLeftLine);
+}
+
+void DrawScroll(ui::IDrawable& scroll, ui::Canvas& dc) {
+    const ui::Rect r = scroll.GetRect();
+    ui::ScopedBrush brush(dc, kBlackBrush);
+    const ui::Point up[] = {{r.left + 3, r.top + 1}, {r.left + 6, r.top + 4}, {r.left, r.top + 4}};
+    const ui::Point down[] = {{r.left + 3, r.bottom - 2}, {r.left + 6, r.bottom - 5}, {r.left, r.bottom - 5}};
+    dc.Polygon(up);
+    dc.Polygon(down);
+    dc.Rectangle(ui::Rect{r.left + 2, r.top + 6, r.left + 5, r.bottom - 6});
+}
+
+void DrawSlider(ui::IDrawable& slider, ui::Canvas& dc) {
+    const ui::Rect r = slider.GetRect();
+    ui::Image back = ui::IdeBitmap(ui::kSliderBackgroundBitmap);
+    ui::Image thumb = ui::IdeBitmap(ui::kSliderThumbBitmap);
+    const int w = r.Width(), h = r.Height();
+    const int bh = back.height;  // the built-in height, whatever picture replaces it
+    const int y0 = r.top + h / 2 - bh / 2;
+    const int mx = r.left + w / 2;
+    ui::Image custom;
+    if (LoadResourcePicture(slider, kPropBackBitmap, custom)) back = std::move(custom);
+    if (LoadResourcePicture(slider, kPropThumbBitmap, custom)) thumb = std::move(custom);
+    // The background's two ends: a background wider than the slider loses its middle.
+    dc.Blit(back, ui::Rect{0, 0, mx - r.left, bh}, r.left, y0);
+    const int rightWidth = r.right - mx;
+    const int sx = std::max(0, back.width - rightWidth);
+    dc.Blit(back, ui::Rect{sx, 0, sx + rightWidth, bh}, mx, y0);
+    dc.Blit(thumb, ui::Rect{0, 0, thumb.width, thumb.height}, r.left + w / 2 - thumb.width / 2,
+            y0 + bh / 2 - thumb.height / 2);
+}
+
+void DrawBitmapControl(ui::IDrawable& bitmap, PALM::ControlImage& image, ui::Canvas& dc) {
+    ui::Rect r = bitmap.GetRect();
+    if (!image.Loaded()) {
+        std::string path;
+        if (ui::BitmapResourceImageFile(IntProp(bitmap, kPropBitmap), &path)) {
+            image.path = path;
+            if (!ui::ReadBmpFile(path, image.image)) image.image = {};
+        }
+    }
+    if (!ui::DrawTransparent(dc, image.image, r.left, r.top, ui::kMaxBitmapSide, ui::kMaxBitmapSide, image.key)) {
+        ui::DrawCornerMarks(&bitmap, &dc, 0);
+        ui::ScopedFont font(dc, 0);
+        ui::ScopedTextStyle style(dc, kBlack, ui::BackgroundMode::Transparent);
+        ui::Rect text = r;
+        dc.DrawText("BMP", text, kCentredLine);
+    }
+    // The control is as large as its picture, and empty without one.
+    r.right = r.left + image.image.width;
+    r.bottom = r.top + image.image.height;
+    bitmap.SetRect(r);
+}
+
+void DrawGadget(ui::IDrawable& gadget, ui::Canvas& dc) {
+    ui::Rect r = gadget.GetRect();
+    dc.Rectangle(r);
+    ui::ScopedFont font(dc, 0);
+    ui::ScopedTextStyle style(dc, kBlack, ui::BackgroundMode::Transparent);
+    dc.DrawText("[" + TextProp(gadget, kPropGadgetType) + "]", r, kCentredLine);
+}
+
+void DrawGraffiti(ui::IDrawable& graffiti, PALM::ControlImage& image, ui::Canvas& dc) {
+    if (!image.Loaded()) image.image = ui::IdeBitmap(ui::kGraffitiShiftBitmap);
+    const ui::Rect r = graffiti.GetRect();
+    dc.Blit(image.image, ui::Rect{0, 0, image.image.width, image.image.height}, r.left, r.top);
+}
+
+}  // namespace palmdraw
