@@ -1,0 +1,127 @@
+// The project service: holds the one open project of the IDE and carries out its lifecycle
+// (open, save, close, new from a wizard), the modified test, the build and the symbol
+// database refresh. It runs on the user-interface thread and reaches windows only through the
+// narrow interfaces of studio_ui.h, so it works, and is tested, without a display.
+//
+// Further services of the project (undo, clipboard, the ide:: functions, the action
+// dispatcher, project files and handler stubs) extend this class in their own files.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "kovra/model/core/counted_pointer.h"
+#include "kovra/model/core/model_host.h"
+#include "kovra/project/ide_options.h"
+#include "kovra/project/project_undo.h"
+#include "kovra/project/project_wizard.h"
+#include "kovra/project/studio_ui.h"
+#include "qencompiler/compiler.h"
+
+class project;
+
+namespace ui {
+class Defined;
+}
+
+// The results of ProjectClose: nothing was open, cancelled, closed after a save or a Yes,
+// closed without saving.
+enum CloseResult : int {
+    kCloseNothingOpen = 0,
+    kCloseCancelled = studio::kAnswerCancel,
+    kCloseSaved = studio::kAnswerYes,
+    kCloseDiscarded = studio::kAnswerNo,
+};
+
+// The default project name the new-project wizard starts from.
+extern const char* const kDefaultProjectName;
+
+class CDevStudio : public CProjectUndo, public ui::ModelHost {
+public:
+    // baseFolder is the program's folder (the wizards, "qenc.sys"); empty takes the folder of
+    // the running program. The service becomes the model's host.
+    explicit CDevStudio(std::filesystem::path baseFolder = {});
+    ~CDevStudio() override;
+
+    // Installs the windows' side; members left null fall back to silent stand-ins.
+    void SetUi(const studio::Ui& ui);
+    const studio::Ui& GetUi() const { return ui_; }
+
+    // Lifecycle.
+    bool ProjectOpen(const std::string& path, bool& cancelled);
+    bool OpenProject(const std::string& path);
+    bool OpenProjectDialog();
+    bool ProjectSave();
+    int ProjectClose(bool autoSave);
+    void ProjectNew(const std::string& name, const std::string& folder);
+    bool ReadUserSettings();
+    bool WriteUserSettings();
+    void CreateOptions();
+
+    // Whether the project on disk differs from the model in memory.
+    bool IsProjectModified();
+
+    // Build and symbols.
+    bool Build(bool& success, ErrorInfo& error);
+    double GetBuildMilliseconds() const { return buildMilliseconds_; }
+    void RefreshSymbols();
+    void AddResourceSymbols();
+
+    // Queries.
+    int GetProjectState() const { return state_; }
+    bool IsProjectOpen() const { return state_ == 1; }
+    // A counted copy of the current project; safe from any thread.
+    CountedPointer<project> GetCurrentProject() const;
+    // The object of that id: resource tree first, then file tree; null when none.
+    ui::Defined* GetPtr(int id) override;
+    std::string GetProjectPath() const { return projectPath_; }
+    // The folder of the project file, ending in "/"; empty when there is no path.
+    std::string GetProjectFolder() const;
+    std::string GetBaseFolder() const { return baseFolder_.string(); }
+    // The project file's name with its extension; empty when no project is open.
+    std::string GetProjectFileName() const { return projectName_; }
+    // The application's Name.
+    std::string GetProjectName() const;
+    // The project folder and the application's File property: the built application.
+    std::string GetOutputPath() const;
+    std::string GetSysDataPath() const { return sysDataPath_; }
+    bool IsProjectFileOnDisk() const;
+    bool IsSysDataFilePresent() const;
+    void ResolveSourcePath(std::string& path);
+    bool FindResourceIdByName(const std::string& name, int& id) const;
+    static bool HasObjectId(const ui::Defined* object);
+
+    // Opening the project's files in editors.
+    bool OpenSourceFile(const std::string& path);
+    bool OpenFileObject(ui::Defined* object);
+
+    CountedPointer<CIDEOptions> GetOptions() const { return options_; }
+    CProjectWizard& GetWizard() { return wizard_; }
+    QenCompiler& GetCompiler() { return compiler_; }
+
+    // ui::ModelHost.
+    void Log(const std::string& line) override;
+
+protected:
+    void SetCurrentProject(CountedPointer<project> current);
+    // The value of the AutoSave option; off when the options were never made.
+    bool AutoSaveOption() const;
+
+    studio::Ui ui_;
+    QenCompiler compiler_;
+    CProjectWizard wizard_;
+    CountedPointer<CIDEOptions> options_;
+    std::filesystem::path baseFolder_;
+    std::string sysDataPath_;
+    std::string projectName_;
+    std::string projectPath_;
+    int state_ = 0;
+    double buildMilliseconds_ = 0.0;
+
+private:
+    mutable std::mutex currentLock_;  // guards the holder of the current project
+    CountedPointer<project> current_;
+};

@@ -1,0 +1,86 @@
+// Saving and closing the project, and the test whether it has unsaved changes.
+#include "kovra/model/core/id_pool.h"
+#include "kovra/model/project_root/project.h"
+#include "kovra/project/dev_studio.h"
+#include "kovra/project/project_record_equal.h"
+#include "kovra/res/string_table.h"
+#include "kovra/workbench/support/log_file.h"
+
+namespace {
+
+constexpr int kTextDefaultProjectFile = 12002;
+constexpr int kTextSaveQuestion = 12003;
+constexpr int kTextProjectExtension = 12004;
+constexpr int kTextSaveFailedContinue = 12214;
+
+}  // namespace
+
+bool CDevStudio::ProjectSave() {
+    GetLog().Write("ProjectSave");
+    if (!IsProjectFileOnDisk()) {
+        const auto chosen =
+            ui_.dialogs->ChooseProjectToSave(res::LoadString(kTextDefaultProjectFile), res::LoadString(kTextProjectExtension));
+        if (!chosen) return false;
+        projectPath_ = *chosen;
+        projectName_ = std::filesystem::path(projectPath_).filename().string();
+    }
+    const CountedPointer<project> current = GetCurrentProject();
+    if (!current) return false;
+    PalmProject record;
+    current->ToPalmProject(record);
+    ui_.editors->SaveModified();  // the answer does not stop the save
+    const bool written = compiler_.WriteProject(projectPath_.c_str(), record);
+    GetLog().Write("save project %s result %d", projectPath_.c_str(), written ? 1 : 0);
+    WriteUserSettings();
+    return written;
+}
+
+bool CDevStudio::IsProjectModified() {
+    const CountedPointer<project> current = GetCurrentProject();
+    if (!IsProjectOpen() || !current) return false;
+    PalmProject disk;
+    ErrorInfo error;
+    // A project whose file is gone or unreadable would lose its work at a close without a
+    // question: it counts as modified.
+    if (projectPath_.empty() || !compiler_.ReadProject(projectPath_.c_str(), disk, error)) return true;
+    PalmProject model;
+    current->ToPalmProject(model);
+    return !IsProjectRecordEqual(disk, model);
+}
+
+int CDevStudio::ProjectClose(bool autoSave) {
+    if (!IsProjectOpen()) return kCloseNothingOpen;
+
+    // Saves, or asks whether to go on without the save; false when the developer says no.
+    auto saveOrContinue = [this] {
+        return ProjectSave() ||
+               ui_.prompts->Ask(res::LoadString(kTextSaveFailedContinue), studio::Buttons::YesNo) == studio::kAnswerYes;
+    };
+
+    int answer = kCloseSaved;
+    if (autoSave) {
+        if (!saveOrContinue()) return kCloseCancelled;
+    } else {
+        answer = kCloseDiscarded;
+        if (IsProjectModified()) {
+            answer = ui_.prompts->Ask(res::LoadString(kTextSaveQuestion), studio::Buttons::YesNoCancel);
+            if (answer == studio::kAnswerCancel) return kCloseCancelled;
+            if (answer == studio::kAnswerYes && !saveOrContinue()) return kCloseCancelled;
+            if (answer != studio::kAnswerYes) answer = kCloseDiscarded;
+        }
+    }
+    if (!ui_.editors->SaveModified()) return kCloseCancelled;
+
+    WriteUserSettings();
+    ui_.bars->ClearBars();
+    projectName_.clear();
+    projectPath_.clear();
+    ui_.editors->CloseAll();
+    state_ = 0;
+    QenSymParser symbols(false);
+    symbols.Clear();
+    symbols.AddFile(sysDataPath_, false);
+    Reset();
+    ui::ResetIds();
+    return answer;
+}

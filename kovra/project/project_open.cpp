@@ -1,0 +1,119 @@
+// Opening a project file.
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "kovra/model/core/id_pool.h"
+#include "kovra/model/project_root/project.h"
+#include "kovra/project/dev_studio.h"
+#include "kovra/project/profile.h"
+#include "kovra/res/string_table.h"
+#include "kovra/workbench/support/log_file.h"
+#include "kovra/workbench/support/path_tests.h"
+
+namespace {
+
+constexpr int kTextAlreadyLoaded = 12193;
+constexpr int kTextUnableToOpen = 12199;
+constexpr int kTextReadOnly = 12218;
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// The string-table text with %s filled in by text.
+std::string FormatText(int id, const std::string& text) {
+    std::string format = res::LoadString(id);
+    const auto at = format.find("%s");
+    if (at != std::string::npos) format.replace(at, 2, text);
+    return format;
+}
+
+}  // namespace
+
+bool CDevStudio::ProjectOpen(const std::string& path, bool& cancelled) {
+    cancelled = false;
+    if (!IsValidProjectPath(path.c_str())) {
+        ui_.prompts->Show("Failed to open project at an invalid path", studio::MessageKind::Error);
+        return false;
+    }
+    if (path.empty()) {
+        GetLog().Write("ProjectOpen(sProjectPath)'s string length is 0");
+        return false;
+    }
+    if (!IsExistingFile(path)) {
+        GetLog().Write("ProjectOpen(sProjectPath)'s file cannot be read!");
+        return false;
+    }
+    if (!projectPath_.empty() && EqualNoCase(projectPath_, path)) {
+        ui_.prompts->Show(res::LoadString(kTextAlreadyLoaded), studio::MessageKind::Information);
+        return true;
+    }
+    if (IsProjectOpen() && ProjectClose(AutoSaveOption()) == kCloseCancelled) {
+        cancelled = true;
+        return false;
+    }
+    QenSymParser(false).Clear();
+    if (IsReadOnlyFile(path) &&
+        ui_.prompts->Ask(res::LoadString(kTextReadOnly), studio::Buttons::YesNo) != studio::kAnswerYes) {
+        cancelled = true;
+        return false;
+    }
+
+    PalmProject record;
+    ErrorInfo error;
+    if (!compiler_.ReadProject(path.c_str(), record, error)) {
+        ui_.prompts->Show(FormatText(kTextUnableToOpen, path), studio::MessageKind::Error);
+        GetLog().Write("Failed to read the project %s: %s(%d): %s", path.c_str(), error.file.c_str(), error.line,
+                       error.message.c_str());
+        return false;
+    }
+
+    SetCurrentProject(CountedPointer<project>());
+    ui::ResetIds();
+    CountedPointer<project> opened;
+    try {
+        opened = CountedPointer<project>(new project);
+    } catch (const std::bad_alloc&) {
+        GetLog().Write("Failed to allocate memory for new project");
+        ui_.prompts->Show("Failed to allocate memory for new project", studio::MessageKind::Error);
+        return false;
+    }
+    projectName_ = std::filesystem::path(path).filename().string();
+    projectPath_ = path;
+    std::error_code ec;
+    std::filesystem::current_path(std::filesystem::path(path).parent_path(), ec);
+    opened->FromPalmProject(record);
+    SetCurrentProject(opened);
+    GetLog().Write("project is opened %s", path.c_str());
+
+    ui_.bars->ShowProjectTrees();
+    ui_.recent->Add(path);
+    ReadUserSettings();
+
+    const auto started = std::chrono::steady_clock::now();
+    RefreshSymbols();
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    GetLog().Write("Symparser took %d ticks", static_cast<int>(ticks));
+    state_ = 1;
+    return true;
+}
+
+bool CDevStudio::OpenProject(const std::string& path) {
+    bool cancelled = false;
+    return ProjectOpen(path, cancelled);
+}
+
+bool CDevStudio::OpenProjectDialog() {
+    Profile& profile = GetProfile();
+    const auto chosen = ui_.dialogs->ChooseProjectToOpen(profile.ReadString("APPWIZ", "LastDirectory", ""));
+    if (!chosen) return false;
+    profile.WriteString("APPWIZ", "LastDirectory", std::filesystem::path(*chosen).parent_path().string());
+    return OpenProject(*chosen);
+}
