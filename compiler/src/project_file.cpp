@@ -3,6 +3,7 @@
 #include "project_fields.h"
 
 #include <charconv>
+#include <map>
 #include <cstdio>
 
 namespace qc {
@@ -11,6 +12,51 @@ namespace {
 constexpr std::string_view kMagic = "QENPROJECT 1";
 constexpr std::string_view kEnd = "project";
 
+// Serializes each plain field of a record in visiting order; used for the record's initial
+// values, so that the writer can leave out what a fresh record holds anyway.
+class ValueCollector {
+public:
+    std::vector<std::string> values;
+
+    void text(const char*, std::string& v) { values.push_back(escapeValue(v)); }
+    void indexedText(const char*, const char*, std::string& v) { values.push_back(escapeValue(v)); }
+    void number(const char*, int& v) { values.push_back(std::to_string(v)); }
+    void character(const char*, char& v) { values.push_back(std::to_string(static_cast<unsigned char>(v))); }
+    void numbers(const char*, std::array<int, 10>& v) { values.push_back(joinNumbers(v)); }
+    void intList(const char*, std::vector<int>& v) { values.push_back(joinNumbers(v)); }
+    void textList(const char*, std::vector<std::string>&) { values.emplace_back(); }
+    template <typename R>
+    void block(const char*, std::vector<R>&) { values.emplace_back(); }
+    template <typename R>
+    void single(const char*, R&) { values.emplace_back(); }
+
+    template <typename C>
+    static std::string joinNumbers(const C& numbers)
+    {
+        std::string s;
+        for (int n : numbers) {
+            if (!s.empty())
+                s += ' ';
+            s += std::to_string(n);
+        }
+        return s;
+    }
+};
+
+template <typename R>
+const std::vector<std::string>& initialValues()
+{
+    static const std::vector<std::string> values = [] {
+        R fresh{};
+        ValueCollector c;
+        visitFields(c, fresh);
+        return std::move(c.values);
+    }();
+    return values;
+}
+
+// Writes the fields that differ from a fresh record's; a reader starts from a fresh record, so
+// the result reads back to the same record.
 class Writer {
 public:
     std::string out;
@@ -18,32 +64,50 @@ public:
     void text(const char* key, std::string& value) { line(key, escapeValue(value)); }
     void indexedText(const char* key, const char* index, std::string& value)
     {
-        line(std::string(key) + "." + index, escapeValue(value));
+        const std::string v = escapeValue(value);
+        if (keep(v)) {
+            indent();
+            out += key;
+            out += '.';
+            out += index;
+            out += '=';
+            out += v;
+            out += '\n';
+        }
     }
     void number(const char* key, int& value) { line(key, std::to_string(value)); }
     void character(const char* key, char& value) { line(key, std::to_string(static_cast<unsigned char>(value))); }
-    void numbers(const char* key, std::array<int, 10>& values) { line(key, join(values)); }
-    void intList(const char* key, std::vector<int>& values) { line(key, join(values)); }
+    void numbers(const char* key, std::array<int, 10>& values) { line(key, ValueCollector::joinNumbers(values)); }
+    void intList(const char* key, std::vector<int>& values) { line(key, ValueCollector::joinNumbers(values)); }
     void textList(const char* key, std::vector<std::string>& values)
     {
+        ++field_;
         for (auto& v : values)
-            line(key, escapeValue(v));
+            put(key, escapeValue(v));
     }
     template <typename R>
     void block(const char* key, std::vector<R>& records)
     {
+        ++field_;
         for (auto& r : records)
-            single(key, r);
+            nested(key, r);
     }
     template <typename R>
     void single(const char* key, R& record)
+    {
+        ++field_;
+        nested(key, record);
+    }
+
+    template <typename R>
+    void nested(const char* key, R& record)
     {
         indent();
         out += "begin ";
         out += key;
         out += '\n';
         ++depth_;
-        visitFields(*this, record);
+        visitRecord(record);
         --depth_;
         indent();
         out += "end ";
@@ -51,20 +115,27 @@ public:
         out += '\n';
     }
 
-private:
-    template <typename C>
-    static std::string join(const C& values)
+    template <typename R>
+    void visitRecord(R& record)
     {
-        std::string s;
-        for (int v : values) {
-            if (!s.empty())
-                s += ' ';
-            s += std::to_string(v);
-        }
-        return s;
+        const auto* savedDefaults = defaults_;
+        const std::size_t savedField = field_;
+        defaults_ = &initialValues<R>();
+        field_ = 0;
+        visitFields(*this, record);
+        defaults_ = savedDefaults;
+        field_ = savedField;
     }
+
+private:
+    bool keep(const std::string& value) { return value != (*defaults_)[field_++]; }
     void indent() { out.append(static_cast<std::size_t>(depth_) * 2, ' '); }
-    void line(const std::string& key, const std::string& value)
+    void line(const char* key, const std::string& value)
+    {
+        if (keep(value))
+            put(key, value);
+    }
+    void put(const char* key, const std::string& value)
     {
         indent();
         out += key;
@@ -72,6 +143,9 @@ private:
         out += value;
         out += '\n';
     }
+
+    const std::vector<std::string>* defaults_ = nullptr;
+    std::size_t field_ = 0;
     int depth_ = 0;
 };
 
@@ -112,97 +186,118 @@ std::vector<int> parseInts(std::string_view s)
 
 class Reader;
 
-// Matches one "key=value" line or one "begin key" line against the fields of a record.
+// The ordinal of each key of a record type in visiting order: plain keys as "=key" (indexed
+// ones as "=key.i"), block keys as "{key".
+class KeyCollector {
+public:
+    std::map<std::string, int, std::less<>> ordinals;
+
+    void text(const char* key, std::string&) { add("=", key); }
+    void indexedText(const char* key, const char* index, std::string&) { add("=", std::string(key) + "." + index); }
+    void number(const char* key, int&) { add("=", key); }
+    void character(const char* key, char&) { add("=", key); }
+    void numbers(const char* key, std::array<int, 10>&) { add("=", key); }
+    void intList(const char* key, std::vector<int>&) { add("=", key); }
+    void textList(const char* key, std::vector<std::string>&) { add("=", key); }
+    template <typename R>
+    void block(const char* key, std::vector<R>&) { add("{", key); }
+    template <typename R>
+    void single(const char* key, R&) { add("{", key); }
+
+private:
+    void add(const char* kind, const std::string& key) { ordinals.emplace(kind + key, next_++); }
+    int next_ = 0;
+};
+
+template <typename R>
+int fieldOrdinal(std::string_view key, bool isBlock)
+{
+    static const std::map<std::string, int, std::less<>> ordinals = [] {
+        R fresh{};
+        KeyCollector c;
+        visitFields(c, fresh);
+        return std::move(c.ordinals);
+    }();
+    std::string lookup(isBlock ? "{" : "=");
+    lookup += key;
+    const auto it = ordinals.find(lookup);
+    return it == ordinals.end() ? -1 : it->second;
+}
+
+// Applies one "key=value" line or one "begin key" line to the field with the given ordinal.
 class LineMatcher {
 public:
-    LineMatcher(Reader& reader, std::string_view key, std::string_view value, bool isBlock)
-        : reader_(reader), key_(key), value_(value), isBlock_(isBlock) {}
+    LineMatcher(Reader& reader, int target, std::string_view key, std::string_view value)
+        : reader_(reader), target_(target), key_(key), value_(value) {}
 
-    bool matched = false;
-
-    void text(const char* key, std::string& v)
+    void text(const char*, std::string& v)
     {
-        if (hit(key))
+        if (hit())
             v = unescapeValue(value_);
     }
-    void indexedText(const char* key, const char* index, std::string& v)
+    void indexedText(const char*, const char*, std::string& v)
     {
-        const std::size_t n = std::char_traits<char>::length(key);
-        if (!isBlock_ && !matched && key_.size() == n + 2 && key_.starts_with(key) && key_[n] == '.' && key_[n + 1] == index[0]) {
-            matched = true;
+        if (hit())
             v = unescapeValue(value_);
-        }
     }
-    void number(const char* key, int& v)
+    void number(const char*, int& v)
     {
-        if (hit(key))
+        if (hit())
             v = parseInt(value_);
     }
-    void character(const char* key, char& v)
+    void character(const char*, char& v)
     {
-        if (hit(key)) {
+        if (hit()) {
             const int code = parseInt(value_);
             if (code < 0 || code > 255)
                 throw ReadFailure{"character code out of range"};
             v = static_cast<char>(static_cast<unsigned char>(code));
         }
     }
-    void numbers(const char* key, std::array<int, 10>& v)
+    void numbers(const char*, std::array<int, 10>& v)
     {
-        if (hit(key)) {
+        if (hit()) {
             const auto values = parseInts(value_);
             if (values.size() != v.size())
                 throw ReadFailure{"expected 10 numbers"};
             std::copy(values.begin(), values.end(), v.begin());
         }
     }
-    void intList(const char* key, std::vector<int>& v)
+    void intList(const char*, std::vector<int>& v)
     {
-        if (hit(key))
+        if (hit())
             v = parseInts(value_);
     }
-    void textList(const char* key, std::vector<std::string>& v)
+    void textList(const char*, std::vector<std::string>& v)
     {
-        if (hit(key))
+        if (hit())
             v.push_back(unescapeValue(value_));
     }
     template <typename R>
-    void block(const char* key, std::vector<R>& records)
+    void block(const char*, std::vector<R>& records)
     {
-        if (hitBlock(key)) {
+        if (hit()) {
             records.emplace_back();
-            readBlock(records.back(), key);
+            readBlock(records.back());
         }
     }
     template <typename R>
-    void single(const char* key, R& record)
+    void single(const char*, R& record)
     {
-        if (hitBlock(key))
-            readBlock(record, key);
+        if (hit())
+            readBlock(record);
     }
 
 private:
-    bool hit(const char* key)
-    {
-        if (isBlock_ || matched || key_ != key)
-            return false;
-        matched = true;
-        return true;
-    }
-    bool hitBlock(const char* key)
-    {
-        if (!isBlock_ || matched || key_ != key)
-            return false;
-        matched = true;
-        return true;
-    }
+    bool hit() { return next_++ == target_; }
     template <typename R>
-    void readBlock(R& record, const char* key);
+    void readBlock(R& record);
 
     Reader& reader_;
+    int target_;
+    int next_ = 0;
     std::string_view key_;
     std::string_view value_;
-    bool isBlock_;
 };
 
 class Reader {
@@ -254,10 +349,13 @@ public:
                 key = trim(line.substr(0, eq));
                 value = line.substr(eq + 1);
             }
-            LineMatcher matcher(*this, key, value, isBlock);
-            visitFields(matcher, record);
-            if (!matcher.matched)
-                throw ReadFailure{"unknown " + std::string(isBlock ? "block" : "field") + " '" +
+            const int ordinal = fieldOrdinal<R>(key, isBlock);
+            if (ordinal >= 0) {
+                LineMatcher matcher(*this, ordinal, key, value);
+                visitFields(matcher, record);
+                continue;
+            }
+            throw ReadFailure{"unknown " + std::string(isBlock ? "block" : "field") + " '" +
                                   std::string(key.substr(0, 60)) + "' in block '" + std::string(endKey) + "'"};
         }
         throw ReadFailure{"the file ends inside block '" + std::string(endKey) + "'"};
@@ -271,9 +369,9 @@ private:
 };
 
 template <typename R>
-void LineMatcher::readBlock(R& record, const char* key)
+void LineMatcher::readBlock(R& record)
 {
-    reader_.readRecord(record, key);
+    reader_.readRecord(record, key_);
 }
 
 }  // namespace
@@ -342,7 +440,7 @@ std::string writeProjectText(const PalmProject& project)
     w.out += '\n';
     // The visitor takes mutable references so that one field list serves both directions;
     // the writer only reads through them.
-    visitFields(w, const_cast<PalmProject&>(project));
+    w.visitRecord(const_cast<PalmProject&>(project));
     w.out += "end ";
     w.out += kEnd;
     w.out += '\n';
