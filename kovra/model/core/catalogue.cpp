@@ -1,5 +1,7 @@
 #include "kovra/model/core/catalogue.h"
 
+#include <unordered_map>
+
 #include "kovra/res/string_table.h"
 
 namespace ui {
@@ -123,17 +125,31 @@ constexpr CatalogueRow kCatalogue[] = {
     {1096, 63096, 65096},
 };
 
+struct Texts {
+    std::string name;
+    std::string description;
+};
+
+// The catalogue's texts, loaded once: every constructor of a model class asks for them.
+const std::unordered_map<int, Texts>& LoadedTexts() {
+    static const std::unordered_map<int, Texts> texts = [] {
+        std::unordered_map<int, Texts> t;
+        for (const CatalogueRow& row : kCatalogue)
+            t.try_emplace(row.propId, Texts{res::LoadString(row.nameId), res::LoadString(row.descriptionId)});
+        return t;
+    }();
+    return texts;
+}
+
 }  // namespace
 
 bool PropertyNameLookup(int id, std::string& name, std::string& description) {
-    for (const CatalogueRow& row : kCatalogue) {
-        if (row.propId == id) {
-            name = res::LoadString(row.nameId);
-            description = res::LoadString(row.descriptionId);
-            return true;
-        }
-    }
-    return false;
+    const auto& texts = LoadedTexts();
+    auto it = texts.find(id);
+    if (it == texts.end()) return false;
+    name = it->second.name;
+    description = it->second.description;
+    return true;
 }
 
 }  // namespace ui

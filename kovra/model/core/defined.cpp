@@ -75,7 +75,7 @@ void Defined::AddProp(int id, prop value, int attr) {
     PropertyNameLookup(id, value.Name(), value.Description());
     value.Attributes() = attr;
     value.SetId(id);
-    props_[id] = value;
+    props_[id] = std::move(value);
 }
 
 prop& Defined::GetPropByName(const std::string& name) {

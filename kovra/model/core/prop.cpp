@@ -26,6 +26,43 @@ prop::prop(const std::string& text) : type_(kTypeString), strval_(text) {}
 prop::prop(int value) : type_(kTypeInt), int_(value) {}
 prop::prop(bool value) : type_(kTypeBool), bool_(value) {}
 
+prop::prop(const prop& other)
+    : type_(other.type_),
+      name_(other.name_),
+      regexp_(other.regexp_),
+      regexphlp_(other.regexphlp_),
+      id_(other.id_),
+      info_(other.info_),
+      description_(other.description_),
+      wizard_(other.wizard_ ? std::make_unique<WizardFilter>(*other.wizard_) : nullptr),
+      attr_(other.attr_),
+      int_(other.int_),
+      real_(other.real_),
+      bool_(other.bool_),
+      char_(other.char_),
+      strval_(other.strval_),
+      choices_(other.choices_),
+      depends_(other.depends_) {}
+
+prop::WizardFilter& prop::Wizard() {
+    if (!wizard_) wizard_ = std::make_unique<WizardFilter>();
+    return *wizard_;
+}
+
+namespace {
+const std::string kNoText;
+}
+
+const std::string& prop::Filter() const { return wizard_ ? wizard_->filter : kNoText; }
+const std::string& prop::FilterHelp() const { return wizard_ ? wizard_->filterHelp : kNoText; }
+
+bool prop::operator==(const prop& o) const {
+    return type_ == o.type_ && name_ == o.name_ && regexp_ == o.regexp_ && regexphlp_ == o.regexphlp_ &&
+           id_ == o.id_ && info_ == o.info_ && description_ == o.description_ && attr_ == o.attr_ &&
+           int_ == o.int_ && real_ == o.real_ && bool_ == o.bool_ && char_ == o.char_ && strval_ == o.strval_ &&
+           choices_ == o.choices_ && depends_ == o.depends_;
+}
+
 prop& prop::operator=(const prop& other) {
     if (this == &other) return *this;
     type_ = other.type_;
@@ -41,6 +78,30 @@ prop& prop::operator=(const prop& other) {
     if (!IsValueType(other.type_)) throw wrongtype("undefined");
     CopyValueFrom(other);
     return *this;
+}
+
+prop& prop::operator=(prop&& other) {
+    if (this == &other) return *this;
+    type_ = other.type_;
+    name_ = std::move(other.name_);
+    regexp_ = other.regexp_;
+    regexphlp_ = other.regexphlp_;
+    attr_ = other.attr_;
+    choices_ = std::move(other.choices_);
+    depends_ = std::move(other.depends_);
+    id_ = other.id_;
+    info_ = other.info_;
+    description_ = std::move(other.description_);
+    if (!IsValueType(other.type_)) throw wrongtype("undefined");
+    MoveValueFrom(other);
+    return *this;
+}
+
+void prop::MoveValueFrom(prop& other) {
+    if (other.type_ == kTypeString)
+        strval_ = std::move(other.strval_);
+    else
+        CopyValueFrom(other);
 }
 
 void prop::CopyValueFrom(const prop& other) {

@@ -2,6 +2,7 @@
 // One typed property of a model object, with everything the inspector and the object-tree text
 // need to show, check and store it.
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,7 @@ public:
     prop(const std::string& text);            // string
     prop(int value);                          // integer
     prop(bool value);                         // boolean
-    prop(const prop&) = default;              // every field
+    prop(const prop& other);                  // every field
     prop(prop&&) noexcept = default;
     virtual ~prop() = default;
 
@@ -68,6 +69,7 @@ public:
     // property's filter and filter help. Throws wrongtype "undefined" (after copying the
     // descriptive fields, with the old value kept) when the source is undefined.
     prop& operator=(const prop& other);
+    prop& operator=(prop&& other);  // the same, taking the texts and lists over
 
     // The display name.
     virtual std::string& Name() { return name_; }
@@ -84,10 +86,10 @@ public:
     const std::vector<int>& Depends() const { return depends_; }
     std::string& Description() { return description_; }
     const std::string& Description() const { return description_; }
-    std::string& Filter() { return filter_; }
-    const std::string& Filter() const { return filter_; }
-    std::string& FilterHelp() { return filterHelp_; }
-    const std::string& FilterHelp() const { return filterHelp_; }
+    std::string& Filter() { return Wizard().filter; }
+    const std::string& Filter() const;
+    std::string& FilterHelp() { return Wizard().filterHelp; }
+    const std::string& FilterHelp() const;
     // String-table ids of the input expression and of its help text; 0 for none.
     int& Regexp() { return regexp_; }
     int Regexp() const { return regexp_; }
@@ -120,7 +122,8 @@ public:
     std::string ToXml() const;
     void FromXml(const pugi::xml_node& element);
 
-    bool operator==(const prop&) const = default;
+    // Every field but the filter and its help.
+    bool operator==(const prop& other) const;
 
 private:
     int type_ = kTypeUndefined;
@@ -130,8 +133,12 @@ private:
     int id_ = 0;
     int info_ = 0;
     std::string description_;
-    std::string filter_;
-    std::string filterHelp_;
+    // Only the inputs of a project wizard have a filter, so it is kept apart.
+    struct WizardFilter {
+        std::string filter;
+        std::string filterHelp;
+    };
+    std::unique_ptr<WizardFilter> wizard_;
     int attr_ = 0;
     // The value cell: one of these holds the value, by type_.
     int int_ = 0;
@@ -142,7 +149,9 @@ private:
     std::vector<Choice> choices_;
     std::vector<int> depends_;
 
+    WizardFilter& Wizard();
     void CopyValueFrom(const prop& other);
+    void MoveValueFrom(prop& other);
 };
 
 // Multi-line text in one line: quote, tab, backslash and line breaks escaped; a lone CR dropped.

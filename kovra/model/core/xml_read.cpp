@@ -56,27 +56,52 @@ int ParseAttrWord(const char* text) {
 }
 
 void prop::FromXml(const pugi::xml_node& element) {
-    if (auto a = element.attribute("attr")) attr_ = ParseAttrWord(a.value());
-    if (auto a = element.attribute("type")) type_ = LeadingInt(a.value());
-    if (auto a = element.attribute("val")) {
-        const char* text = a.value();
+    // One pass over the attributes; they are applied in a fixed order since the value is read
+    // by the type.
+    const char* attr = nullptr;
+    const char* type = nullptr;
+    const char* val = nullptr;
+    const char* name = nullptr;
+    const char* regexp = nullptr;
+    const char* regexphlp = nullptr;
+    const char* id = nullptr;
+    const char* info = nullptr;
+    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+        const char* n = a.name();
+        const char** slot = nullptr;
+        switch (n[0]) {
+            case 'a': slot = std::strcmp(n, "attr") == 0 ? &attr : nullptr; break;
+            case 't': slot = std::strcmp(n, "type") == 0 ? &type : nullptr; break;
+            case 'v': slot = std::strcmp(n, "val") == 0 ? &val : nullptr; break;
+            case 'n': slot = std::strcmp(n, "name") == 0 ? &name : nullptr; break;
+            case 'r':
+                slot = std::strcmp(n, "regexp") == 0 ? &regexp : std::strcmp(n, "regexphlp") == 0 ? &regexphlp : nullptr;
+                break;
+            case 'i': slot = std::strcmp(n, "id") == 0 ? &id : std::strcmp(n, "info") == 0 ? &info : nullptr; break;
+            default: break;
+        }
+        if (slot && !*slot) *slot = a.value();  // the first of a repeated attribute counts
+    }
+    if (attr) attr_ = ParseAttrWord(attr);
+    if (type) type_ = LeadingInt(type);
+    if (val) {
         switch (type_) {
-            case kTypeString: strval_ = text; break;
-            case kTypeInt: int_ = LeadingInt(text); break;
-            case kTypeReal: real_ = LeadingReal(text); break;
-            case kTypeBool: bool_ = StartsWithNoCase(text, "true"); break;
+            case kTypeString: strval_ = val; break;
+            case kTypeInt: int_ = LeadingInt(val); break;
+            case kTypeReal: real_ = LeadingReal(val); break;
+            case kTypeBool: bool_ = StartsWithNoCase(val, "true"); break;
             case kTypeChar:
-                if (!*text) throw std::invalid_argument("character property without a character");
-                char_ = text[0];
+                if (!*val) throw std::invalid_argument("character property without a character");
+                char_ = val[0];
                 break;
             default: break;
         }
     }
-    if (auto a = element.attribute("name")) name_ = a.value();
-    if (auto a = element.attribute("regexp")) regexp_ = LeadingInt(a.value());
-    if (auto a = element.attribute("regexphlp")) regexphlp_ = LeadingInt(a.value());
-    if (auto a = element.attribute("id")) id_ = LeadingInt(a.value());
-    if (auto a = element.attribute("info")) info_ = LeadingInt(a.value());
+    if (name) name_ = name;
+    if (regexp) regexp_ = LeadingInt(regexp);
+    if (regexphlp) regexphlp_ = LeadingInt(regexphlp);
+    if (id) id_ = LeadingInt(id);
+    if (info) info_ = LeadingInt(info);
     depends_.clear();
     choices_.clear();
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
@@ -102,7 +127,7 @@ void Defined::FromXml(const pugi::xml_node& element) {
             if (existing != props_.end() && existing->second.Type() != kTypeUndefined &&
                 existing->second.Type() != read.Type())
                 throw wrongtype("mismatch of property type");
-            props_[id] = read;
+            props_[id] = std::move(read);
         } else if (std::strcmp(child.name(), "Defined") == 0) {
             std::unique_ptr<Defined> made = CreateFromXmlElement(child);
             if (!made) throw std::invalid_argument("object of unknown class");
