@@ -3,9 +3,7 @@
 #include <cctype>
 
 #include "kovra/model/core/id_pool.h"
-#include "kovra/model/core/model_host.h"
-#include "kovra/model/nodes/id_choices.h"
-#include "kovra/model/nodes/language_file.h"
+#include "kovra/model/palm/choice_lists.h"
 #include "kovra/model/record/record_io.h"
 
 namespace ui {
@@ -36,7 +34,7 @@ AppRes::AppRes() {
 }
 
 int AppRes::Refresh() {
-    RebuildIdChoices<LanguageFile>(*this, kPropLanguageFile, GetModelHost().ProjectLanguageFiles());
+    RebuildLanguageFileChoices(*this, kPropLanguageFile);
     return 1;
 }
 

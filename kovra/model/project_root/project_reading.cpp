@@ -3,12 +3,14 @@
 #include <qencompiler/records.h>
 
 #include "kovra/model/core/factory.h"
+#include "kovra/model/nodes/forms.h"
 #include "kovra/model/nodes/language_files.h"
 #include "kovra/model/nodes/res_bitmap.h"
 #include "kovra/model/nodes/res_bitmaps.h"
 #include "kovra/model/nodes/res_string.h"
 #include "kovra/model/nodes/res_strings.h"
 #include "kovra/model/nodes/source_files.h"
+#include "kovra/model/palm/form.h"
 #include "kovra/model/project_root/project.h"
 
 namespace {
@@ -50,4 +52,11 @@ ui::ResBitmap* project::AddBitmap(const BitmapRecord& record) {
     if (!node) return nullptr;
     node->FromRecord(record);
     return Append(*bitmaps_, std::move(node));
+}
+
+PALM::Form* project::AddForm(const FormRecord& record) {
+    auto form = ui::OwnedCast<PALM::Form>(ui::CreateByClassName("PALM::Form"));
+    if (!form) return nullptr;
+    form->FromFormRecord(record);
+    return Append(*forms_, std::move(form));
 }

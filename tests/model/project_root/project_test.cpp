@@ -16,6 +16,7 @@
 #include "kovra/model/nodes/res_strings.h"
 #include "kovra/model/nodes/source_file.h"
 #include "kovra/model/nodes/source_files.h"
+#include "kovra/model/palm/form.h"
 #include "kovra/model/project_root/project.h"
 
 namespace {
@@ -100,6 +101,19 @@ TEST_F(ProjectRoot, AddsStringAndBitmapResourcesAtTheEndOfTheirFolder) {
     ASSERT_NE(b1, nullptr);
     EXPECT_EQ(ChildrenOf(*p.StringsFolder()), (std::vector<const ui::Defined*>{s1, s2}));
     EXPECT_EQ(ChildrenOf(*p.BitmapsFolder()), (std::vector<const ui::Defined*>{b1}));
+}
+
+TEST_F(ProjectRoot, AddsFormsAtTheEndOfTheFormsFolder) {
+    project p;
+    FormRecord record;
+    record.name = "mainForm";
+    record.id = 1500;
+    PALM::Form* first = p.AddForm(record);
+    PALM::Form* second = p.AddForm(record);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(ChildrenOf(*p.FormsFolder()), (std::vector<const ui::Defined*>{first, second}));
+    EXPECT_EQ(ui::TypeName(first), "class PALM::Form");
 }
 
 }  // namespace
