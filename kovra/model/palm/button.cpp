@@ -1,0 +1,35 @@
+#include "kovra/model/palm/button.h"
+
+#include "kovra/model/draw/palm_draw.h"
+#include "kovra/model/palm/button_kinds.h"
+#include "kovra/model/palm/palm_props.h"
+#include "kovra/model/record/record_io.h"
+
+namespace PALM {
+
+Button::Button() : Control(IdRange::kControl, 6, "UIButton") {
+    AddNameAndText("button", true);
+    buttonkind::AddProperties(*this, false);
+    SetCategories({ui::kPropX, ui::kPropY, ui::kPropW, ui::kPropH, ui::kPropXResize, ui::kPropYResize},
+                  {ui::kPropName, ui::kPropText, kPropFrame, kPropFont, kPropGraphic, kPropNormalBitmap,
+                   kPropSelectedBitmap});
+    AddCommonCommands();
+    Events() = {{"onselect", 40009}};
+    buttonkind::ApplyGraphicRule(*this);
+}
+
+int Button::Refresh() {
+    buttonkind::Refresh(*this);
+    RefreshForm();
+    return 1;
+}
+
+void Button::Draw(ui::Canvas* dc) {
+    if (dc) palmdraw::Draw(*this, *dc);
+}
+
+void Button::FromControlRecord(const ControlRecord& record) { record::ReadRecord(*this, record); }
+
+void Button::ToControlRecord(ControlRecord& record) { record::WriteRecord(*this, record); }
+
+}  // namespace PALM
