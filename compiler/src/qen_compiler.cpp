@@ -14,15 +14,17 @@ std::string textOrEmpty(const char* s) { return s ? std::string(s) : std::string
 bool QenCompiler::ReadProject(const char* path, PalmProject& project, ErrorInfo& error)
 {
     try {
-        error.file = textOrEmpty(path);
         const auto text = path ? qc::readWholeFile(path) : std::nullopt;
-        if (!text) {
-            error.line = error.column = 0;
-            error.message = "cannot open project file";
-            return false;
-        }
-        return qc::readProjectText(*text, project, error);
+        ErrorInfo failure;
+        if (!text)
+            failure.message = "cannot open project file";
+        else if (qc::readProjectText(*text, project, failure))
+            return true;
+        failure.file = textOrEmpty(path);
+        error = std::move(failure);
+        return false;
     } catch (const std::exception& e) {
+        error.file = textOrEmpty(path);
         error.message = e.what();
         return false;
     }

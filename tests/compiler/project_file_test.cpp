@@ -61,6 +61,7 @@ TEST(ProjectFile, ReadReplacesWhatTheRecordHeld)
     ErrorInfo error;
     ASSERT_TRUE(QenCompiler().ReadProject(dir.file("s.qen").c_str(), project, error));
     EXPECT_EQ(project, sampleProject());
+    EXPECT_EQ(error, ErrorInfo{}) << "a successful read leaves the error record alone";
 }
 
 TEST(ProjectFile, WriteReplacesTheOldFileAndKeepsItOnFailure)
@@ -138,6 +139,7 @@ TEST(ProjectFile, CorruptFilesNeverCrash)
         const bool ok = QenCompiler().ReadProject(path.c_str(), project, error);
         if (!ok) {
             EXPECT_FALSE(error.message.empty());
+            EXPECT_EQ(error.file, path);
             EXPECT_EQ(project, PalmProject{}) << "a failed read changed the record";
         }
         const bool endLineWhole = content.size() + 1 >= valid.size();
