@@ -128,7 +128,9 @@ TEST_F(Build, OutputMustStayInsideTheProjectFolder)
         {"Hello.prc", "/tmp/elsewhere.prc", "must lie inside the project folder"},
         {"", dir.file(""), "names no output file"},
         {"nofolder/Hello.prc", dir.file("nofolder/Hello.prc"), "does not exist"},
+        {"adir", dir.file("adir"), "cannot write output file"},  // a folder is in the way
     };
+    std::filesystem::create_directory(dir.path() / "adir");
     for (const auto& k : cases) {
         SCOPED_TRACE(k.fileProperty);
         project.outputFile = k.fileProperty;
