@@ -36,7 +36,8 @@ int Field::Refresh() {
     const bool multiline = GetProp(kPropMultiline).GetBool();
     SetHidden(*this, kPropDynamicLength, !multiline);
     SetHidden(*this, kPropLines, !multiline);
-    SetInt(ui::kPropH, multiline ? GetProp(kPropLines).GetInt() * h + 1 : h + 1);
+    const int rows = multiline ? GetProp(kPropLines).GetInt() : 1;
+    SetInt(ui::kPropH, RowsHeight(rows, h, 1));
     RefreshForm();
     return 1;
 }

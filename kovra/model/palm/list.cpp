@@ -20,22 +20,22 @@ List::List() : Control(IdRange::kControl, 11, "UIList") {
     Events() = {{"onselect", 40019}};
 }
 
-int List::RowsHeight() const { return GetProp(kPropVisible).GetInt() * FontLineHeight(); }
+int List::VisibleHeight() const { return RowsHeight(GetProp(kPropVisible).GetInt(), FontLineHeight()); }
 
 int List::Refresh() {
     ui::RebuildIdChoices(*this, kPropTriggerPopup, Parent(), ui::IsA<Popup>);
-    SetInt(ui::kPropH, RowsHeight());
+    SetInt(ui::kPropH, VisibleHeight());
     RefreshForm();
     return 1;
 }
 
 ui::Rect List::GetRect() const {
-    const int h = RowsHeight();
+    const int h = VisibleHeight();
     // The height property is derived state; reading the rectangle keeps it in step.
     const_cast<List*>(this)->SetInt(ui::kPropH, h);
     const int x = GetProp(ui::kPropX).GetInt();
     const int y = GetProp(ui::kPropY).GetInt();
-    return {x, y, x + GetProp(ui::kPropW).GetInt(), y + h};
+    return {x, y, x + GetProp(ui::kPropW).GetInt(), RowsHeight(1, y, h)};  // y + h, held within int
 }
 
 void List::Draw(ui::Canvas* dc) {

@@ -19,7 +19,7 @@ public:
     void ToControlRecord(ControlRecord& record) override;
 
     // Visible rows times the Font's line height.
-    int RowsHeight() const;
+    int VisibleHeight() const;
 };
 
 }  // namespace PALM

@@ -19,6 +19,13 @@ bool IsHidden(const ui::Defined& object, int id) { return (object.GetProp(id).At
 
 int LineHeightOf(int fontId) { return palm::FontHeight(fontId, kFallbackLineHeight); }
 
+int RowsHeight(int rows, int lineHeight, int extra) {
+    const long long product = static_cast<long long>(rows) * lineHeight + extra;
+    if (product > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (product < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(product);
+}
+
 std::optional<int> VariantToInt(const ui::Variant& value) {
     if (const int* i = value.Int()) return *i;
     if (const bool* b = value.Bool()) return *b ? 1 : 0;

@@ -53,6 +53,10 @@ bool IsHidden(const ui::Defined& object, int id);
 // The line height of a Palm font id, kFallbackLineHeight for any other id.
 int LineHeightOf(int fontId);
 
+// The height of `rows` lines of `lineHeight` pixels plus `extra`, held within int: the row counts
+// come from the inspector and from stored data, and no count may make the sum overflow.
+int RowsHeight(int rows, int lineHeight, int extra = 0);
+
 // A proposed value as an integer, the way the inspector's numbers arrive: integers as they are,
 // reals rounded, booleans 0 or 1, texts holding one whole decimal number; nothing otherwise.
 std::optional<int> VariantToInt(const ui::Variant& value);

@@ -1,5 +1,6 @@
 // The Refresh rules of the form and the control kinds: which rows show and hide, which heights
 // follow fonts and lines, and which choice lists follow the project.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -198,6 +199,21 @@ TEST_F(PalmRefresh, HeightsFromFontsOutsideTheTableUseTheFallbackLineHeight) {
         list->SetInt(14, font);
         EXPECT_EQ(list->GetRect().Height(), 4 * PALM::kFallbackLineHeight) << font;
     }
+}
+
+TEST_F(PalmRefresh, HugeRowCountsGiveTheLargestHeightInsteadOfOverflowing) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    auto field = Make<ui::Defined>("PALM::Field");
+    field->SetBool(28, true);
+    field->SetInt(212, kMax);
+    field->Refresh();
+    EXPECT_EQ(field->GetProp(5).GetInt(), kMax);
+
+    auto list = Make<PALM::List>("PALM::List");
+    list->SetInt(3, 100);
+    list->SetInt(36, kMax / 2);
+    EXPECT_EQ(list->GetRect().bottom, kMax);
+    EXPECT_EQ(list->GetProp(5).GetInt(), kMax);
 }
 
 TEST_F(PalmRefresh, CheckBoxAndPopupHeightsFollowTheirFont) {
