@@ -110,7 +110,7 @@ std::unique_ptr<PALM::Form> MakeDemoForm(SceneHost& host) {
     PlaceText<PALM::RepeatButton>(f, 32, 90, 12, 12, "+");
     Place<PALM::Scroll>(f, 150, 18, 7, 80);
     Place<PALM::Slider>(f, 4, 108, 80, 12);
-    Place<PALM::Gadget>(f, 118, 86, 30, 24).SetString(PALM::kPropGadgetType, "Clock");
+    Place<PALM::Gadget>(f, 118, 86, 30, 24).SetString(PALM::kPropGadgetType, "Dial");
     Place<PALM::Bitmap>(f, 92, 108, 32, 32).SetInt(PALM::kPropBitmap, picture);
     Place<PALM::Graffiti>(f, 146, 146, 12, 12);
     auto& graphic = Place<PALM::Button>(f, 6, 128, 24, 20);
@@ -148,8 +148,8 @@ std::unique_ptr<ui::MenuBar> MakeMenuBar() {
         }
         bar->AddChild(std::move(menu));
     };
-    addMenu("Record", {{"New Item", "N"}, {"Delete Item...", "D"}, {"-", ""}, {"Beam Item", " B"}});
-    addMenu("Options", {{"Font...", "F"}, {"About", ""}});
+    addMenu("Record", {{"New", "N"}, {"Delete...", "D"}, {"-", ""}, {"Beam", " B"}});
+    addMenu("Edit", {{"Undo", "U"}, {"About", ""}});
     bar->Layout();
     return bar;
 }
@@ -189,7 +189,8 @@ ui::Canvas RenderForm(PALM::Form& form) {
 }
 
 ui::Canvas RenderMenuBar(ui::MenuBar& bar) {
-    ui::Canvas canvas(160, 100);
+    // Open menus may reach past the Palm screen; the menu designer shows them whole.
+    ui::Canvas canvas(200, 80);
     bar.Draw(&canvas);
     for (auto& menu : bar.Children()) {
         dynamic_cast<ui::IDrawable&>(*menu).Draw(&canvas);
