@@ -284,9 +284,13 @@ void Canvas::BlitTransparent(const Image& image, const Rect& source, int x, int 
 Canvas Canvas::Scaled(int zoom) const {
     zoom = std::max(zoom, 1);
     Canvas out(width_ * zoom, height_ * zoom);
-    for (int y = 0; y < out.height_; ++y)
-        for (int x = 0; x < out.width_; ++x)
-            out.pixels_[static_cast<std::size_t>(y) * out.width_ + x] = GetPixel(x / zoom, y / zoom);
+    for (int y = 0; y < height_; ++y) {
+        auto dst = out.pixels_.begin() + static_cast<std::ptrdiff_t>(y) * zoom * out.width_;
+        auto src = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_;
+        for (int x = 0; x < width_; ++x) std::fill_n(dst + x * zoom, zoom, src[x]);
+        // The other rows of the block repeat the first.
+        for (int k = 1; k < zoom; ++k) std::copy_n(dst, out.width_, dst + static_cast<std::ptrdiff_t>(k) * out.width_);
+    }
     return out;
 }
 
