@@ -25,6 +25,7 @@ class project;
 
 namespace ui {
 class Defined;
+class Symbol;
 }
 
 // The results of ProjectClose: nothing was open, cancelled, closed after a save or a Yes,
@@ -105,7 +106,24 @@ public:
     // ui::ModelHost.
     void Log(const std::string& line) override;
 
+    // Project files, forms and event-handler stubs (services/project_files.cpp,
+    // services/project_forms.cpp, services/event_handlers.cpp).
+    bool AddProjectFile(const std::string& path, bool isGadget);
+    bool AddSourceFiles();
+    bool AddGadgetFiles();
+    bool AddLanguageFile(const std::string& path);
+    bool AddLanguageFiles();
+    void AddForm();
+    void RemoveFormSourceFile(int id);
+    void AddEventHandler(const ui::Symbol& symbol);
+    // Takes its own copy of the symbol: the sender's may be gone before the stub is written.
+    void GenerateEventHandler(ui::Symbol symbol);
+
 protected:
+    // Undo snapshots (studio_undo_state.cpp).
+    bool RestoreState(const UndoState& state) override;
+    void SaveState(UndoState& state) override;
+
     void SetCurrentProject(CountedPointer<project> current);
     // The value of the AutoSave option; off when the options were never made.
     bool AutoSaveOption() const;

@@ -1,10 +1,81 @@
 #include "kovra/project/project_undo.h"
 
+#include <new>
+
+#include "kovra/workbench/support/log_file.h"
+#include "qencompiler/records.h"
+
 CProjectUndo::CProjectUndo(int depth) : depth_(depth) {}
 
 CProjectUndo::~CProjectUndo() = default;
 
-// The lists themselves come with the snapshot store; until then a checkpoint keeps nothing.
-void CProjectUndo::CheckPoint(int /*key*/) {}
+void CProjectUndo::Reset() {
+    depth_ = kDefaultDepth;
+    suspendCount_ = 0;
+    ClearUndo();
+    ClearRedo();
+}
 
-void CProjectUndo::Reset() {}
+void CProjectUndo::TrimUndo() {
+    while (undo_.size() > static_cast<std::size_t>(depth_)) undo_.pop_back();
+}
+
+void CProjectUndo::AddUndo(UndoState state) {
+    TrimUndo();
+    undo_.push_front(std::move(state));
+}
+
+void CProjectUndo::AddUndoMerge(UndoState state) {
+    TrimUndo();
+    if (!undo_.empty() && undo_.front().key == state.key && undo_.front().record && state.record) {
+        undo_.front().record->forms = std::move(state.record->forms);
+        return;
+    }
+    AddUndo(std::move(state));
+}
+
+bool CProjectUndo::TakeState(int key, UndoState& state) {
+    try {
+        state.record = CountedPointer<PalmProject>(new PalmProject);
+    } catch (const std::bad_alloc&) {
+        GetLog().Write("Run out of memory at CheckPoint");
+        return false;
+    }
+    state.key = key;
+    SaveState(state);
+    return true;
+}
+
+void CProjectUndo::CheckPoint(int key) {
+    if (suspendCount_ > 0) return;
+    UndoState state;
+    if (!TakeState(key, state)) return;
+    AddUndo(std::move(state));
+    ClearRedo();
+}
+
+void CProjectUndo::CheckPointMerge(int key) {
+    if (suspendCount_ > 0) return;
+    UndoState state;
+    if (!TakeState(key, state)) return;
+    AddUndoMerge(std::move(state));
+    ClearRedo();
+}
+
+void CProjectUndo::Undo() {
+    if (!CanUndo()) return;
+    // The lists move only once the live project has been rebuilt, so a failed restore leaves
+    // the step in place to be tried again.
+    const UndoState previous = undo_[1];
+    if (!RestoreState(previous)) return;
+    PushRedo(undo_.front());
+    undo_.pop_front();
+}
+
+void CProjectUndo::Redo() {
+    if (!CanRedo()) return;
+    const UndoState next = redo_.front();
+    if (!RestoreState(next)) return;
+    redo_.pop_front();
+    AddUndo(next);
+}

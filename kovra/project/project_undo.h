@@ -1,11 +1,34 @@
-// The undo base of the project service. The project service derives from it so that every
-// lifecycle step (close, new) can reset the undo lists and take the first checkpoint.
+// Undo and redo of the resource model by whole-project snapshots. After each edit the editing
+// code takes a checkpoint: the live project is converted into a compiler project record and put
+// on the undo list. Undo and redo rebuild the live project from a neighbouring snapshot. The
+// project service derives from this base and supplies how a snapshot is taken and restored.
 #pragma once
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kovra/model/core/counted_pointer.h"
+
+struct PalmProject;
+
+// One snapshot. Copies share the record, which is never copied deeply.
+struct UndoState {
+    CountedPointer<PalmProject> record;
+    // 0, or the id of the object whose edit took the checkpoint (merged runs share one key).
+    int key = 0;
+    // (form id, the form's Source property) for each form, in the order of the forms folder:
+    // the record does not carry the Source property.
+    std::vector<std::pair<int, std::string>> formSources;
+};
 
 class CProjectUndo {
 public:
     // Snapshots kept besides the current state.
     static constexpr int kDefaultDepth = 36;
+    // Longest Source text a snapshot keeps.
+    static constexpr std::size_t kMaxSourceText = 259;
 
     explicit CProjectUndo(int depth = kDefaultDepth);
     virtual ~CProjectUndo();
@@ -14,14 +37,58 @@ public:
     CProjectUndo& operator=(const CProjectUndo&) = delete;
 
     int GetDepth() const { return depth_; }
+    int GetSuspendCount() const { return suspendCount_; }
 
-    // Stores the state of the current project as one step; key identifies the edited object
-    // (0 for edits of several objects).
-    virtual void CheckPoint(int key);
+    // Empties both lists; depth back to 36, no suspension. A close and shut-down call it.
+    void Reset();
 
-    // Empties the undo and redo lists (a close, a new project).
-    virtual void Reset();
+    // Stores the state of the live project as one step and empties the redo list; key names the
+    // edited object (0 for edits of several objects). Ignored while suspended.
+    void CheckPoint(int key);
+    // The same, but when the newest step has the same key its forms are replaced instead, so
+    // that a run of moves of one object is one step.
+    void CheckPointMerge(int key);
+
+    // An edit made of several steps suspends checkpoints, makes its steps, resumes and takes
+    // one checkpoint itself. Resume never goes below 0.
+    void SuspendUndo() { ++suspendCount_; }
+    void ResumeUndo() {
+        if (suspendCount_ > 0) --suspendCount_;
+    }
+
+    // The undo list holds the current state and at least one earlier state.
+    bool CanUndo() const { return undo_.size() > 1; }
+    bool CanRedo() const { return !redo_.empty(); }
+
+    // Restore the previous or the next state. When the restore fails, the lists and the live
+    // project stay as they were, so the step can be tried again.
+    void Undo();
+    void Redo();
+
+    // Number of entries on each list (the undo list counts the current state).
+    std::size_t UndoCount() const { return undo_.size(); }
+    std::size_t RedoCount() const { return redo_.size(); }
+
+protected:
+    // Rebuilds the live project from the snapshot; false when it could not, and then the live
+    // project is untouched.
+    virtual bool RestoreState(const UndoState& state) = 0;
+    // Fills the snapshot's record and form sources from the live project.
+    virtual void SaveState(UndoState& state) = 0;
+
+    void AddUndo(UndoState state);
+    void AddUndoMerge(UndoState state);
+    void PushRedo(UndoState state) { redo_.push_front(std::move(state)); }
+    void ClearUndo() { undo_.clear(); }
+    void ClearRedo() { redo_.clear(); }
 
 private:
+    // A new state holding an empty record, filled by SaveState; false when out of memory.
+    bool TakeState(int key, UndoState& state);
+    void TrimUndo();
+
+    std::deque<UndoState> undo_;  // newest first; the front is the current state
+    std::deque<UndoState> redo_;  // most recently undone first
     int depth_;
+    int suspendCount_ = 0;
 };

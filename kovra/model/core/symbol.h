@@ -24,6 +24,9 @@ public:
     // 1 when the symbol stands for an event handler that exists in the source.
     int HandlerFlag() const { return handlerFlag_; }
     void SetHandlerFlag(int flag) { handlerFlag_ = flag; }
+    // For an event: the id of the object whose event it is.
+    int OwnerId() const { return reserved_; }
+    void SetOwnerId(int id) { reserved_ = id; }
 
 private:
     std::string qualifier_;

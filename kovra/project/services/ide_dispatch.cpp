@@ -1,0 +1,219 @@
+#include "kovra/project/services/ide_dispatch.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "kovra/model/core/factory.h"
+#include "kovra/model/core/id_pool.h"
+#include "kovra/model/core/interfaces.h"
+#include "kovra/model/project_root/project.h"
+#include "kovra/project/dev_studio.h"
+#include "kovra/project/services/bar_registry.h"
+#include "kovra/project/services/ide_notify.h"
+#include "kovra/project/services/ide_services.h"
+
+namespace {
+
+constexpr int kTypeMenuItem = 17;
+// How far a new control moves away from a sibling that sits exactly at its point.
+constexpr int kDropShift = 5;
+
+struct ActionType {
+    int action;
+    int typeCode;
+};
+
+constexpr ActionType kActionTypes[] = {
+    {20004, 1},  {20005, 2},  {20006, 3},  {20007, 6},  {20008, 4},  {20009, 5},
+    {20010, 9},  {20011, 8},  {20012, 7},  {20013, 12}, {20014, 20}, {20015, 10},
+    {20016, 13}, {20017, 11}, {20019, 19}, {20020, 14}, {20021, 17},
+};
+
+int IdOf(const ui::Defined& object) {
+    return CDevStudio::HasObjectId(&object) ? object.Id() : 0;
+}
+
+bool HasPoint(const ui::Defined& object) { return object.HasProp(ui::kPropX) && object.HasProp(ui::kPropY); }
+
+// The point moved by 5 and 5 while another child of the parent sits exactly there.
+ui::Point FreePoint(const ui::Defined& parent, ui::Point point) {
+    auto taken = [&parent](const ui::Point& p) {
+        return std::any_of(parent.Children().begin(), parent.Children().end(), [&p](const auto& child) {
+            if (!HasPoint(*child)) return false;
+            try {
+                return child->GetProp(ui::kPropX).GetInt() == p.x && child->GetProp(ui::kPropY).GetInt() == p.y;
+            } catch (const std::exception&) {
+                return false;
+            }
+        });
+    };
+    // Each shift moves past at most one child, so the search ends.
+    for (std::size_t i = 0; i <= parent.Children().size() && taken(point); ++i) {
+        point.x += kDropShift;
+        point.y += kDropShift;
+    }
+    return point;
+}
+
+// Gives back an id that a new object took and that no object of the project holds.
+void ReleaseUnheld(CDevStudio& studio, int id) {
+    if (id != 0 && !studio.GetPtr(id)) ui::ReleaseId(id);
+}
+
+// Appends a new object to the parent and announces it; the new id.
+int Attach(ui::Defined& parent, std::unique_ptr<ui::Defined> object) {
+    const int id = IdOf(*object);
+    parent.AddChild(std::move(object), true);
+    ide::NotifyObjectAdded(id);
+    return id;
+}
+
+int AddObject(CDevStudio& studio, int action, int parentId, int x, int y) {
+    ui::Defined* parent = studio.GetPtr(parentId);
+    if (!parent) return 0;
+    auto object = ui::OwnedCast<ui::Defined>(ui::CreateByTypeCode(ActionToTypeCode(action)));
+    if (!object) return 0;
+    ui::Point point{x, y};
+    const bool placed = HasPoint(*object);
+    if (placed) point = FreePoint(*parent, point);
+    ui::Defined* added = parent->AddChild(std::move(object), true);
+    if (auto* drawable = dynamic_cast<ui::IDrawable*>(added)) drawable->ResetRect();
+    if (placed) {
+        added->SetInt(ui::kPropX, point.x);
+        added->SetInt(ui::kPropY, point.y);
+    }
+    const int id = IdOf(*added);
+    ide::NotifyObjectAdded(id);
+    if (action == kActionAddMenuBar) ide::Frame().RunCommand(ide::kCmdActivateMenuDesigner);
+    return id;
+}
+
+int AddByClassName(CDevStudio& studio, int parentId, const char* className) {
+    ui::Defined* parent = studio.GetPtr(parentId);
+    if (!parent) return 0;
+    auto object = ui::OwnedCast<ui::Defined>(ui::CreateByClassName(className));
+    if (!object) return 0;
+    return Attach(*parent, std::move(object));
+}
+
+int AddSeparator(CDevStudio& studio, int parentId) {
+    ui::Defined* parent = studio.GetPtr(parentId);
+    if (!parent) return 0;
+    auto item = ui::OwnedCast<ui::Defined>(ui::CreateByTypeCode(kTypeMenuItem));
+    if (!item) return 0;
+    item->SetString(ui::kPropText, "-");
+    return Attach(*parent, std::move(item));
+}
+
+bool CanDelete(const ui::Defined* object) { return dynamic_cast<const ui::Deletable*>(object) && object->Parent(); }
+
+void Delete(CDevStudio& studio, int id) {
+    if (!CanDelete(studio.GetPtr(id))) return;
+    ide::NotifyObjectRemoved(id, 0);
+    // The notification changes the trees (a form's source-file node goes with it): the object
+    // is looked up again before it goes.
+    ui::Defined* object = studio.GetPtr(id);
+    if (!CanDelete(object)) return;
+    // The very object goes, not another holder of its id deeper in the parent's subtree.
+    object->Parent()->DetachChild(object).reset();
+    if (auto* designer = ide::bars::MenuDesigner()) designer->Reload();
+    studio.CheckPoint(0);
+    // An id that another live object still holds stays taken.
+    ReleaseUnheld(studio, id);
+}
+
+// The position of the object among its siblings; -1 without a parent.
+long PositionOf(const ui::Defined& object) {
+    const ui::Defined* parent = object.Parent();
+    if (!parent) return -1;
+    const auto& siblings = parent->Children();
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [&object](const auto& c) { return c.get() == &object; });
+    return it == siblings.end() ? -1 : static_cast<long>(it - siblings.begin());
+}
+
+void Move(CDevStudio& studio, int action, int id) {
+    auto* object = dynamic_cast<ui::Interactable*>(studio.GetPtr(id));
+    if (!object) return;
+    ide::ControlBar* focused = ide::Frame().GetFocusedBar();
+    const long before = PositionOf(*object);
+    if (action == kActionMoveUpObject)
+        object->MoveUp();
+    else
+        object->MoveDown();
+    if (ui::Defined* parent = object->Parent()) {
+        const int parentId = IdOf(*parent);
+        if (auto* tree = ide::bars::ResourceTree()) tree->RefreshNode(parentId);
+        if (auto* tree = ide::bars::SourceTree()) tree->RefreshNode(parentId);
+        if (auto* designer = ide::bars::MenuDesigner()) designer->Reload();
+    }
+    if (focused && focused == ide::bars::ResourceTree())
+        ide::bars::ResourceTree()->FocusTreeControl();
+    else if (focused && focused == ide::bars::SourceTree())
+        ide::bars::SourceTree()->FocusTreeControl();
+    else if (focused)
+        ide::Frame().FocusBar(focused);
+    // A move changes the order the project is saved in; it is an undo step of its own.
+    if (PositionOf(*object) != before) studio.CheckPoint(0);
+}
+
+void FocusedBarDo(void (ide::ControlBar::*operation)()) {
+    if (ide::ControlBar* bar = ide::Frame().GetFocusedBar()) (bar->*operation)();
+}
+
+}  // namespace
+
+int ActionToTypeCode(int action) {
+    for (const ActionType& row : kActionTypes)
+        if (row.action == action) return row.typeCode;
+    return 0;
+}
+
+int IdeDispatch(int senderKind, int action, int objectId, int x, int y) {
+    CDevStudio* studio = ide::GetStudio();
+    if (!studio) return 0;
+    switch (action) {
+        case kActionSelect:
+            ide::NotifyObjectSelected(objectId, senderKind);
+            return 0;
+        case kActionDeleteObject:
+            Delete(*studio, objectId);
+            return 0;
+        case kActionAddForm:
+            studio->AddForm();
+            return 0;
+        case kActionAddBitmapResource:
+            AddByClassName(*studio, objectId, "ui::ResBitmap");
+            return 0;
+        case kActionAddStringResource:
+            AddByClassName(*studio, objectId, "ui::ResString");
+            return 0;
+        case kActionAddGadgetFiles:
+            studio->AddGadgetFiles();
+            return 0;
+        case kActionAddSourceFiles:
+            studio->AddSourceFiles();
+            return 0;
+        case kActionMoveUpObject:
+        case kActionMoveDownObject:
+            Move(*studio, action, objectId);
+            return 0;
+        case kActionAddSeparator:
+            return AddSeparator(*studio, objectId);
+        case kActionCopyObject:
+            FocusedBarDo(&ide::ControlBar::Copy);
+            return 0;
+        case kActionPasteObject:
+            FocusedBarDo(&ide::ControlBar::Paste);
+            return 0;
+        case kActionAddLanguageFiles:
+            studio->AddLanguageFiles();
+            return 0;
+        default:
+            break;
+    }
+    if ((action >= kActionAddLabel && action <= kActionAddGraffiti) ||
+        (action >= kActionAddMenuBar && action <= kActionAddMenuItem))
+        return AddObject(*studio, action, objectId, x, y);
+    return 0;
+}

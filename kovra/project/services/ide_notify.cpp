@@ -1,0 +1,117 @@
+#include "kovra/project/services/ide_notify.h"
+
+#include "kovra/model/core/interfaces.h"
+#include "kovra/model/menu/menu_bar.h"
+#include "kovra/project/dev_studio.h"
+#include "kovra/project/services/bar_registry.h"
+#include "kovra/project/services/ide_services.h"
+
+namespace ide {
+namespace {
+
+ui::Defined* Resolve(int id) {
+    CDevStudio* studio = GetStudio();
+    return studio ? studio->GetPtr(id) : nullptr;
+}
+
+// Calls the operation on the bar unless it is missing or of the sender's kind.
+template <class Bar, class Op>
+void Unless(Bar* bar, int sender, int kind, Op&& op) {
+    if (bar && sender != kind) op(*bar);
+}
+
+// The menu bar that the object belongs to (itself, or an ancestor); null when none.
+const ui::Defined* FindOwningMenuBar(const ui::Defined* object) {
+    for (; object; object = object->Parent())
+        if (dynamic_cast<const ui::MenuBar*>(object)) return object;
+    return nullptr;
+}
+
+}  // namespace
+
+void NotifyObjectAdded(int id) {
+    if (!Resolve(id)) return;
+    if (auto* tree = bars::SourceTree()) tree->UpdateParentBranch(id);
+    if (auto* tree = bars::ResourceTree()) tree->UpdateParentBranch(id);
+    if (auto* designer = bars::FormDesigner()) designer->AddObject(id);
+    if (auto* designer = bars::MenuDesigner()) designer->AddObject(id);
+    if (auto* inspector = bars::Inspector()) inspector->RefreshProperties(id);
+    if (CDevStudio* studio = GetStudio()) studio->CheckPoint(id);
+}
+
+void NotifyObjectRenamed(int id) {
+    if (auto* tree = bars::ResourceTree()) tree->UpdateNodeText(id);
+    if (auto* designer = bars::FormDesigner()) designer->ShowObject(id);
+    if (auto* designer = bars::MenuDesigner()) designer->ShowObject(id);
+}
+
+void NotifyObjectRefreshed(int id, int flag, int sender) {
+    if (flag != 1 || !Resolve(id)) return;
+    Unless(bars::ResourceTree(), sender, kResourceTreeBar, [id](ProjectTreeBar& b) { b.RefreshNode(id); });
+    Unless(bars::Inspector(), sender, kInspectionBar, [](PropertiesViewBar& b) { b.UpdateRows(); });
+    Unless(bars::SourceTree(), sender, kSourceTreeBar, [id](ProjectTreeBar& b) { b.RefreshNode(id); });
+    Unless(bars::FormDesigner(), sender, kFormDesignerBar, [id](FormDesignerBar& b) { b.ShowObject(id); });
+    Unless(bars::MenuDesigner(), sender, kMenuDesignerBar, [id](MenuDesignerBar& b) { b.ShowObject(id); });
+}
+
+void NotifyObjectSelected(int id, int sender) {
+    ui::Defined* object = Resolve(id);
+    if (!object) return;
+    if (sender != kProjectService) GetStudio()->OpenFileObject(object);
+    Unless(bars::ResourceTree(), sender, kResourceTreeBar, [id](ProjectTreeBar& b) { b.SelectNode(id); });
+    Unless(bars::Inspector(), sender, kInspectionBar, [id](PropertiesViewBar& b) { b.SetObject(id); });
+    Unless(bars::SourceTree(), sender, kSourceTreeBar, [id](ProjectTreeBar& b) { b.SelectNode(id); });
+    Unless(bars::FormDesigner(), sender, kFormDesignerBar, [id](FormDesignerBar& b) { b.ShowObject(id); });
+    Unless(bars::MenuDesigner(), sender, kMenuDesignerBar, [id](MenuDesignerBar& b) { b.ShowObject(id); });
+}
+
+void NotifyObjectRemoved(int id, int menuFlag) {
+    if (CDevStudio* studio = GetStudio()) studio->RemoveFormSourceFile(id);
+    if (auto* designer = bars::FormDesigner()) {
+        if (designer->ShownFormId() == id)
+            designer->RemoveAllTrackers();
+        else
+            designer->RemoveTracker(id);
+    }
+    if (auto* designer = bars::MenuDesigner()) designer->ObjectRemoved(id, menuFlag);
+    if (auto* inspector = bars::Inspector()) inspector->ObjectRemoved(id);
+    if (auto* tree = bars::ResourceTree()) tree->DeleteNode(id);
+    if (auto* tree = bars::SourceTree()) tree->DeleteNode(id);
+}
+
+void NotifySourceChanged(std::string path) {
+    if (auto* inspector = bars::Inspector()) inspector->OnSourceFileChanged(path);
+    if (auto* tree = bars::SourceTree()) tree->Retag(path);
+}
+
+void SyncTrackers() {
+    if (auto* designer = bars::FormDesigner()) designer->SyncRects();
+}
+
+void ShowProjectTrees() {
+    if (auto* tree = bars::ResourceTree()) tree->ShowProjectTree();
+    if (auto* tree = bars::SourceTree()) tree->ShowProjectTree();
+}
+
+void ClearBars() {
+    if (auto* tree = bars::ResourceTree()) tree->RemoveProject();
+    if (auto* tree = bars::SourceTree()) tree->RemoveProject();
+    if (auto* inspector = bars::Inspector()) inspector->Clear();
+    if (auto* designer = bars::FormDesigner()) designer->Clear();
+    if (auto* designer = bars::MenuDesigner()) designer->Clear();
+}
+
+void OpenObject(int id) {
+    auto* drawable = dynamic_cast<ui::IDrawable*>(Resolve(id));
+    if (!drawable) return;
+    if (FindOwningMenuBar(drawable))
+        Frame().RunCommand(kCmdActivateMenuDesigner);
+    else if (drawable->OwnerForm())
+        Frame().RunCommand(kCmdActivateFormDesigner);
+}
+
+void PostTagFile(int id) { Frame().TagFile(id); }
+
+void QuickParse(int id) { Frame().QuickParseFile(id); }
+
+}  // namespace ide

@@ -1,0 +1,191 @@
+#include "kovra/project/services/ide_services.h"
+
+#include <filesystem>
+
+#include "kovra/model/core/interfaces.h"
+#include "kovra/model/core/model_host.h"
+#include "kovra/model/nodes/forms.h"
+#include "kovra/model/nodes/language_files.h"
+#include "kovra/model/nodes/res_bitmap.h"
+#include "kovra/model/nodes/res_bitmaps.h"
+#include "kovra/model/nodes/res_string.h"
+#include "kovra/model/nodes/res_strings.h"
+#include "kovra/model/nodes/source_files.h"
+#include "kovra/model/project_root/project.h"
+#include "kovra/project/dev_studio.h"
+#include "kovra/project/services/bar_registry.h"
+
+namespace ide {
+namespace {
+
+// The current project, held for the length of the call.
+CountedPointer<project> Current() {
+    CDevStudio* studio = GetStudio();
+    return studio ? studio->GetCurrentProject() : CountedPointer<project>();
+}
+
+}  // namespace
+
+// The application object is the project service and installs itself as the model's host; the
+// service functions find it there rather than through a second global.
+CDevStudio* GetStudio() { return dynamic_cast<CDevStudio*>(&ui::GetModelHost()); }
+
+void ProjectNew(const std::string& path) {
+    CDevStudio* studio = GetStudio();
+    if (!studio) return;
+    const std::filesystem::path file(path);
+    studio->ProjectNew(file.stem().string(), file.parent_path().string());
+}
+
+void ProjectClose() {
+    CDevStudio* studio = GetStudio();
+    if (!studio) return;
+    const auto options = studio->GetOptions();
+    const int result = studio->ProjectClose(options && options->GetFlag(kOptAutoSave));
+    if (result == kCloseCancelled) return;
+    if (result == kCloseSaved) studio->GetUi().editors->SaveModified();
+    studio->GetUi().editors->CloseAll();
+}
+
+void RefreshResourceSymbols() {
+    if (CDevStudio* studio = GetStudio()) studio->AddResourceSymbols();
+}
+
+void ResolveSourcePath(std::string& path) {
+    if (CDevStudio* studio = GetStudio()) studio->ResolveSourcePath(path);
+}
+
+ui::Defined* ProjectStrings() {
+    const auto current = Current();
+    return current ? current->StringsFolder() : nullptr;
+}
+
+ui::Defined* ProjectBitmaps() {
+    const auto current = Current();
+    return current ? current->BitmapsFolder() : nullptr;
+}
+
+ui::Defined* ProjectGadgetFiles() {
+    const auto current = Current();
+    return current ? current->GadgetFilesFolder() : nullptr;
+}
+
+ui::Defined* ProjectLanguageFiles() {
+    const auto current = Current();
+    return current ? current->LanguageFilesFolder() : nullptr;
+}
+
+bool CopyProps(int id, ui::Defined::PropMap& props) {
+    const auto current = Current();
+    ui::Defined* object = current ? current->ResourceRoot().FindById(id) : nullptr;
+    if (!object) return false;
+    if (&object->Props() != &props) props = object->Props();
+    return true;
+}
+
+bool IsSourceOpen(const std::string& path) { return Frame().IsSourceOpen(path); }
+
+namespace SourceView {
+
+ui::Defined* FindByName(const std::string& name) {
+    const auto current = Current();
+    int id = 0;
+    if (!current || !current->FileRoot().FindIdByName(name, &id)) return nullptr;
+    return GetStudio()->GetPtr(id);
+}
+
+}  // namespace SourceView
+
+namespace PropertyView {
+
+void Refresh() {
+    if (auto* inspector = bars::Inspector()) inspector->UpdateRows();
+}
+
+int Selected() {
+    auto* inspector = bars::Inspector();
+    return inspector ? inspector->Selected() : 0;
+}
+
+void PropertySet(int propId, int value) {
+    if (auto* inspector = bars::Inspector()) inspector->PropertySet(propId, value);
+}
+
+bool UpdateGeometry() {
+    CDevStudio* studio = GetStudio();
+    const int id = Selected();
+    const auto* drawable = dynamic_cast<const ui::IDrawable*>(studio ? studio->GetPtr(id) : nullptr);
+    if (!drawable) return false;
+    const ui::Rect rect = ui::ParentRelativeRect(drawable);
+    PropertySet(ui::kPropX, rect.left);
+    PropertySet(ui::kPropY, rect.top);
+    PropertySet(ui::kPropW, rect.Width());
+    PropertySet(ui::kPropH, rect.Height());
+    return true;
+}
+
+}  // namespace PropertyView
+
+namespace FormDesigner {
+
+int Zoom() {
+    auto* designer = bars::FormDesigner();
+    return designer ? designer->Zoom() : 1;
+}
+
+void SetZoom(int zoom) {
+    if (auto* designer = bars::FormDesigner()) designer->SetZoom(zoom < 1 ? 1 : zoom);
+}
+
+void Activate() { Frame().RunCommand(kCmdActivateFormDesigner); }
+
+void ShowObject(int id) {
+    if (auto* designer = bars::FormDesigner()) designer->ShowObject(id);
+}
+
+void GridCell(ui::Size& size) {
+    if (auto* designer = bars::FormDesigner()) size = designer->GetGridSize();
+}
+
+bool GetDrawGrid() {
+    auto* designer = bars::FormDesigner();
+    return designer && designer->GetDrawGrid();
+}
+
+bool GetSnapToGrid() {
+    auto* designer = bars::FormDesigner();
+    return designer && designer->GetSnapToGrid();
+}
+
+void SnapPoint(ui::Point& point, int x, int y) {
+    auto* designer = bars::FormDesigner();
+    point = designer ? designer->SnapPoint(x, y) : ui::Point{x, y};
+}
+
+void InvalidateObject(int id) {
+    if (auto* designer = bars::FormDesigner()) designer->InvalidateObject(id);
+}
+
+}  // namespace FormDesigner
+
+namespace ResourceView {
+
+bool IsNameUsed(const std::string& name, int id) {
+    auto* tree = bars::ResourceTree();
+    return tree && tree->IsNameUsed(name, id);
+}
+
+}  // namespace ResourceView
+
+}  // namespace ide
+
+bool IsResourceListOf(const ui::Defined* object, const ui::Defined* folder) {
+    return (dynamic_cast<const ui::ResBitmap*>(object) && dynamic_cast<const ui::ResBitmaps*>(folder)) ||
+           (dynamic_cast<const ui::ResString*>(object) && dynamic_cast<const ui::ResStrings*>(folder));
+}
+
+bool AttachToResourceList(std::unique_ptr<ui::Defined>& object, ui::Defined* folder) {
+    if (!IsResourceListOf(object.get(), folder)) return false;
+    folder->AddChild(std::move(object), true);
+    return true;
+}

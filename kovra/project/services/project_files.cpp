@@ -1,0 +1,175 @@
+// Adding source, gadget and language files to the project.
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "kovra/model/core/factory.h"
+#include "kovra/model/nodes/language_files.h"
+#include "kovra/model/nodes/source_files.h"
+#include "kovra/model/project_root/project.h"
+#include "kovra/project/dev_studio.h"
+#include "kovra/project/services/bar_registry.h"
+#include "kovra/project/services/ide_notify.h"
+#include "kovra/res/string_table.h"
+#include "kovra/workbench/support/log_file.h"
+#include "kovra/workbench/support/path_tests.h"
+#include "kovra/workbench/support/path_text.h"
+
+namespace {
+
+constexpr int kTextSourceExtension = 12013;
+constexpr int kTextAlreadyHasFile = 12053;
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+bool HasSourceExtension(const std::string& path) {
+    return EqualNoCase(std::filesystem::path(path).extension().string(), "." + res::LoadString(kTextSourceExtension));
+}
+
+bool HasChildNamedNoCase(const ui::Defined& folder, const std::string& name) {
+    for (const auto& child : folder.Children())
+        if (child->HasProp(ui::kPropName) && EqualNoCase(child->GetProp(ui::kPropName).GetString(), name)) return true;
+    return false;
+}
+
+// The build output shows this on the standard output stream.
+void PrintAlreadyAdded(const std::string& path) {
+    std::string text = res::LoadString(kTextAlreadyHasFile);
+    const auto at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, path);
+    std::printf("%s\n", text.c_str());
+    std::fflush(stdout);
+}
+
+// A new file node of the class, named by the path; null when no node could be made.
+std::unique_ptr<ui::Defined> MakeFileNode(const char* className, const std::string& path) {
+    auto node = ui::OwnedCast<ui::Defined>(ui::CreateByClassName(className));
+    if (node) node->SetString(ui::kPropName, path);
+    return node;
+}
+
+// The path as the project stores it: relative when it lies in the project folder.
+std::string StoredPath(const std::string& path, const std::string& folder, const char* kind) {
+    std::string stored = path;
+    if (!folder.empty() && StripPrefixNoCase(stored, folder))
+        GetLog().Write("Try to add %s File with relative path %s", kind, stored.c_str());
+    else
+        GetLog().Write("Try to add %s File with full path %s", kind, stored.c_str());
+    return stored;
+}
+
+}  // namespace
+
+bool CDevStudio::AddProjectFile(const std::string& path, bool isGadget) {
+    if (path.empty()) {
+        GetLog().Write("Failed to Add strFilePath is empty");
+        return false;
+    }
+    if (!IsExistingFile(path)) {
+        GetLog().Write("Failed to Add due to invalid File Path %s", path.c_str());
+        return false;
+    }
+    if (!HasSourceExtension(path)) {
+        GetLog().Write("Try to add wrong file type %s", path.c_str());
+        return false;
+    }
+    const CountedPointer<project> current = GetCurrentProject();
+    if (!current) {
+        GetLog().Write("Failed to Add %s: no project is open", path.c_str());
+        return false;
+    }
+    const std::string stored = StoredPath(path, GetProjectFolder(), "Source");
+    ui::Defined* folder = isGadget ? static_cast<ui::Defined*>(current->GadgetFilesFolder())
+                                   : static_cast<ui::Defined*>(current->SourceFilesFolder());
+    if (HasChildNamedNoCase(*folder, stored)) {
+        PrintAlreadyAdded(path);
+        GetLog().Write(isGadget ? "Gadget File is already added %s" : "Source File is already added %s", stored.c_str());
+        return false;
+    }
+    auto node = MakeFileNode(isGadget ? "ui::GadgetFile" : "ui::SourceFile", stored);
+    if (!node) {
+        GetLog().Write("Failed to make the file node for %s", stored.c_str());
+        return false;
+    }
+    const int id = node->Id();
+    folder->AddChild(std::move(node), true);
+    ide::PostTagFile(id);
+    ide::NotifyObjectAdded(id);
+    GetLog().Write(isGadget ? "Added gadget file %s" : "Added Source file %s", stored.c_str());
+    QenSymParser(false).AddFile(path, false);
+    return true;
+}
+
+bool CDevStudio::AddLanguageFile(const std::string& path) {
+    if (path.empty()) {
+        GetLog().Write("Failed to Add strFilePath is empty");
+        return false;
+    }
+    if (!IsExistingFile(path)) {
+        GetLog().Write("Failed to Add due to invalid File Path %s", path.c_str());
+        return false;
+    }
+    const CountedPointer<project> current = GetCurrentProject();
+    if (!current) {
+        GetLog().Write("Failed to Add %s: no project is open", path.c_str());
+        return false;
+    }
+    const std::string stored = StoredPath(path, GetProjectFolder(), "language");
+    ui::Defined* folder = current->LanguageFilesFolder();
+    if (HasChildNamedNoCase(*folder, stored)) {
+        PrintAlreadyAdded(path);
+        GetLog().Write("Language File is already added %s", stored.c_str());
+        return false;
+    }
+    auto node = MakeFileNode("ui::LanguageFile", stored);
+    if (!node) {
+        GetLog().Write("Failed to make the file node for %s", stored.c_str());
+        return false;
+    }
+    const int id = node->Id();
+    folder->AddChild(std::move(node), true);
+    ide::NotifyObjectAdded(id);
+    GetLog().Write("Added Language file %s", stored.c_str());
+    return true;
+}
+
+namespace {
+
+// Runs the add-file dialog and adds each chosen file; false when cancelled.
+template <class Add>
+bool AddChosenFiles(const ide::AddFilesRequest& request, Add&& add) {
+    const auto chosen = ide::Dialogs().ChooseFilesToAdd(request);
+    if (!chosen) {
+        GetLog().Write("User Cancelled File Add operation %d", errno);
+        return false;
+    }
+    for (const std::string& path : *chosen) add(path);
+    return true;
+}
+
+ide::AddFilesRequest SourceFilesRequest() {
+    return {res::LoadString(kTextSourceExtension), "Quillmax Source File (*.qc)", "*.qc"};
+}
+
+}  // namespace
+
+bool CDevStudio::AddSourceFiles() {
+    GetLog().Write("User Wants to Add Source File");
+    return AddChosenFiles(SourceFilesRequest(), [this](const std::string& path) { AddProjectFile(path, false); });
+}
+
+bool CDevStudio::AddGadgetFiles() {
+    GetLog().Write("User Wants to Add Gadget File");
+    return AddChosenFiles(SourceFilesRequest(), [this](const std::string& path) { AddProjectFile(path, true); });
+}
+
+bool CDevStudio::AddLanguageFiles() {
+    GetLog().Write("User Wants to Add Language File");
+    return AddChosenFiles({"txt", "Language Translation File (*.txt)", "*.txt"},
+                          [this](const std::string& path) { AddLanguageFile(path); });
+}

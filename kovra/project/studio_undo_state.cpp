@@ -1,0 +1,86 @@
+// Taking and restoring the undo snapshots of the project service.
+#include <exception>
+
+#include "kovra/model/core/id_pool.h"
+#include "kovra/model/nodes/forms.h"
+#include "kovra/model/palm/form.h"
+#include "kovra/model/palm/palm_props.h"
+#include "kovra/model/project_root/project.h"
+#include "kovra/project/dev_studio.h"
+#include "kovra/project/services/bar_registry.h"
+#include "kovra/res/string_table.h"
+#include "kovra/workbench/support/log_file.h"
+#include "qencompiler/records.h"
+
+namespace {
+
+constexpr int kTextUndoFailed = 35071;
+
+void MarkTreeIds(const ui::Defined& object) {
+    if (CDevStudio::HasObjectId(&object)) ui::MarkIdUsed(object.Id());
+    for (const auto& child : object.Children()) MarkTreeIds(*child);
+}
+
+// The pool holds exactly the ids of the project's trees again.
+void MarkProjectIds(const project& current) {
+    ui::ResetIds();
+    MarkTreeIds(current.ResourceRoot());
+    MarkTreeIds(current.FileRoot());
+}
+
+// Every bar shows the rebuilt project.
+void ReloadBars() {
+    if (auto* designer = ide::bars::FormDesigner()) designer->Reload();
+    if (auto* designer = ide::bars::MenuDesigner()) designer->Reload();
+    if (auto* tree = ide::bars::ResourceTree()) tree->Rebuild();
+    if (auto* tree = ide::bars::SourceTree()) tree->Rebuild();
+    if (auto* inspector = ide::bars::Inspector()) inspector->UpdateRows();
+}
+
+}  // namespace
+
+void CDevStudio::SaveState(UndoState& state) {
+    const CountedPointer<project> current = GetCurrentProject();
+    if (!state.record || !current) return;
+    current->ToPalmProject(*state.record);
+    for (const auto& child : current->FormsFolder()->Children()) {
+        if (!dynamic_cast<const PALM::Form*>(child.get()) || !HasObjectId(child.get())) continue;
+        std::string source;
+        if (child->HasProp(PALM::kPropSource)) source = child->GetProp(PALM::kPropSource).GetString();
+        if (source.size() > kMaxSourceText) source.resize(kMaxSourceText);
+        state.formSources.emplace_back(child->Id(), std::move(source));
+    }
+}
+
+bool CDevStudio::RestoreState(const UndoState& state) {
+    const CountedPointer<project> current = GetCurrentProject();
+    if (!current || !state.record) {
+        GetLog().Write("CDevStudio::RestoreState without a project");
+        return false;
+    }
+    // The rebuilt trees take their ids from a fresh pool, as an open does, so that no step of
+    // undo or redo uses up ids; a failure gives the pool back the live project's ids.
+    CountedPointer<project> rebuilt;
+    try {
+        ui::ResetIds();
+        rebuilt = CountedPointer<project>(new project);
+        rebuilt->FromPalmProject(*state.record);
+    } catch (const std::exception&) {
+        rebuilt.Release();
+        MarkProjectIds(*current);
+        GetLog().Write("CDevStudio::Failed allocate memory for undo,redo operation");
+        ui_.prompts->Show(res::LoadString(kTextUndoFailed), studio::MessageKind::Error);
+        return false;
+    }
+    for (const auto& [formId, source] : state.formSources) {
+        try {
+            if (auto* form = dynamic_cast<PALM::Form*>(rebuilt->FindObject(formId)))
+                form->SetString(PALM::kPropSource, source);
+        } catch (const std::exception& e) {
+            GetLog().Write("CDevStudio::RestoreState source of form %d: %s", formId, e.what());
+        }
+    }
+    SetCurrentProject(rebuilt);
+    ReloadBars();
+    return true;
+}
