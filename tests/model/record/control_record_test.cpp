@@ -1,0 +1,251 @@
+// Control kinds to and from their control records.
+#include <string>
+
+#include <gtest/gtest.h>
+#include <qencompiler/records.h>
+
+#include "kovra/model/core/id_pool.h"
+#include "kovra/model/core/interfaces.h"
+#include "kovra/model/palm/form.h"
+#include "kovra/model/palm/palm_props.h"
+#include "record_test_support.h"
+
+namespace {
+
+using recordtest::AddControl;
+using recordtest::Make;
+
+class ControlRecordTest : public recordtest::RecordTest {
+protected:
+    void SetUp() override {
+        RecordTest::SetUp();
+        form = Make<PALM::Form>(0);
+        form->SetInt(ui::kPropX, 2);
+        form->SetInt(ui::kPropY, 20);
+    }
+
+    ControlRecord Write(ui::Defined* control) {
+        ControlRecord rec;
+        dynamic_cast<ui::PalmControlConvertable&>(*control).ToControlRecord(rec);
+        return rec;
+    }
+
+    // A new control of the kind, placed on the form and filled from the record.
+    ui::Defined* Read(const ControlRecord& rec) {
+        auto made = ui::OwnedCast<ui::Defined>(ui::CreateByTypeCode(rec.kind));
+        made->SetParent(form.get());
+        dynamic_cast<ui::PalmControlConvertable&>(*made).FromControlRecord(rec);
+        return form->AddChild(std::move(made));
+    }
+
+    std::unique_ptr<PALM::Form> form;
+};
+
+struct KindCase {
+    int code;
+    const char* typeName;
+};
+
+TEST_F(ControlRecordTest, EveryKindWritesItsKindCodeAndTypeName) {
+    const KindCase cases[] = {{1, "UILabel"},    {2, "UIField"},    {3, "UIButton"},      {4, "UIPushButton"},
+                              {5, "UIRepeatButton"}, {6, "UICheckbox"}, {7, "UIPopup"},   {8, "UIList"},
+                              {9, "UISelector"}, {10, "UIFBitmap"}, {11, ""},             {12, "UIScroll"},
+                              {13, ""},          {20, "UISlider"}};
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.code);
+        ui::Defined* control = AddControl(*form, c.code);
+        const ControlRecord rec = Write(control);
+        EXPECT_EQ(rec.kind, c.code);
+        EXPECT_EQ(rec.typeName, c.typeName);
+        if (c.code == 11) {
+            EXPECT_EQ(rec.id, 0);
+            EXPECT_EQ(rec.name, "");
+        } else {
+            EXPECT_EQ(rec.id, control->Id());
+            EXPECT_EQ(rec.name, control->Name());
+        }
+    }
+}
+
+TEST_F(ControlRecordTest, PositionsAreRelativeToTheFormInTheRecord) {
+    ui::Defined* button = AddControl(*form, 3);
+    button->SetInt(ui::kPropX, 30);
+    button->SetInt(ui::kPropY, 40);
+    const ControlRecord rec = Write(button);
+    EXPECT_EQ(rec.x, 28);
+    EXPECT_EQ(rec.y, 20);
+
+    ui::Defined* back = Read(rec);
+    EXPECT_EQ(back->GetProp(ui::kPropX).GetInt(), 30);
+    EXPECT_EQ(back->GetProp(ui::kPropY).GetInt(), 40);
+}
+
+TEST_F(ControlRecordTest, EveryKindRoundTripsItsRecord) {
+    const int codes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20};
+    for (int code : codes) {
+        SCOPED_TRACE(code);
+        ui::Defined* control = AddControl(*form, code);
+        control->SetInt(ui::kPropX, 17);
+        control->SetInt(ui::kPropY, 33);
+        control->SetInt(ui::kPropXResize, 1);
+        control->SetInt(ui::kPropYResize, 2);
+        const ControlRecord first = Write(control);
+        ControlRecord moved = first;
+        moved.id = first.id == 0 ? 0 : 4321;  // a fresh object may not share the id
+        ui::Defined* back = Read(moved);
+        ControlRecord second = Write(back);
+        second.id = first.id == 0 ? 0 : first.id;
+        EXPECT_EQ(second, first);
+        EXPECT_EQ(back->GetProp(ui::kPropXResize).GetInt(), 1);
+        EXPECT_EQ(back->GetProp(ui::kPropYResize).GetInt(), 2);
+    }
+}
+
+TEST_F(ControlRecordTest, LabelAndBitmapKeepTheirOwnSize) {
+    for (int code : {1, 10}) {
+        SCOPED_TRACE(code);
+        ui::Defined* original = AddControl(*form, code);
+        original->SetInt(ui::kPropW, 99);
+        original->SetInt(ui::kPropH, 77);
+        ControlRecord rec = Write(original);
+        EXPECT_EQ(rec.width, 0);
+        EXPECT_EQ(rec.height, 0);
+
+        auto fresh = ui::OwnedCast<ui::Defined>(ui::CreateByTypeCode(code));
+        const int w = fresh->GetProp(ui::kPropW).GetInt();
+        const int h = fresh->GetProp(ui::kPropH).GetInt();
+        rec.width = 55;  // ignored on reading as well
+        rec.height = 66;
+        rec.id = 4000 + code;
+        dynamic_cast<ui::PalmControlConvertable&>(*fresh).FromControlRecord(rec);
+        EXPECT_EQ(fresh->GetProp(ui::kPropW).GetInt(), w);
+        EXPECT_EQ(fresh->GetProp(ui::kPropH).GetInt(), h);
+    }
+}
+
+TEST_F(ControlRecordTest, GraffitiIndicatorHasNoIdentityInTheRecord) {
+    ui::Defined* graffiti = AddControl(*form, 11);
+    graffiti->SetInt(ui::kPropX, 140);
+    graffiti->SetInt(ui::kPropY, 160);
+    graffiti->SetInt(ui::kPropXResize, 1);
+    const ControlRecord rec = Write(graffiti);
+    EXPECT_EQ(rec.kind, 11);
+    EXPECT_EQ(rec.name, "");
+    EXPECT_EQ(rec.typeName, "");
+    EXPECT_EQ(rec.id, 0);
+    EXPECT_EQ(rec.x, 138);
+    EXPECT_EQ(rec.y, 140);
+    EXPECT_EQ(rec.horizontalResize, 1);
+
+    ControlRecord named = rec;
+    named.name = "someName";
+    named.id = 1234;
+    named.width = 50;
+    ui::Defined* back = Read(named);
+    EXPECT_EQ(back->Name(), "graffiti");
+    EXPECT_EQ(back->GetProp(ui::kPropW).GetInt(), 12);
+    EXPECT_EQ(back->GetProp(ui::kPropH).GetInt(), 12);
+    EXPECT_GE(back->Id(), ui::kFirstFileId);
+    EXPECT_LE(back->Id(), ui::kLastFileId);
+}
+
+TEST_F(ControlRecordTest, ListHeightIsVisibleRowsTimesLineHeight) {
+    ui::Defined* list = AddControl(*form, 8);
+    list->SetInt(PALM::kPropVisible, 4);
+    list->SetInt(PALM::kPropFont, 0);
+    list->SetInt(ui::kPropH, 3);  // stale: the record takes the height from the rows
+    ControlRecord rec = Write(list);
+    EXPECT_EQ(rec.height, 44);
+    EXPECT_EQ(rec.visibleRows, 4);
+
+    rec.visibleRows = 7;  // read as stored, whatever Visible says
+    rec.id = 3000;
+    ui::Defined* back = Read(rec);
+    EXPECT_EQ(back->GetProp(ui::kPropH).GetInt(), 44);
+    EXPECT_EQ(back->GetProp(PALM::kPropVisible).GetInt(), 7);
+}
+
+TEST_F(ControlRecordTest, FieldLinesFollowFromHeight) {
+    struct Case { int height; int font; int lines; };
+    const Case cases[] = {{23, 0, 2}, {24, 0, 3}, {12, 0, 1}, {43, 2, 3}, {23, 42, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.height);
+        ControlRecord rec;
+        rec.kind = 2;
+        rec.id = 2000 + c.height;
+        rec.height = c.height;
+        rec.font = c.font;
+        rec.singleLine = 0;
+        ui::Defined* field = Read(rec);
+        EXPECT_EQ(field->GetProp(PALM::kPropLines).GetInt(), c.lines);
+        EXPECT_TRUE(field->GetProp(PALM::kPropMultiline).GetBool());
+    }
+}
+
+TEST_F(ControlRecordTest, FieldFlagsMapOntoTheRecord) {
+    ui::Defined* field = AddControl(*form, 2);
+    field->SetBool(PALM::kPropMultiline, true);
+    field->SetBool(PALM::kPropLeftAligned, false);
+    field->SetInt(PALM::kPropMaxChars, 77);
+    field->SetBool(PALM::kPropNumeric, true);
+    const ControlRecord rec = Write(field);
+    EXPECT_EQ(rec.singleLine, 0);
+    EXPECT_EQ(rec.leftAnchor, 0);
+    EXPECT_EQ(rec.maxChars, 77);
+    EXPECT_EQ(rec.numeric, 1);
+
+    ControlRecord loud = rec;
+    loud.id = 2500;
+    loud.numeric = 5;  // any non-zero value reads as true
+    loud.singleLine = 9;
+    ui::Defined* back = Read(loud);
+    EXPECT_TRUE(back->GetProp(PALM::kPropNumeric).GetBool());
+    EXPECT_FALSE(back->GetProp(PALM::kPropMultiline).GetBool());
+}
+
+TEST_F(ControlRecordTest, GadgetTypeTravelsAsTheTypeName) {
+    ui::Defined* gadget = AddControl(*form, 13);
+    gadget->SetString(PALM::kPropGadgetType, "myGadget");
+    EXPECT_EQ(Write(gadget).typeName, "myGadget");
+
+    ControlRecord rec;
+    rec.kind = 13;
+    rec.id = 1500;
+    rec.typeName = "myGadget";
+    EXPECT_EQ(Read(rec)->GetProp(PALM::kPropGadgetType).GetString(), "myGadget");
+}
+
+TEST_F(ControlRecordTest, SliderImagesUseTheButtonBitmapFields) {
+    ui::Defined* slider = AddControl(*form, 20);
+    slider->SetBool(PALM::kPropCustom, true);
+    slider->SetInt(PALM::kPropThumbBitmap, 1100);
+    slider->SetInt(PALM::kPropBackBitmap, 1200);
+    slider->SetInt(PALM::kPropMin, 3);
+    slider->SetInt(PALM::kPropMax, 30);
+    slider->SetInt(PALM::kPropPage, 4);
+    const ControlRecord rec = Write(slider);
+    EXPECT_EQ(rec.graphic, 1);
+    EXPECT_EQ(rec.normalBitmapId, 1100);
+    EXPECT_EQ(rec.selectedBitmapId, 1200);
+    EXPECT_EQ(rec.minimum, 3);
+    EXPECT_EQ(rec.maximum, 30);
+    EXPECT_EQ(rec.pageSize, 4);
+    EXPECT_EQ(rec.text, "");
+}
+
+TEST_F(ControlRecordTest, ReadingTakesTheRecordIdAndGivesBackTheOwnOne) {
+    ControlRecord rec;
+    rec.kind = 3;
+    rec.id = 1500;
+    rec.name = "okButton";
+    ui::Defined* button = Read(rec);
+    EXPECT_EQ(button->Id(), 1500);
+    EXPECT_EQ(button->Name(), "okButton");
+    // The id the button took when made (the lowest free one after the form's) is free again,
+    // and the record's id is taken.
+    const int next = ui::NewControlId();
+    EXPECT_NE(next, 1500);
+    EXPECT_LT(next, 1500);
+}
+
+}  // namespace
