@@ -35,6 +35,36 @@ void FillProject(project& p) {
     }
 }
 
+// The conversion alone, each way.
+void BM_ModelToRecord(benchmark::State& state) {
+    ui::ResetIds();
+    project source;
+    FillProject(source);
+    for (auto _ : state) {
+        PalmProject written;
+        source.ToPalmProject(written);
+        benchmark::DoNotOptimize(written.forms.data());
+    }
+}
+
+void BM_RecordToModel(benchmark::State& state) {
+    ui::ResetIds();
+    PalmProject rec;
+    {
+        project source;
+        FillProject(source);
+        source.ToPalmProject(rec);
+    }
+    for (auto _ : state) {
+        auto reopened = std::make_unique<project>();
+        reopened->FromPalmProject(rec);
+        state.PauseTiming();  // tearing the model down is no part of reading it
+        reopened.reset();
+        state.ResumeTiming();
+    }
+}
+
+// The whole round trip of one save and reopen.
 void BM_ProjectSaveAndReopen(benchmark::State& state) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / ("bench_record_" + std::to_string(::getpid()) + ".qen");
@@ -52,12 +82,16 @@ void BM_ProjectSaveAndReopen(benchmark::State& state) {
         if (!compiler.ReadProject(file.c_str(), read, error)) state.SkipWithError("project file not read");
         auto reopened = std::make_unique<project>();
         reopened->FromPalmProject(read);
-        benchmark::DoNotOptimize(reopened.get());
+        state.PauseTiming();
+        reopened.reset();
+        state.ResumeTiming();
     }
     std::error_code ec;
     std::filesystem::remove(file, ec);
 }
 
+BENCHMARK(BM_ModelToRecord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordToModel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProjectSaveAndReopen)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -85,6 +85,7 @@ void WriteRecord(const PALM::Form& obj, FormRecord& rec) {
     rec.resizeable = FlagOf(obj, PALM::kPropResizeable);
     obj.ResizeToControlRecord(rec);
 
+    rec.controls.reserve(obj.Children().size());
     for (const auto& child : obj.Children()) {
         if (auto* control = dynamic_cast<ui::PalmControlConvertable*>(child.get())) {
             control->ToControlRecord(rec.controls.emplace_back());

@@ -65,6 +65,7 @@ void project::ToPalmProject(PalmProject& rec) {
     WriteProjectXml();
     rec.description = description_;
     description_.clear();
+    if (forms_) rec.forms.reserve(forms_->Children().size());
     WriteChildren(forms_, rec);
     WriteChildren(bitmaps_, rec);
     WriteChildren(strings_, rec);
