@@ -25,8 +25,10 @@ Profile::Profile(std::filesystem::path file) : file_(std::move(file)) {
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
     if (ec) GetLog().Write("Failed to create the profile folder %s", file_.parent_path().c_str());
+    // The path is complete already; without USE_RELATIVE_PATH the file config would ask the
+    // application object for its standard folder, and there is none in a program without windows.
     config_ = std::make_unique<wxFileConfig>(wxEmptyString, wxEmptyString, wxString::FromUTF8(file_.string()),
-                                             wxEmptyString, wxCONFIG_USE_LOCAL_FILE);
+                                             wxEmptyString, wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_PATH);
     // Values are plain texts: no environment variable expansion, no escaping of backslashes.
     config_->SetExpandEnvVars(false);
 }
