@@ -1,0 +1,58 @@
+#include "kovra/project/gui/object_clipboard.h"
+
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+
+namespace {
+
+// Holds the clipboard open for its own lifetime.
+class OpenClipboard {
+public:
+    OpenClipboard() : open_(wxTheClipboard->Open()) {}
+    ~OpenClipboard() {
+        if (open_) wxTheClipboard->Close();
+    }
+    OpenClipboard(const OpenClipboard&) = delete;
+    OpenClipboard& operator=(const OpenClipboard&) = delete;
+
+    explicit operator bool() const { return open_; }
+
+private:
+    bool open_;
+};
+
+// Text of other programs may come in either text format.
+bool OffersText() { return wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT); }
+
+}  // namespace
+
+bool CObjectClipboard::Init(wxWindow* owner) {
+    owner_ = owner;
+    OpenClipboard clipboard;
+    return clipboard && OffersText();
+}
+
+bool CObjectClipboard::IsEmpty() {
+    OpenClipboard clipboard;
+    if (!clipboard) return false;
+    return !OffersText();
+}
+
+void CObjectClipboard::SetText(const std::string& text) {
+    OpenClipboard clipboard;
+    if (!clipboard) return;
+    wxTheClipboard->Clear();
+    // The clipboard takes ownership of the data object.
+    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text.data(), text.size())));
+}
+
+std::string CObjectClipboard::GetText() {
+    OpenClipboard clipboard;
+    if (!clipboard || !OffersText()) return {};
+    wxTextDataObject data;
+    if (!wxTheClipboard->GetData(data)) return {};
+    // The text stays alive while its UTF-8 form is copied out.
+    const wxString text = data.GetText();
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    return std::string(utf8.data(), utf8.length());
+}

@@ -1,0 +1,44 @@
+// The object clipboard against the X server's clipboard.
+#include <gtest/gtest.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
+
+#include "kovra/project/gui/object_clipboard.h"
+
+TEST(ObjectClipboardTest, TextSetIsReadBackUnchanged) {
+    CObjectClipboard::Init(nullptr);
+    const std::string texts[] = {
+        "<Defined type=\"class PALM::Button\"><prop id=\"0\">button1004</prop></Defined>",
+        "line one\nline two\r\n\ttabbed",
+        "Gr\xC3\xBC\xC3\x9F" "e \xE2\x9C\x93 \xE2\x80\x94 Palm \xC2\x9D",  // UTF-8 beyond ASCII
+    };
+    for (const std::string& text : texts) {
+        CObjectClipboard::SetText(text);
+        EXPECT_FALSE(CObjectClipboard::IsEmpty());
+        EXPECT_EQ(CObjectClipboard::GetText(), text);
+    }
+}
+
+TEST(ObjectClipboardTest, TextOfAnotherWriterIsOffered) {
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("from elsewhere"));
+    wxTheClipboard->Close();
+    EXPECT_TRUE(CObjectClipboard::Init(nullptr));
+    EXPECT_FALSE(CObjectClipboard::IsEmpty());
+    EXPECT_EQ(CObjectClipboard::GetText(), "from elsewhere");
+}
+
+TEST(ObjectClipboardTest, AnEmptyClipboardOffersNoText) {
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->Clear();
+    wxTheClipboard->Close();
+    EXPECT_TRUE(CObjectClipboard::IsEmpty());
+    EXPECT_EQ(CObjectClipboard::GetText(), "");
+    EXPECT_FALSE(CObjectClipboard::Init(nullptr));
+}
+
+TEST(ObjectClipboardTest, EmptyTextReadsBackEmpty) {
+    CObjectClipboard::SetText("something");
+    CObjectClipboard::SetText("");
+    EXPECT_EQ(CObjectClipboard::GetText(), "");
+}
