@@ -1,5 +1,6 @@
 // Taking and restoring the undo snapshots of the project service.
 #include <exception>
+#include <unordered_map>
 
 #include "kovra/model/core/id_pool.h"
 #include "kovra/model/nodes/forms.h"
@@ -72,10 +73,15 @@ bool CDevStudio::RestoreState(const UndoState& state) {
         ui_.prompts->Show(res::LoadString(kTextUndoFailed), studio::MessageKind::Error);
         return false;
     }
+    // Forms live only in the forms folder: its children are looked up instead of both trees.
+    std::unordered_map<int, PALM::Form*> forms;
+    for (const auto& child : rebuilt->FormsFolder()->Children())
+        if (auto* form = dynamic_cast<PALM::Form*>(child.get()); form && HasObjectId(form)) forms.emplace(form->Id(), form);
     for (const auto& [formId, source] : state.formSources) {
+        const auto found = forms.find(formId);
+        if (found == forms.end()) continue;
         try {
-            if (auto* form = dynamic_cast<PALM::Form*>(rebuilt->FindObject(formId)))
-                form->SetString(PALM::kPropSource, source);
+            found->second->SetString(PALM::kPropSource, source);
         } catch (const std::exception& e) {
             GetLog().Write("CDevStudio::RestoreState source of form %d: %s", formId, e.what());
         }
