@@ -2,12 +2,16 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_GZIP_H
 
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <string_view>
 #include <system_error>
 
@@ -104,10 +108,40 @@ private:
     FT_Library lib_ = nullptr;
 };
 
+// FreeType's own memory callbacks, for unpacking a compressed face in one go.
+void* FtAlloc(FT_Memory, long size) { return std::malloc(static_cast<std::size_t>(size)); }
+void FtFree(FT_Memory, void* block) { std::free(block); }
+void* FtRealloc(FT_Memory, long, long newSize, void* block) { return std::realloc(block, static_cast<std::size_t>(newSize)); }
+FT_MemoryRec_ gFtMemory{nullptr, FtAlloc, FtFree, FtRealloc};
+
+// The face file's bytes, unpacked when it is gzip-compressed: FreeType reads a compressed face
+// by seeking in the packed stream, which unpacks it again from the start at every glyph.
+std::vector<FT_Byte> ReadFaceBytes(const fs::path& path) {
+    constexpr std::uintmax_t kMaxFaceSize = 16u * 1024 * 1024;
+    std::error_code ec;
+    const std::uintmax_t size = path.empty() ? 0 : fs::file_size(path, ec);
+    if (ec || size == 0 || size > kMaxFaceSize) return {};
+    std::vector<FT_Byte> bytes(static_cast<std::size_t>(size));
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return {};
+    if (bytes.size() < 18 || bytes[0] != 0x1F || bytes[1] != 0x8B) return bytes;
+    // The gzip trailer ends with the unpacked size.
+    const std::size_t n = bytes.size();
+    const std::uint32_t unpacked = bytes[n - 4] | (bytes[n - 3] << 8) | (bytes[n - 2] << 16) | (std::uint32_t{bytes[n - 1]} << 24);
+    if (unpacked == 0 || unpacked > kMaxFaceSize) return {};
+    std::vector<FT_Byte> out(unpacked);
+    FT_ULong length = unpacked;
+    if (FT_Gzip_Uncompress(&gFtMemory, out.data(), &length, bytes.data(), static_cast<FT_ULong>(n)) != 0) return {};
+    out.resize(length);
+    return out;
+}
+
 class FaceHandle {
 public:
-    FaceHandle(FT_Library lib, const fs::path& path) {
-        if (lib && !path.empty() && FT_New_Face(lib, path.c_str(), 0, &face_) != 0) face_ = nullptr;
+    FaceHandle(FT_Library lib, const fs::path& path) : bytes_(ReadFaceBytes(path)) {
+        if (!lib || bytes_.empty() ||
+            FT_New_Memory_Face(lib, bytes_.data(), static_cast<FT_Long>(bytes_.size()), 0, &face_) != 0)
+            face_ = nullptr;
         if (face_ && face_->num_fixed_sizes > 0) FT_Select_Size(face_, 0);
     }
     ~FaceHandle() {
@@ -118,6 +152,7 @@ public:
     FT_Face get() const { return face_; }
 
 private:
+    std::vector<FT_Byte> bytes_;  // the face reads from these for as long as it lives
     FT_Face face_ = nullptr;
 };
 
@@ -221,23 +256,19 @@ FontGlyphs BuildFont(FT_Library lib, const FaceSpec& spec, int fontId) {
     return font;
 }
 
-struct FontSet {
-    std::array<FontGlyphs, kFontCount> fonts;
-    FontGlyphs fallback;
-};
-
-const FontSet& Fonts() {
-    static const FontSet set = [] {
-        FontSet s;
-        FreeTypeLibrary lib;
-        for (int id = 0; id < kFontCount; ++id) s.fonts[id] = BuildFont(lib.get(), kFaces[id], id);
-        s.fallback = BuildFont(lib.get(), kFallbackFace, -1);
-        return s;
-    }();
-    return set;
+// Each font is made on its first use: opening a face parses the metrics of all its thousands
+// of glyphs, and most forms use one or two fonts.
+const FontGlyphs& FontOf(int fontId) {
+    static FreeTypeLibrary lib;
+    static std::array<std::once_flag, kFontCount + 1> once;
+    static std::array<FontGlyphs, kFontCount + 1> fonts;
+    const std::size_t slot = IsPalmFontId(fontId) ? static_cast<std::size_t>(fontId) : kFontCount;
+    std::call_once(once[slot], [&] {
+        fonts[slot] = slot < kFontCount ? BuildFont(lib.get(), kFaces[slot], static_cast<int>(slot))
+                                        : BuildFont(lib.get(), kFallbackFace, -1);
+    });
+    return fonts[slot];
 }
-
-const FontGlyphs& FontOf(int fontId) { return IsPalmFontId(fontId) ? Fonts().fonts[fontId] : Fonts().fallback; }
 
 }  // namespace
 
