@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "kovra/model/core/interfaces.h"
 #include "kovra/model/nodes/language_file.h"
 #include "kovra/model/palm/choice_lists.h"
 #include "palm_test_support.h"
@@ -25,7 +26,7 @@ TEST_F(ChoiceLists, RebuildKeepsItemsOfTheKindInOrderAndResetsAVanishedValue) {
     ui::Defined owner;
     owner.AddProp(10, ui::prop(b->Id()), 0x8);
 
-    ui::RebuildIdChoices(owner, 10, &source, ui::IsA<ui::Defined>);
+    ui::RebuildIdChoices(owner, 10, &source, ui::IsA<ui::Interactable>);
     EXPECT_EQ(owner.GetProp(10).Choices().size(), 4u);
 
     ui::RebuildIdChoices(owner, 10, &source, [](const ui::Defined& d) { return d.Name().rfind("str", 0) == 0; });
@@ -37,14 +38,14 @@ TEST_F(ChoiceLists, RebuildKeepsItemsOfTheKindInOrderAndResetsAVanishedValue) {
     ui::RebuildIdChoices(owner, 10, &source, [](const ui::Defined& d) { return d.Name().rfind("str", 0) == 0; });
     EXPECT_EQ(owner.GetProp(10).GetInt(), 0);
 
-    ui::RebuildIdChoices(owner, 10, nullptr, ui::IsA<ui::Defined>);
+    ui::RebuildIdChoices(owner, 10, nullptr, ui::IsA<ui::Interactable>);
     EXPECT_EQ(owner.GetProp(10).Choices(), (std::vector<ui::Choice>{{"(None)", 0}}));
 }
 
 TEST_F(ChoiceLists, APropertyHoldingNoNumberKeepsItsValue) {
     ui::Defined owner;
     owner.AddProp(13, ui::prop("text"), 0x8);
-    ui::RebuildIdChoices(owner, 13, nullptr, ui::IsA<ui::Defined>);
+    ui::RebuildIdChoices(owner, 13, nullptr, ui::IsA<ui::Interactable>);
     EXPECT_EQ(owner.GetProp(13).GetString(), "text");
     EXPECT_EQ(owner.GetProp(13).Choices().size(), 1u);
 }
