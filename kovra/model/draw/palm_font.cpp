@@ -264,6 +264,9 @@ const FontGlyphs& FontOf(int fontId) {
     static std::array<FontGlyphs, kFontCount + 1> fonts;
     const std::size_t slot = IsPalmFontId(fontId) ? static_cast<std::size_t>(fontId) : kFontCount;
     std::call_once(once[slot], [&] {
+        // One FreeType library must not open faces on two threads at once.
+        static std::mutex libraryUse;
+        std::lock_guard lock(libraryUse);
         fonts[slot] = slot < kFontCount ? BuildFont(lib.get(), kFaces[slot], static_cast<int>(slot))
                                         : BuildFont(lib.get(), kFallbackFace, -1);
     });
