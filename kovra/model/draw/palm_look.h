@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kovra/model/core/geometry.h"
+#include "kovra/model/draw/image.h"
 
 namespace ui {
 class Canvas;
@@ -21,11 +22,11 @@ struct ControlImage;
 namespace palmdraw {
 
 // Colours of the Palm look (0x00BBGGRR).
-inline constexpr unsigned kBlack = 0x000000;
-inline constexpr unsigned kWhite = 0xFFFFFF;
-inline constexpr unsigned kSilver = 0xC0C0C0;
-inline constexpr unsigned kTitleColor = 0x960032;
-inline constexpr unsigned kKeyColor = 0xFF80FF;
+inline constexpr ui::Color kBlack = 0x000000;
+inline constexpr ui::Color kWhite = 0xFFFFFF;
+inline constexpr ui::Color kSilver = 0xC0C0C0;
+inline constexpr ui::Color kTitleColor = 0x960032;
+inline constexpr ui::Color kKeyColor = 0xFF80FF;
 
 // The Frame property of the button kinds.
 enum FrameKind { kFrameNone = 0, kFrameNormal = 1, kFrameBold = 2, kFrameRectangle = 3 };
