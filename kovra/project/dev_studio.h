@@ -91,7 +91,9 @@ public:
     std::string GetSysDataPath() const { return sysDataPath_; }
     bool IsProjectFileOnDisk() const;
     bool IsSysDataFilePresent() const;
-    void ResolveSourcePath(std::string& path);
+    // A path without a folder of its own is looked up in the project by the compiler
+    // library; an absolute path, and any path while no project has a file, stays.
+    void ResolveSourcePath(std::string& path) override;
     bool FindResourceIdByName(const std::string& name, int& id) const;
     static bool HasObjectId(const ui::Defined* object);
 
@@ -105,6 +107,20 @@ public:
 
     // ui::ModelHost.
     void Log(const std::string& line) override;
+    ui::Defined* ProjectStrings() override;
+    ui::Defined* ProjectBitmaps() override;
+    ui::Defined* ProjectGadgetFiles() override;
+    ui::Defined* ProjectLanguageFiles() override;
+    void PostTagFile(int fileId) override;
+    void RefreshResourceSymbols() override { AddResourceSymbols(); }
+    // The project's folders for the model's choice lists, and the parse of a file's functions
+    // (services/model_host_services.cpp).
+    ui::Defined* ProjectStrings() override;
+    ui::Defined* ProjectBitmaps() override;
+    ui::Defined* ProjectGadgetFiles() override;
+    ui::Defined* ProjectLanguageFiles() override;
+    void PostTagFile(int fileId) override;
+    void RefreshResourceSymbols() override;
 
     // Project files, forms and event-handler stubs (services/project_files.cpp,
     // services/project_forms.cpp, services/event_handlers.cpp).

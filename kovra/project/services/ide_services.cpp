@@ -55,25 +55,13 @@ void ResolveSourcePath(std::string& path) {
     if (CDevStudio* studio = GetStudio()) studio->ResolveSourcePath(path);
 }
 
-ui::Defined* ProjectStrings() {
-    const auto current = Current();
-    return current ? current->StringsFolder() : nullptr;
-}
+ui::Defined* ProjectStrings() { return GetStudio() ? GetStudio()->ProjectStrings() : nullptr; }
 
-ui::Defined* ProjectBitmaps() {
-    const auto current = Current();
-    return current ? current->BitmapsFolder() : nullptr;
-}
+ui::Defined* ProjectBitmaps() { return GetStudio() ? GetStudio()->ProjectBitmaps() : nullptr; }
 
-ui::Defined* ProjectGadgetFiles() {
-    const auto current = Current();
-    return current ? current->GadgetFilesFolder() : nullptr;
-}
+ui::Defined* ProjectGadgetFiles() { return GetStudio() ? GetStudio()->ProjectGadgetFiles() : nullptr; }
 
-ui::Defined* ProjectLanguageFiles() {
-    const auto current = Current();
-    return current ? current->LanguageFilesFolder() : nullptr;
-}
+ui::Defined* ProjectLanguageFiles() { return GetStudio() ? GetStudio()->ProjectLanguageFiles() : nullptr; }
 
 bool CopyProps(int id, ui::Defined::PropMap& props) {
     const auto current = Current();

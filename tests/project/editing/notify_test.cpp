@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "editing_fixture.h"
+#include "kovra/model/core/model_host.h"
 #include "kovra/model/nodes/res_string.h"
 #include "kovra/model/nodes/source_files.h"
 #include "kovra/project/services/ide_notify.h"
@@ -164,6 +165,8 @@ TEST_F(NotifyTest, ProjectFoldersAndNameLookups) {
     EXPECT_EQ(ide::ProjectBitmaps(), Project().BitmapsFolder());
     EXPECT_EQ(ide::ProjectGadgetFiles(), Project().GadgetFilesFolder());
     EXPECT_EQ(ide::ProjectLanguageFiles(), Project().LanguageFilesFolder());
+    // The model's choice lists reach the same folders through its host.
+    EXPECT_EQ(ui::GetModelHost().ProjectBitmaps(), Project().BitmapsFolder());
     ASSERT_NE(ide::SourceView::FindByName("gadget.qc"), nullptr);
     EXPECT_EQ(ide::SourceView::FindByName("GADGET.QC"), nullptr);
     EXPECT_EQ(ide::SourceView::FindByName("okButton"), nullptr);  // resources are not files
