@@ -13,7 +13,7 @@ int ParentCoord(const Defined* object, int id) {
 
 int Coord(const Defined* object, int id) { return object->GetProp(id).GetInt(); }
 
-int Centre(int low, int high) { return (low + high) / 2; }
+int Centre(int low, int high) { return static_cast<int>((static_cast<long long>(low) + high) / 2); }
 
 }  // namespace
 
@@ -21,7 +21,7 @@ Rect AbsoluteRect(const Defined* object) {
     if (!object) return {};
     const int x = Coord(object, kPropX);
     const int y = Coord(object, kPropY);
-    return {x, y, x + Coord(object, kPropW), y + Coord(object, kPropH)};
+    return {x, y, SaturatingAdd(x, Coord(object, kPropW)), SaturatingAdd(y, Coord(object, kPropH))};
 }
 
 Rect ParentRelativeRect(const Defined* object) {
@@ -29,17 +29,17 @@ Rect ParentRelativeRect(const Defined* object) {
     if (!object) return r;
     const int dx = ParentCoord(object, kPropX);
     const int dy = ParentCoord(object, kPropY);
-    return {r.left - dx, r.top - dy, r.right - dx, r.bottom - dy};
+    return {SaturatingSub(r.left, dx), SaturatingSub(r.top, dy), SaturatingSub(r.right, dx), SaturatingSub(r.bottom, dy)};
 }
 
 int GetParentRelativeCoord(const Defined* object, int id) {
     const int value = Coord(object, id);
-    if (id == kPropX || id == kPropY) return value - ParentCoord(object, id);
+    if (id == kPropX || id == kPropY) return SaturatingSub(value, ParentCoord(object, id));
     return value;
 }
 
 void SetParentRelativeCoord(Defined* object, int id, int value) {
-    if (id == kPropX || id == kPropY) value += ParentCoord(object, id);
+    if (id == kPropX || id == kPropY) value = SaturatingAdd(value, ParentCoord(object, id));
     object->SetInt(id, value);
 }
 

@@ -12,14 +12,14 @@ IDrawable::IDrawable() {
 Rect IDrawable::GetRect() const {
     const int x = GetProp(kPropX).GetInt();
     const int y = GetProp(kPropY).GetInt();
-    return {x, y, x + GetProp(kPropW).GetInt(), y + GetProp(kPropH).GetInt()};
+    return {x, y, SaturatingAdd(x, GetProp(kPropW).GetInt()), SaturatingAdd(y, GetProp(kPropH).GetInt())};
 }
 
 void IDrawable::SetRect(const Rect& rect) {
     SetInt(kPropX, rect.left);
     SetInt(kPropY, rect.top);
-    SetInt(kPropW, rect.right - rect.left);
-    SetInt(kPropH, rect.bottom - rect.top);
+    SetInt(kPropW, SaturatingSub(rect.right, rect.left));
+    SetInt(kPropH, SaturatingSub(rect.bottom, rect.top));
 }
 
 void IDrawable::ResetRect() {

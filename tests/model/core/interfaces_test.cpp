@@ -1,5 +1,7 @@
 #include "kovra/model/core/interfaces.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "kovra/model/core/symbol.h"
@@ -118,6 +120,28 @@ TEST(Symbol, FullNameAndImage) {
     EXPECT_EQ(copy.File(), "/p/main.qc");
     EXPECT_EQ(ui::TypeName(&copy), "class ui::Symbol");
     EXPECT_EQ(ui::Symbol().Id(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IDrawable, HugeExtentsSaturate) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Box form;
+    form.SetRect({-100, 0, 0, 0});
+    auto* box = dynamic_cast<Box*>(form.AddChild(std::make_unique<Box>()));
+    box->SetInt(ui::kPropX, kMax - 5);
+    box->SetInt(ui::kPropW, 100);
+    box->SetInt(ui::kPropY, 10);
+    box->SetInt(ui::kPropH, kMax);
+    EXPECT_EQ(box->GetRect(), (ui::Rect{kMax - 5, 10, kMax, kMax}));
+    EXPECT_EQ(ui::AbsoluteRect(box), (ui::Rect{kMax - 5, 10, kMax, kMax}));
+    EXPECT_EQ(ui::GetParentRelativeCoord(box, ui::kPropX), kMax);
+    ui::SetParentRelativeCoord(box, ui::kPropX, std::numeric_limits<int>::min());
+    EXPECT_EQ(box->GetProp(ui::kPropX).GetInt(), std::numeric_limits<int>::min());
+    box->SetRect({std::numeric_limits<int>::min(), 0, kMax, 0});
+    EXPECT_EQ(box->GetProp(ui::kPropW).GetInt(), kMax);
 }
 
 }  // namespace
