@@ -1,4 +1,6 @@
 // The fourteen control kinds and their control records.
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <qencompiler/records.h>
@@ -83,7 +85,7 @@ void ReadRecord(PALM::Field& obj, const ControlRecord& rec) {
     // The record has no line count: the field's height is lines x font height + 1. A font
     // outside the table counts with the standard line height, as the field's own layout does.
     const double lineHeight = PALM::LineHeightOf(rec.font);
-    PutInt(obj, PALM::kPropLines, static_cast<int>(std::ceil((rec.height - 1) / lineHeight)));
+    PutInt(obj, PALM::kPropLines, static_cast<int>(std::ceil((static_cast<double>(rec.height) - 1) / lineHeight)));
     obj.Refresh();
 }
 
@@ -110,7 +112,9 @@ void WriteRecord(const PALM::List& obj, ControlRecord& rec) {
     WriteControlFields(obj, kList, rec);
     rec.width = IntOf(obj, ui::kPropW);
     // A list is always as high as its visible rows in its font.
-    rec.height = IntOf(obj, PALM::kPropVisible) * PALM::LineHeightOf(IntOf(obj, PALM::kPropFont));
+    const long long height =
+        static_cast<long long>(IntOf(obj, PALM::kPropVisible)) * PALM::LineHeightOf(IntOf(obj, PALM::kPropFont));
+    rec.height = static_cast<int>(std::clamp<long long>(height, INT_MIN, INT_MAX));
     rec.popupId = IntOf(obj, PALM::kPropTriggerPopup);
     rec.visibleRows = IntOf(obj, PALM::kPropVisible);
 }
