@@ -1,6 +1,4 @@
 // The fourteen control kinds and their control records.
-#include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include <qencompiler/records.h>
@@ -112,9 +110,7 @@ void WriteRecord(const PALM::List& obj, ControlRecord& rec) {
     WriteControlFields(obj, kList, rec);
     rec.width = IntOf(obj, ui::kPropW);
     // A list is always as high as its visible rows in its font.
-    const long long height =
-        static_cast<long long>(IntOf(obj, PALM::kPropVisible)) * PALM::LineHeightOf(IntOf(obj, PALM::kPropFont));
-    rec.height = static_cast<int>(std::clamp<long long>(height, INT_MIN, INT_MAX));
+    rec.height = PALM::RowsHeight(IntOf(obj, PALM::kPropVisible), PALM::LineHeightOf(IntOf(obj, PALM::kPropFont)));
     rec.popupId = IntOf(obj, PALM::kPropTriggerPopup);
     rec.visibleRows = IntOf(obj, PALM::kPropVisible);
 }
