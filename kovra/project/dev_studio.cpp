@@ -4,8 +4,13 @@
 #include <cctype>
 
 #include "kovra/model/nodes/language_file.h"
+#include "kovra/model/nodes/language_files.h"
+#include "kovra/model/nodes/res_bitmaps.h"
+#include "kovra/model/nodes/res_strings.h"
+#include "kovra/model/nodes/source_files.h"
 #include "kovra/model/nodes/source_file.h"
 #include "kovra/model/project_root/project.h"
+#include "kovra/project/services/ide_notify.h"
 #include "kovra/workbench/support/log_file.h"
 #include "kovra/workbench/support/path_tests.h"
 #include "kovra/workbench/support/path_text.h"
@@ -98,7 +103,7 @@ bool CDevStudio::IsProjectFileOnDisk() const { return !projectPath_.empty() && I
 bool CDevStudio::IsSysDataFilePresent() const { return IsExistingFile(sysDataPath_); }
 
 void CDevStudio::ResolveSourcePath(std::string& path) {
-    if (IsAbsolutePath(path)) return;
+    if (IsAbsolutePath(path) || projectPath_.empty()) return;
     path = compiler_.FindFile(path.c_str(), projectPath_.c_str());
 }
 
@@ -136,3 +141,26 @@ bool CDevStudio::OpenFileObject(ui::Defined* object) {
 }
 
 void CDevStudio::Log(const std::string& line) { GetLog().Write("%s", line.c_str()); }
+
+// The folders feed the model's choice lists only while a project is open.
+ui::Defined* CDevStudio::ProjectStrings() {
+    const CountedPointer<project> current = GetCurrentProject();
+    return IsProjectOpen() && current ? current->StringsFolder() : nullptr;
+}
+
+ui::Defined* CDevStudio::ProjectBitmaps() {
+    const CountedPointer<project> current = GetCurrentProject();
+    return IsProjectOpen() && current ? current->BitmapsFolder() : nullptr;
+}
+
+ui::Defined* CDevStudio::ProjectGadgetFiles() {
+    const CountedPointer<project> current = GetCurrentProject();
+    return IsProjectOpen() && current ? current->GadgetFilesFolder() : nullptr;
+}
+
+ui::Defined* CDevStudio::ProjectLanguageFiles() {
+    const CountedPointer<project> current = GetCurrentProject();
+    return IsProjectOpen() && current ? current->LanguageFilesFolder() : nullptr;
+}
+
+void CDevStudio::PostTagFile(int fileId) { ide::PostTagFile(fileId); }

@@ -113,14 +113,6 @@ public:
     ui::Defined* ProjectLanguageFiles() override;
     void PostTagFile(int fileId) override;
     void RefreshResourceSymbols() override { AddResourceSymbols(); }
-    // The project's folders for the model's choice lists, and the parse of a file's functions
-    // (services/model_host_services.cpp).
-    ui::Defined* ProjectStrings() override;
-    ui::Defined* ProjectBitmaps() override;
-    ui::Defined* ProjectGadgetFiles() override;
-    ui::Defined* ProjectLanguageFiles() override;
-    void PostTagFile(int fileId) override;
-    void RefreshResourceSymbols() override;
 
     // Project files, forms and event-handler stubs (services/project_files.cpp,
     // services/project_forms.cpp, services/event_handlers.cpp).

@@ -1,12 +1,14 @@
 #include "kovra/project/studio_ui.h"
 
+#include "kovra/project/services/ide_notify.h"
 #include "kovra/workbench/support/log_file.h"
 
 namespace studio {
 namespace {
 
-// Used where no window exists (command-line tools, benchmarks): nothing is shown, every
-// question takes its first answer, so a close saves and an open goes on.
+// Used where nothing else is installed (command-line tools, benchmarks, and the bars, which
+// register with the ide:: notifications): nothing is shown, every question takes its first
+// answer, so a close saves and an open goes on.
 class SilentUi final : public Prompts, public FileDialogs, public OpenEditors, public RecentProjects,
                        public BarNotifications {
 public:
@@ -25,8 +27,8 @@ public:
     bool Activate(const std::string&) override { return false; }
     bool Open(const std::string&) override { return false; }
     void Add(const std::string&) override {}
-    void ShowProjectTrees() override {}
-    void ClearBars() override {}
+    void ShowProjectTrees() override { ide::ShowProjectTrees(); }
+    void ClearBars() override { ide::ClearBars(); }
 };
 
 SilentUi& Silent() {

@@ -74,8 +74,9 @@ public:
     virtual void ClearBars() = 0;
 };
 
-// The set the project service is given; a null member falls back to a silent stand-in that
-// logs, answers every question with its first button and opens nothing.
+// The set the project service is given; a null member falls back to a stand-in that logs,
+// answers every question with its first button and opens nothing, and whose bar
+// notifications go to the bars registered with the ide:: notifications.
 struct Ui {
     Prompts* prompts = nullptr;
     FileDialogs* dialogs = nullptr;

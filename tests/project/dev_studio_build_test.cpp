@@ -119,3 +119,31 @@ TEST_F(Build, RefreshingSymbolsKeepsTheCurrentFolderAndFindsTheResources) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Build, AGadgetIsEnteredWithItsDeclaredType) {
+    PalmProject record = SampleRecord();
+    ControlRecord gadget;
+    gadget.kind = 13;
+    gadget.name = "meter";
+    gadget.typeName = "myGadget";
+    gadget.id = 1004;
+    gadget.width = 20;
+    gadget.height = 20;
+    record.forms.at(0).controls.push_back(gadget);
+    OpenBuildableProject(record);
+    tmp.Write("p/gadget.qc", "struct myGadget {\n\tint level;\n\tvoid onopen();\n\tvoid ondraw();\n};\n");
+    studio->RefreshSymbols();
+
+    QenSymParser symbols(false);
+    std::vector<SPSymbol> found;
+    const std::string text = "meter.";
+    ASSERT_TRUE(symbols.FindSyms((tmp / "p/sample.qc").string(), text, static_cast<int>(text.size()), true, found));
+    std::vector<std::string> names;
+    for (const SPSymbol& s : found) names.push_back(s.name);
+    EXPECT_NE(std::find(names.begin(), names.end(), "level"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "ondraw"), names.end());
+}
+
+}  // namespace
