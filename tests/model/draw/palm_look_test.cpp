@@ -131,7 +131,9 @@ TEST_F(PalmLook, FieldUnderlineRows) {
             const bool expected = std::find(c.rows.begin(), c.rows.end(), dy) != c.rows.end();
             // Dots start at the left edge and skip every other pixel.
             EXPECT_EQ(canvas.GetPixel(14, 10 + dy) == kB, expected) << dy;
-            if (expected) EXPECT_EQ(canvas.GetPixel(15, 10 + dy), kW) << dy;
+            if (expected) {
+                EXPECT_EQ(canvas.GetPixel(15, 10 + dy), kW) << dy;
+            }
         }
         // The corner marks: silver, the bottom pulled in by one more pixel.
         EXPECT_EQ(canvas.GetPixel(10, 10), kSilver);
