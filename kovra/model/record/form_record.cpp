@@ -51,6 +51,8 @@ void ReadControl(PALM::Form& form, const ControlRecord& controlRec) {
     std::unique_ptr<ui::Unknown> made = ui::CreateByTypeCode(controlRec.kind);
     auto* control = dynamic_cast<ui::PalmControlConvertable*>(made.get());
     if (!control) {
+        Log("Form " + form.Name() + ": no control of kind " + std::to_string(controlRec.kind) +
+            " could be made for " + controlRec.name);
         Discard(std::move(made));
         return;
     }

@@ -1,6 +1,7 @@
 #include "kovra/model/record/record_ids.h"
 
 #include <string>
+#include <utility>
 
 #include "kovra/model/core/defined.h"
 #include "kovra/model/core/id_pool.h"
