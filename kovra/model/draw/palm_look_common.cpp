@@ -61,11 +61,10 @@ void DrawCornerMarks(const Defined* object, Canvas* dc, int bottomInset) {
     if (right < left || bottom < top) return;
     ScopedPen pen(*dc, Pen{PenStyle::Solid, palmdraw::kSilver});
     // Each stroke is three pixels long, or reaches the opposite edge of a smaller rectangle.
-    const int across = std::min(3, right - left), down = std::min(3, bottom - top);
+    const int across = std::min(3, right - left + 1), down = std::min(3, bottom - top + 1);
     auto corner = [&](int x, int y, int dx, int dy) {
         dc->Line(x, y, x + dx * across, y);
         dc->Line(x, y, x, y + dy * down);
-        dc->Line(x, y, x + 1, y);
     };
     corner(left, top, 1, 1);
     corner(right, top, -1, 1);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -155,6 +156,21 @@ TEST_F(PalmLook, FormWithoutTitleShowsOnlyCornerMarks) {
             EXPECT_EQ(canvas.GetPixel(x, y), kSilver) << x << "," << y;
         EXPECT_EQ(canvas.GetPixel(3, 0), kW);
     }
+}
+
+TEST_F(PalmLook, CornerMarksOfASmallRectangleStopAtTheOppositeEdge) {
+    PALM::Field field;  // its marks leave out one more row at the bottom
+    Place(field, 1, 1, 3, 4);
+    field.SetBool(PALM::kPropUnderline, false);
+    ui::Canvas canvas(6, 6);
+    field.Draw(&canvas);
+    std::vector<std::string> rows;
+    for (int y = 0; y < 6; ++y) {
+        std::string row;
+        for (int x = 0; x < 6; ++x) row += canvas.GetPixel(x, y) == kSilver ? 's' : '.';
+        rows.push_back(row);
+    }
+    EXPECT_EQ(rows, (std::vector<std::string>{"......", ".sss..", ".s.s..", ".sss..", "......", "......"}));
 }
 
 TEST_F(PalmLook, TitleTabStandsOnALineAcrossTheForm) {
