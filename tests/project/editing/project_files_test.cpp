@@ -38,7 +38,7 @@ TEST_F(ProjectFilesTest, RefusedSourceFiles) {
         EXPECT_FALSE(studio->AddProjectFile(c.path, true)) << c.why;
     }
     EXPECT_EQ(NamesOf(Project().SourceFilesFolder()), sources);
-    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(journal, Journal{});
 }
 
 TEST_F(ProjectFilesTest, AFileInsideTheProjectFolderIsStoredRelativeAndOnlyOnce) {
