@@ -48,7 +48,7 @@ ui::Point FreePoint(const ui::Defined& parent, ui::Point point) {
             }
         });
     };
-    // Each shift moves past at most one child, so the search ends.
+    // Each child blocks at most one point of the diagonal, so the search ends.
     for (std::size_t i = 0; i <= parent.Children().size() && taken(point); ++i) {
         point.x += kDropShift;
         point.y += kDropShift;
@@ -56,7 +56,8 @@ ui::Point FreePoint(const ui::Defined& parent, ui::Point point) {
     return point;
 }
 
-// Gives back an id that a new object took and that no object of the project holds.
+// Gives a deleted object's id back to the pool, unless another object of the project still
+// holds it (damaged data can leave two objects with one id).
 void ReleaseUnheld(CDevStudio& studio, int id) {
     if (id != 0 && !studio.GetPtr(id)) ui::ReleaseId(id);
 }
