@@ -101,6 +101,34 @@ TEST_F(RecordIdsTest, BadIdsAreReplacedAndThePoolMatchesTheProject) {
     EXPECT_EQ(formNode.Children()[3]->Id(), 7999);
 }
 
+TEST_F(RecordIdsTest, OddValuesInEveryKindNeverThrow) {
+    PalmProject rec;
+    rec.description = "not a description";
+    rec.strings.emplace_back().text = std::string("\xff\xfe\r\r\n\\", 6);
+    FormRecord& form = rec.forms.emplace_back();
+    form.id = 1500;
+    form.width = -5;
+    form.menuBarId = 77777;
+    for (int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 20}) {
+        ControlRecord& c = form.controls.emplace_back();
+        c.kind = kind;
+        c.id = 1500;  // every control shares the form's id
+        c.x = -300;
+        c.height = -40;
+        c.font = 99;
+        c.visibleRows = -3;
+        c.frame = 17;
+        c.typeName = std::string(500, 'g');
+    }
+    form.menuBars.emplace_back().menus.emplace_back().items.emplace_back().shortcut = '\x7f';
+
+    project p;
+    EXPECT_NO_THROW(p.FromPalmProject(rec));
+    ExpectSound(p);
+    ExpectPoolHoldsExactly(p);
+    EXPECT_EQ(p.FormsFolder()->Children()[0]->Children().size(), 15u);  // the menu bar and 14 controls
+}
+
 TEST_F(RecordIdsTest, RebuildBesideALiveProjectLeavesThePoolWithTheNewProject) {
     project old;
     recordtest::FillRichProject(old);
