@@ -30,6 +30,10 @@ void Button::Draw(ui::Canvas* dc) {
 
 void Button::FromControlRecord(const ControlRecord& record) { record::ReadRecord(*this, record); }
 
-void Button::ToControlRecord(ControlRecord& record) { record::WriteRecord(*this, record); }
+// Writing brings the bitmap rows' hidden state in line with Graphic, as a refresh would.
+void Button::ToControlRecord(ControlRecord& record) {
+    buttonkind::ApplyGraphicRule(*this);
+    record::WriteRecord(*this, record);
+}
 
 }  // namespace PALM

@@ -30,6 +30,10 @@ void PushButton::Draw(ui::Canvas* dc) {
 
 void PushButton::FromControlRecord(const ControlRecord& record) { record::ReadRecord(*this, record); }
 
-void PushButton::ToControlRecord(ControlRecord& record) { record::WriteRecord(*this, record); }
+// Writing brings the bitmap rows' hidden state in line with Graphic, as a refresh would.
+void PushButton::ToControlRecord(ControlRecord& record) {
+    buttonkind::ApplyGraphicRule(*this);
+    record::WriteRecord(*this, record);
+}
 
 }  // namespace PALM

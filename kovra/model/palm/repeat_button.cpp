@@ -30,6 +30,10 @@ void RepeatButton::Draw(ui::Canvas* dc) {
 
 void RepeatButton::FromControlRecord(const ControlRecord& record) { record::ReadRecord(*this, record); }
 
-void RepeatButton::ToControlRecord(ControlRecord& record) { record::WriteRecord(*this, record); }
+// Writing brings the bitmap rows' hidden state in line with Graphic, as a refresh would.
+void RepeatButton::ToControlRecord(ControlRecord& record) {
+    buttonkind::ApplyGraphicRule(*this);
+    record::WriteRecord(*this, record);
+}
 
 }  // namespace PALM
