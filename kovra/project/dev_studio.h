@@ -101,6 +101,13 @@ public:
     bool OpenSourceFile(const std::string& path);
     bool OpenFileObject(ui::Defined* object);
 
+    // Selects the resource of that name in every bar and shows the form designer.
+    void ShowFormByName(const std::string& name);
+    // The id of the first form whose Source is the file's name (letter case ignored); 0 for
+    // none. The frame announces it with its "ACTIVEFORM" message when an editor of the file
+    // becomes active.
+    int FindFormOfSourceFile(const std::string& path) const;
+
     CountedPointer<CIDEOptions> GetOptions() const { return options_; }
     CProjectWizard& GetWizard() { return wizard_; }
     QenCompiler& GetCompiler() { return compiler_; }

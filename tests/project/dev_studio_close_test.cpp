@@ -65,7 +65,9 @@ TEST_F(Close, ResultsForEveryOptionAnswerAndProjectState) {
             // Saved: the file holds the model again.
             EXPECT_EQ(ReadRecord(path), model);
         }
-        if (c.expected == 7 && c.disk == Disk::Modified) EXPECT_EQ(ReadRecord(path).strings[0].text, "HELLO THERE");
+        if (c.expected == 7 && c.disk == Disk::Modified) {
+            EXPECT_EQ(ReadRecord(path).strings[0].text, "HELLO THERE");
+        }
         if (c.stillOpen) {
             ui.answers = {studio::kAnswerNo};
             ui.saveModifiedResult = true;

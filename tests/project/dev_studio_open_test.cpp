@@ -143,3 +143,15 @@ TEST_F(Open, OpenProjectDialogRemembersTheFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Open, FormsAreFoundByTheirSourceFile) {
+    EXPECT_EQ(studio->FindFormOfSourceFile("/x/mainForm.qc"), 0);  // no project yet
+    ASSERT_TRUE(studio->OpenProject(MakeProject()));
+    EXPECT_EQ(studio->FindFormOfSourceFile((tmp / "p/mainForm.qc").string()), 1000);
+    EXPECT_EQ(studio->FindFormOfSourceFile((tmp / "p/MAINFORM.QC").string()), 1000);
+    EXPECT_EQ(studio->FindFormOfSourceFile((tmp / "p/sample.qc").string()), 0);
+}
+
+}  // namespace
