@@ -155,3 +155,25 @@ TEST_F(Open, FormsAreFoundByTheirSourceFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Open, WithAutoSaveAFailedSaveCanStopTheOpen) {
+    studio->CreateOptions();
+    ASSERT_TRUE(studio->GetOptions());
+    EXPECT_EQ(studio->GetOptions()->GetNumber(kOptGridWidth), 8);  // a fresh profile
+    studio->GetOptions()->GetProp(kOptAutoSave).SetBool(true);
+
+    const std::string first = OpenCanonicalProject("first");
+    const std::string second = MakeProject("second");
+    std::filesystem::remove(first);  // the save now asks for a path, and is cancelled
+    ui.answers = {studio::kAnswerNo};
+    bool cancelled = false;
+    EXPECT_FALSE(studio->ProjectOpen(second, cancelled));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(ui.questions, std::vector<std::string>{res::LoadString(12214)});
+    EXPECT_EQ(studio->GetProjectPath(), first);
+    EXPECT_TRUE(studio->IsProjectOpen());
+}
+
+}  // namespace
