@@ -17,6 +17,9 @@ constexpr int kTextSaveFailedContinue = 12214;
 
 bool CDevStudio::ProjectSave() {
     GetLog().Write("ProjectSave");
+    // A closed project stays referenced until the next one replaces it; it is not saved.
+    const CountedPointer<project> current = GetCurrentProject();
+    if (!current || !IsProjectOpen()) return false;
     if (!IsProjectFileOnDisk()) {
         const auto chosen =
             ui_.dialogs->ChooseProjectToSave(res::LoadString(kTextDefaultProjectFile), res::LoadString(kTextProjectExtension));
@@ -24,8 +27,6 @@ bool CDevStudio::ProjectSave() {
         projectPath_ = *chosen;
         projectName_ = std::filesystem::path(projectPath_).filename().string();
     }
-    const CountedPointer<project> current = GetCurrentProject();
-    if (!current) return false;
     PalmProject record;
     current->ToPalmProject(record);
     ui_.editors->SaveModified();  // the answer does not stop the save

@@ -73,7 +73,7 @@ void CDevStudio::ProjectNew(const std::string& name, const std::string& folder) 
     std::error_code ec;
     try {
         entries = TemplateEntries(templateFolder);
-    } catch (const fs::filesystem_error& e) {
+    } catch (const fs::filesystem_error&) {
         fail("Failed to read the project template " + templateFolder.string());
         return;
     }
