@@ -93,3 +93,19 @@ TEST(IdeOptions, ProfileFolderIsCreatedWhenMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IdeOptions, AProfileThatCannotBeWrittenLeavesTheOptionsAlone) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "profile.ini");  // a folder where the file should be
+    Profile profile(folder / "profile.ini");
+    CIDEOptions options;
+    options.SetDefaults(profile);
+    options.GetProp(kOptTabSpace).SetInt(3);
+    EXPECT_NO_THROW(options.SaveToRegistry(profile));
+    EXPECT_EQ(options.GetNumber(kOptTabSpace), 3);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "profile.ini"));
+}
+
+}  // namespace
