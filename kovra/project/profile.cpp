@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include <wx/fileconf.h>
+#include <wx/log.h>
 #include <wx/string.h>
 
 #include "kovra/workbench/support/log_file.h"
@@ -33,7 +34,11 @@ Profile::Profile(std::filesystem::path file) : file_(std::move(file)) {
     config_->SetExpandEnvVars(false);
 }
 
-Profile::~Profile() = default;
+Profile::~Profile() {
+    // The file config writes once more on its way out; a failure there is no news to anyone.
+    wxLogNull quiet;
+    config_.reset();
+}
 
 int Profile::ReadInt(const std::string& section, const std::string& name, int defaultValue) const {
     long value = defaultValue;
@@ -60,7 +65,11 @@ bool Profile::WriteString(const std::string& section, const std::string& name, c
     return config_->Write(Key(section, name), wxString::FromUTF8(value)) && Flush();
 }
 
-bool Profile::Flush() { return config_->Flush(); }
+bool Profile::Flush() {
+    // A failed write is reported by the result (the callers log it), never in a message box.
+    wxLogNull quiet;
+    return config_->Flush();
+}
 
 std::filesystem::path Profile::DefaultFolder() {
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "kovra";
