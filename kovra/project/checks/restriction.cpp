@@ -1,7 +1,6 @@
 #include "kovra/project/checks/restriction.h"
 
 #include <cctype>
-#include <climits>
 #include <optional>
 #include <regex>
 #include <vector>
@@ -33,9 +32,12 @@ std::optional<LengthRule> ParseLengthRule(const std::string& pattern) {
             if (numbers.size() == 1) commaAfterFirst = true;
             ++i;
         } else if (std::isdigit(c)) {
+            // Any bound beyond this is as good as no bound for a text's length; the cap keeps
+            // the next digit's multiplication far from overflowing.
+            constexpr long long kBoundCap = 1'000'000'000'000LL;
             long long value = 0;
             for (; i < pattern.size() && std::isdigit(static_cast<unsigned char>(pattern[i])); ++i)
-                value = std::min<long long>(value * 10 + (pattern[i] - '0'), LLONG_MAX / 10);
+                value = std::min<long long>(value * 10 + (pattern[i] - '0'), kBoundCap);
             numbers.push_back(value);
         } else {
             return std::nullopt;
