@@ -17,7 +17,6 @@ function(kovra_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock Threads::Threads)
   target_compile_definitions(${name} PRIVATE KOVRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" KOVRA_STAGE_DIR="${KOVRA_STAGE_DIR}")
-  set(labels ${T_LABEL})
   set(env
     "XDG_CONFIG_HOME=${KOVRA_TEST_HOME}/config"
     "XDG_DATA_HOME=${KOVRA_TEST_HOME}/data"
@@ -25,10 +24,20 @@ function(kovra_add_test name)
     "XDG_RUNTIME_DIR=${KOVRA_TEST_HOME}/runtime"
     "NO_AT_BRIDGE=1")
   if(T_GUI)
-    list(APPEND labels gui)
+    # Tests found by reading the sources are added here directly, so their lists of labels
+    # and variables reach CTest whole.
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;-a;-s;-screen 0 1280x1024x24")
+    gtest_add_tests(TARGET ${name} TEST_LIST found)
+    set_tests_properties(${found} PROPERTIES LABELS "${T_LABEL};gui" TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+    if(T_SERIAL)
+      set_tests_properties(${found} PROPERTIES RUN_SERIAL TRUE)
+    endif()
+    return()
   endif()
-  set(props LABELS "${labels}" TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
+  # Discovered tests take only single values through gtest_discover_tests, so the variables
+  # ride on the command instead.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "env;${env}")
+  set(props LABELS ${T_LABEL} TIMEOUT ${T_TIMEOUT})
   if(T_SERIAL)
     list(APPEND props RUN_SERIAL TRUE)
   endif()
