@@ -15,8 +15,8 @@
 struct IconRecord {
     std::array<std::string, 10> largeImages{};
     std::array<std::string, 10> smallImages{};
-    std::string largeResource;  // resource specification of the large icon
-    std::string smallResource;  // resource specification of the small icon
+    std::string largeResource;  // Mintrel-style resource text of the large icon
+    std::string smallResource;  // Mintrel-style resource text of the small icon
 
     bool operator==(const IconRecord&) const = default;
 };
@@ -24,7 +24,7 @@ struct IconRecord {
 struct BitmapRecord {
     std::string name;
     std::array<std::string, 10> images{};  // 1-bit ... 16-bit HD
-    std::string resource;                  // resource specification
+    std::string resource;                  // Mintrel-style resource text
     int reserved1 = 0;
     int reserved2 = 0;
     int id = 0;

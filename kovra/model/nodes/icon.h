@@ -1,6 +1,6 @@
 #pragma once
 // The application icon node: the large and small launcher icon images by colour depth and
-// density, or a resource specification text that overrides them.
+// density, or a Mintrel-style resource text that overrides them.
 #include "kovra/model/core/interfaces.h"
 
 struct IconRecord;

@@ -1,5 +1,5 @@
 #pragma once
-// A bitmap resource: image files by colour depth and density, or a resource specification text
+// A bitmap resource: image files by colour depth and density, or a Mintrel-style resource text
 // that overrides them.
 #include <string>
 
