@@ -2,7 +2,7 @@
 // compares the project file on disk with a record made from the model in memory.
 //
 // Every field the developer can change counts, the gadget file list and the icon and bitmap
-// resource specifications included, so that editing only those is not lost at a close. Left
+// resource texts included, so that editing only those is not lost at a close. Left
 // out are only the reserved fields that no edit reaches: the record's reserved values, a
 // control's trailing reserved integers and a menu item's two reserved integers.
 #pragma once
