@@ -4,81 +4,32 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/profile.h"
 #include "qencompiler/compiler.h"
+#include "bench/support/bench_projects.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-PalmProject LargeRecord() {
-    PalmProject p;
-    p.appName = "large";
-    p.dbName = "LargeDB";
-    p.creatorId = "LrGe";
-    p.version = "1.0";
-    p.outputFile = "large.prc";
-    // Labels, fields and buttons in turn, so that the snapshot meets more than one kind.
-    static constexpr struct {
-        int kind;
-        const char* typeName;
-        const char* prefix;
-    } kKinds[] = {{1, "UILabel", "label"}, {2, "UIField", "field"}, {3, "UIButton", "button"}};
-    int id = 1000;
-    for (int f = 0; f < 50; ++f) {
-        FormRecord form;
-        form.name = "form" + std::to_string(f);
-        form.typeName = "UIForm";
-        form.id = id++;
-        form.width = 160;
-        form.height = 160;
-        form.text = "Form " + std::to_string(f);
-        for (int c = 0; c < 40; ++c) {
-            const auto& kind = kKinds[c % 3];
-            ControlRecord control;
-            control.kind = kind.kind;
-            control.typeName = kind.typeName;
-            control.id = id++;
-            control.name = kind.prefix + std::to_string(control.id);
-            control.x = (c % 4) * 40;
-            control.y = (c / 4) * 14;
-            control.width = 36;
-            control.height = 12;
-            control.text = "C" + std::to_string(c);
-            form.controls.push_back(control);
-        }
-        p.forms.push_back(std::move(form));
-        p.sourceFiles.push_back("form" + std::to_string(f) + ".qc");
-    }
-    return p;
-}
-
 // The large project opened in a project service for the length of the run.
 class OpenLargeProject {
 public:
     OpenLargeProject() {
-        folder_ = fs::temp_directory_path() / ("kovra-bench-editing-" + std::to_string(::getpid()));
-        fs::create_directories(folder_);
-        SetProfileFolder(folder_ / "profile");
-        const std::string path = (folder_ / "large.qen").string();
-        QenCompiler().WriteProject(path.c_str(), LargeRecord());
+        SetProfileFolder(scratch_.Path() / "profile");
+        const std::string path = (scratch_.Path() / "large.qen").string();
+        QenCompiler().WriteProject(path.c_str(), benchsupport::LargeProjectRecord());
         studio_ = std::make_unique<CDevStudio>(fs::temp_directory_path());
         opened_ = studio_->OpenProject(path);
     }
-    ~OpenLargeProject() {
-        studio_.reset();
-        std::error_code ec;
-        fs::current_path(fs::temp_directory_path(), ec);
-        fs::remove_all(folder_, ec);
-    }
+    ~OpenLargeProject() { studio_.reset(); }
     bool Opened() const { return opened_; }
     CDevStudio& Studio() { return *studio_; }
 
 private:
-    fs::path folder_;
+    benchsupport::ScratchFolder scratch_{"kovra-bench-editing-"};
     std::unique_ptr<CDevStudio> studio_;
     bool opened_ = false;
 };
