@@ -15,7 +15,7 @@ if [[ "${CI:-}" == "true" ]]; then
      ctest --output-on-failure -j "$jobs" -L 'model|compiler|simgate|project' -LE gui)
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$jobs"
 cd build
 ctest --output-on-failure -j "$jobs"
