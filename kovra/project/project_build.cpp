@@ -7,12 +7,14 @@
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/workbench/support/log_file.h"
+#include "kovra/model/nodes/app_res.h"
 
 namespace {
 
-constexpr int kPropStandalone = 208;
-constexpr int kPropLanguageFile = 214;
-constexpr int kPropDebug = 215;
+constexpr int kPropStandalone = ui::AppRes::kPropStandalone;
+constexpr int kPropLanguageFile = ui::AppRes::kPropLanguageFile;
+constexpr int kPropDebug = ui::AppRes::kPropDebug;
+
 
 bool FlagOf(const ui::Defined& object, int id) {
     return object.HasProp(id) && object.GetProp(id).Type() == ui::kTypeBool && object.GetProp(id).GetBool();

@@ -9,6 +9,7 @@
 #include "kovra/model/nodes/res_bitmaps.h"
 #include "kovra/model/nodes/res_strings.h"
 #include "kovra/model/nodes/source_files.h"
+#include "kovra/model/palm/palm_props.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/res/string_table.h"
@@ -17,8 +18,9 @@
 
 namespace {
 
+using PALM::kPropSource;
+
 constexpr int kTextProjectNotSaved = 12216;
-constexpr int kPropSource = 209;
 
 namespace fs = std::filesystem;
 

@@ -9,10 +9,12 @@
 #include "kovra/model/nodes/source_files.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/dev_studio.h"
+#include "kovra/model/palm/palm_props.h"
 
 namespace {
 
-constexpr int kPropGadgetType = 210;
+using PALM::kPropGadgetType;
+
 
 std::string NameOf(const ui::Defined& object) {
     return object.HasProp(ui::kPropName) && object.GetProp(ui::kPropName).Type() == ui::kTypeString

@@ -9,19 +9,21 @@
 #include "kovra/model/draw/props_read.h"
 #include "kovra/model/nodes/res_bitmap.h"
 #include "kovra/model/palm/control_image.h"
+#include "kovra/model/palm/palm_props.h"
 
 // The Palm look of the button kinds, the check box, the selector, the label and the field.
 namespace palmdraw {
 
 namespace {
 
-constexpr int kPropText = 1;
-constexpr int kPropNormalBitmap = 11;
-constexpr int kPropFont = 14;
-constexpr int kPropGraphic = 18;
-constexpr int kPropFrame = 20;
-constexpr int kPropUnderline = 27;
-constexpr int kPropMultiline = 28;
+using ui::kPropText;
+using PALM::kPropNormalBitmap;
+using PALM::kPropFont;
+using PALM::kPropGraphic;
+using PALM::kPropFrame;
+using PALM::kPropUnderline;
+using PALM::kPropMultiline;
+
 constexpr unsigned kLeftLine = ui::kTextVCenter | ui::kTextSingleLine | ui::kTextEndEllipsis;
 constexpr unsigned kCentredLine = ui::kTextCenter | kLeftLine;
 

@@ -10,6 +10,7 @@
 #include "kovra/model/draw/props_read.h"
 #include "kovra/model/nodes/res_bitmap.h"
 #include "kovra/model/palm/control_image.h"
+#include "kovra/model/palm/palm_props.h"
 
 // The Palm look of the list, popup trigger, scroll bar, slider, bitmap, gadget and Graffiti
 // shift indicator.
@@ -17,13 +18,14 @@ namespace palmdraw {
 
 namespace {
 
-constexpr int kPropText = 1;
-constexpr int kPropFont = 14;
-constexpr int kPropTriggerPopup = 37;
-constexpr int kPropBitmap = 204;
-constexpr int kPropThumbBitmap = 205;
-constexpr int kPropBackBitmap = 206;
-constexpr int kPropGadgetType = 210;
+using ui::kPropText;
+using PALM::kPropFont;
+using PALM::kPropTriggerPopup;
+using PALM::kPropBitmap;
+using PALM::kPropThumbBitmap;
+using PALM::kPropBackBitmap;
+using PALM::kPropGadgetType;
+
 constexpr unsigned kLeftLine = ui::kTextVCenter | ui::kTextSingleLine | ui::kTextEndEllipsis;
 constexpr unsigned kCentredLine = ui::kTextCenter | kLeftLine;
 

@@ -4,14 +4,16 @@
 #include "kovra/model/draw/canvas.h"
 #include "kovra/model/draw/palm_look.h"
 #include "kovra/model/draw/props_read.h"
+#include "kovra/model/palm/palm_props.h"
 
 namespace palmdraw {
 
 namespace {
 
-constexpr int kPropHelp = 10;
-constexpr int kPropModal = 16;
-constexpr int kPropTitle = 201;
+using PALM::kPropHelp;
+using PALM::kPropModal;
+using PALM::kPropTitle;
+
 constexpr int kBoldFont = 1;
 constexpr int kSymbol11Font = 4;
 constexpr unsigned kCentredLine = ui::kTextCenter | ui::kTextVCenter | ui::kTextSingleLine | ui::kTextEndEllipsis;

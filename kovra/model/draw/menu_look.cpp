@@ -5,14 +5,16 @@
 #include "kovra/model/draw/palm_font.h"
 #include "kovra/model/draw/palm_look.h"
 #include "kovra/model/draw/props_read.h"
+#include "kovra/model/menu/menu_item.h"
 
 // The Palm look of a menu bar with all its menus open below their titles.
 namespace palmdraw {
 
 namespace {
 
-constexpr int kPropText = 1;
-constexpr int kPropShortcut = 24;
+using ui::kPropText;
+constexpr int kPropShortcut = ui::MenuItem::kPropShortcut;
+
 constexpr int kBoldFont = 1;
 // The Palm's command stroke, drawn before a menu item's shortcut letter.
 const std::string kCommandStroke = "\xC2\x9D";

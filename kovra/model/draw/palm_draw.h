@@ -5,31 +5,7 @@
 // from what they draw (a label from its text, a bitmap from its picture), so the objects are
 // not const.
 
-namespace PALM {
-class Form;
-class Label;
-class Field;
-class Button;
-class PushButton;
-class RepeatButton;
-class CheckBox;
-class Popup;
-class List;
-class Selector;
-class Bitmap;
-class Graffiti;
-class Scroll;
-class Gadget;
-class Slider;
-}  // namespace PALM
-
-namespace ui {
-class Canvas;
-class MenuBar;
-class Menu;
-class MenuItem;
-class ResBitmap;
-}  // namespace ui
+#include "kovra/model/model_fwd.h"
 
 namespace palmdraw {
 

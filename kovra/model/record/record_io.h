@@ -5,6 +5,8 @@
 // these, so the whole mapping lives in one place.
 #pragma once
 
+#include "kovra/model/model_fwd.h"
+
 struct ControlRecord;
 struct FormRecord;
 struct MenuBarRecord;
@@ -14,34 +16,6 @@ struct PalmProject;
 struct IconRecord;
 struct StringRecord;
 struct BitmapRecord;
-
-namespace PALM {
-class Label;
-class Field;
-class Button;
-class PushButton;
-class RepeatButton;
-class CheckBox;
-class Popup;
-class List;
-class Selector;
-class Bitmap;
-class Graffiti;
-class Scroll;
-class Gadget;
-class Slider;
-class Form;
-}  // namespace PALM
-
-namespace ui {
-class MenuBar;
-class Menu;
-class MenuItem;
-class AppRes;
-class Icon;
-class ResString;
-class ResBitmap;
-}  // namespace ui
 
 namespace record {
 
