@@ -109,7 +109,7 @@ void CIDEOptions::SetDefaults(Profile& profile) {
         const OptionRow& row = Row(id);
         // The catalogue names the options; these texts stand when it does not.
         value.Name() = row.displayName;
-        value.Description() = row.description;
+        value.SetDescription(row.description);
         AddProp(id, std::move(value), 0);
     };
     add(kOptAutoSave, ui::prop(false));

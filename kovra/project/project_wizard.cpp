@@ -157,7 +157,7 @@ CountedPointer<WizardForm> CProjectWizard::LoadForm(const pugi::xml_node& formNo
             continue;
         }
         property.Name() = name;
-        property.Description() = description;
+        property.SetDescription(description);
         property.Filter() = filter;
         if (type != "BOOL") property.FilterHelp() = ChildText(input, "FilterHelp");
         // An id of its own: no input replaces another one or the set's "ID".

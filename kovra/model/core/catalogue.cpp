@@ -127,7 +127,7 @@ constexpr CatalogueRow kCatalogue[] = {
 
 struct Texts {
     std::string name;
-    std::string description;
+    std::shared_ptr<const std::string> description;
 };
 
 // The catalogue's texts, loaded once: every constructor of a model class asks for them.
@@ -135,7 +135,7 @@ const std::unordered_map<int, Texts>& LoadedTexts() {
     static const std::unordered_map<int, Texts> texts = [] {
         std::unordered_map<int, Texts> t;
         for (const CatalogueRow& row : kCatalogue)
-            t.try_emplace(row.propId, Texts{res::LoadString(row.nameId), res::LoadString(row.descriptionId)});
+            t.try_emplace(row.propId, Texts{res::LoadString(row.nameId), std::make_shared<const std::string>(res::LoadString(row.descriptionId))});
         return t;
     }();
     return texts;
@@ -143,7 +143,7 @@ const std::unordered_map<int, Texts>& LoadedTexts() {
 
 }  // namespace
 
-bool PropertyNameLookup(int id, std::string& name, std::string& description) {
+bool PropertyNameLookup(int id, std::string& name, std::shared_ptr<const std::string>& description) {
     const auto& texts = LoadedTexts();
     auto it = texts.find(id);
     if (it == texts.end()) return false;

@@ -71,8 +71,9 @@ void Defined::SetProp(int id, const prop& value) { props_[id] = value; }
 
 void Defined::AddProp(int id, prop value, int attr) {
     value.Name().clear();
-    value.Description().clear();
-    PropertyNameLookup(id, value.Name(), value.Description());
+    std::shared_ptr<const std::string> description;
+    PropertyNameLookup(id, value.Name(), description);
+    value.SetDescription(std::move(description));
     value.Attributes() = attr;
     value.SetId(id);
     props_[id] = std::move(value);

@@ -36,6 +36,7 @@ void Interactable::MoveDown() {
 }
 
 void Interactable::AddFileNodeCommands() {
+    commands_.reserve(commands_.size() + 4);
     commands_.emplace_back(12154, 0, kActionMoveUp);
     commands_.emplace_back(12155, 0, kActionMoveDown);
     commands_.emplace_back(0, MenuCommand::kSeparator, 0);
@@ -43,6 +44,7 @@ void Interactable::AddFileNodeCommands() {
 }
 
 void Interactable::AddEditableNodeCommands() {
+    commands_.reserve(commands_.size() + 6);  // every control builds this list: one allocation
     commands_.emplace_back(12154, 0, kActionMoveUp);
     commands_.emplace_back(12155, 0, kActionMoveDown);
     commands_.emplace_back(0, MenuCommand::kSeparator, 0);

@@ -53,12 +53,18 @@ namespace {
 const std::string kNoText;
 }
 
+const std::string& prop::Description() const { return description_ ? *description_ : kNoText; }
+
+void prop::SetDescription(std::string text) {
+    description_ = text.empty() ? nullptr : std::make_shared<const std::string>(std::move(text));
+}
+
 const std::string& prop::Filter() const { return wizard_ ? wizard_->filter : kNoText; }
 const std::string& prop::FilterHelp() const { return wizard_ ? wizard_->filterHelp : kNoText; }
 
 bool prop::operator==(const prop& o) const {
     return type_ == o.type_ && name_ == o.name_ && regexp_ == o.regexp_ && regexphlp_ == o.regexphlp_ &&
-           id_ == o.id_ && info_ == o.info_ && description_ == o.description_ && attr_ == o.attr_ &&
+           id_ == o.id_ && info_ == o.info_ && Description() == o.Description() && attr_ == o.attr_ &&
            int_ == o.int_ && real_ == o.real_ && bool_ == o.bool_ && char_ == o.char_ && strval_ == o.strval_ &&
            choices_ == o.choices_ && depends_ == o.depends_;
 }

@@ -84,8 +84,10 @@ public:
     const std::vector<Choice>& Choices() const { return choices_; }
     std::vector<int>& Depends() { return depends_; }
     const std::vector<int>& Depends() const { return depends_; }
-    std::string& Description() { return description_; }
-    const std::string& Description() const { return description_; }
+    const std::string& Description() const;
+    void SetDescription(std::string text);
+    // The catalogue's descriptions are shared by every property of one kind, not copied.
+    void SetDescription(std::shared_ptr<const std::string> text) { description_ = std::move(text); }
     std::string& Filter() { return Wizard().filter; }
     const std::string& Filter() const;
     std::string& FilterHelp() { return Wizard().filterHelp; }
@@ -132,7 +134,7 @@ private:
     int regexphlp_ = 0;
     int id_ = 0;
     int info_ = 0;
-    std::string description_;
+    std::shared_ptr<const std::string> description_;
     // Only the inputs of a project wizard have a filter, so it is kept apart.
     struct WizardFilter {
         std::string filter;

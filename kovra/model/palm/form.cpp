@@ -76,6 +76,7 @@ Form::Form() {
 }
 
 int Form::Refresh() {
+    if (refreshHolds_ > 0) return 1;
     const bool modal = GetProp(kPropModal).GetBool();
     SetHidden(*this, kPropHelp, !modal);
     SetHidden(*this, kPropDefaultButton, !modal);

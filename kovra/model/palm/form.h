@@ -32,6 +32,22 @@ public:
 
     void ToFormRecord(FormRecord& record) const;
     void FromFormRecord(const FormRecord& record);
+
+    // While a form is filled from its record, every control read would refresh the whole form
+    // again; under the hold the form's refresh does nothing, and the reader refreshes it once.
+    class RefreshHold {
+    public:
+        explicit RefreshHold(Form& form) : form_(form) { ++form_.refreshHolds_; }
+        ~RefreshHold() { --form_.refreshHolds_; }
+        RefreshHold(const RefreshHold&) = delete;
+        RefreshHold& operator=(const RefreshHold&) = delete;
+
+    private:
+        Form& form_;
+    };
+
+private:
+    int refreshHolds_ = 0;
 };
 
 }  // namespace PALM

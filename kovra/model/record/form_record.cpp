@@ -113,12 +113,15 @@ void ReadRecord(PALM::Form& obj, const FormRecord& rec) {
     PutInt(obj, ui::kPropYResize, rec.verticalResize);
     PutFlag(obj, PALM::kPropResizeable, rec.resizeable);
 
-    ReadMenuBars(obj, rec);
-    for (const ControlRecord& controlRec : rec.controls) ReadControl(obj, controlRec);
+    {
+        const PALM::Form::RefreshHold hold(obj);
+        ReadMenuBars(obj, rec);
+        for (const ControlRecord& controlRec : rec.controls) ReadControl(obj, controlRec);
+    }
+    obj.Refresh();
 
-    // A control that refreshes while being read refreshes this form too, which drops every
-    // reference to an object not yet read (a default button after a field, a help string of a
-    // project that is still being filled). The references of the record hold.
+    // The form's refresh drops every reference to an object it cannot find yet (a help string
+    // of a project that is still being filled). The references of the record hold.
     PutInt(obj, PALM::kPropMenuBar, rec.menuBarId);
     PutInt(obj, PALM::kPropHelp, rec.helpId);
     PutInt(obj, PALM::kPropDefaultButton, rec.defaultButtonId);

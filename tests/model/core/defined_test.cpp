@@ -56,14 +56,16 @@ TEST(Defined, MissingPropertiesAndCatalogue) {
     EXPECT_EQ(object.GetPropByName("X").GetInt(), 5);
     EXPECT_EQ(object.GetProp(2).Description(), "X position");
 
-    std::string name = "keep", description = "keep";
+    std::string name = "keep";
+    auto description = std::make_shared<const std::string>("keep");
     EXPECT_FALSE(ui::PropertyNameLookup(12345, name, description));
     EXPECT_EQ(name, "keep");
+    EXPECT_EQ(*description, "keep");
     EXPECT_TRUE(ui::PropertyNameLookup(211, name, description));
     EXPECT_EQ(name, "System menu");
-    EXPECT_EQ(description, "ID of system defined menu item");
+    EXPECT_EQ(*description, "ID of system defined menu item");
     EXPECT_TRUE(ui::PropertyNameLookup(8, name, description));
-    EXPECT_EQ(description, "Name of output PRC file");
+    EXPECT_EQ(*description, "Name of output PRC file");
 }
 
 TEST(Defined, NameOfAWrongTypedNameProperty) {

@@ -116,7 +116,7 @@ TEST(PropValues, SettersOfTheWrongTypeNameTheProperty) {
 TEST(PropValues, AssignmentKeepsFilterAndRefusesUndefined) {
     prop source("value");
     source.Name() = "Name";
-    source.Description() = "desc";
+    source.SetDescription("desc");
     source.Filter() = "src-filter";
     source.Attributes() = 0x8;
     source.Choices().push_back({"one", 1});

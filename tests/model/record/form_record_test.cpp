@@ -1,4 +1,6 @@
 // Forms with their controls and menu bar, to and from the form record.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <qencompiler/records.h>
 
@@ -89,6 +91,16 @@ TEST_F(FormRecordTest, FieldReadBeforeItsDefaultButtonKeepsTheDefaultButton) {
     back->FromFormRecord(rec);
     EXPECT_EQ(back->GetProp(PALM::kPropDefaultButton).GetInt(), rec.defaultButtonId);
     EXPECT_EQ(back->GetProp(PALM::kPropHelp).GetInt(), 4444);
+
+    // The form read is refreshed as a whole: a modal form offers every button it holds, and
+    // shows its help and default button rows instead of the menu bar row.
+    const auto& choices = back->GetProp(PALM::kPropDefaultButton).Choices();
+    EXPECT_NE(std::find_if(choices.begin(), choices.end(),
+                           [&](const ui::Choice& c) { return c.value == rec.defaultButtonId; }),
+              choices.end());
+    EXPECT_FALSE(back->GetProp(PALM::kPropDefaultButton).Attributes() & ui::kAttrHidden);
+    EXPECT_FALSE(back->GetProp(PALM::kPropHelp).Attributes() & ui::kAttrHidden);
+    EXPECT_TRUE(back->GetProp(PALM::kPropMenuBar).Attributes() & ui::kAttrHidden);
 }
 
 TEST_F(FormRecordTest, RecordsOfKindsWithoutAControlAreSkippedWithoutTakingIds) {
