@@ -26,7 +26,9 @@ std::optional<LengthRule> ParseLengthRule(const std::string& pattern) {
     std::size_t i = 0;
     while (i < pattern.size() && numbers.size() < 2) {
         const auto c = static_cast<unsigned char>(pattern[i]);
-        if (c == ' ' || c == '\t' || c == '\v' || c == '\r' || c == '\n' || c == '{' || c == '}' || c == '.') {
+        // Blanks, tabs, vertical tabs and carriage returns are skipped; a line feed is no part
+        // of a rule.
+        if (c == ' ' || c == '\t' || c == '\v' || c == '\r' || c == '{' || c == '}' || c == '.') {
             ++i;
         } else if (c == ',') {
             if (numbers.size() == 1) commaAfterFirst = true;

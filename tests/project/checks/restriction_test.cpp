@@ -18,6 +18,9 @@ TEST(CheckRestriction, Table) {
         {".{3,10}", "abcdefghij", true},
         {".{3,10}", "abcdefghijk", false},
         {".{ 3 , 10 }", "abcd", true},
+        {".{\t3,\v10\r}", "abcd", true},  // blanks, tabs, vertical tabs and CRs are skipped
+        {".{\t3,\v10\r}", "ab", false},
+        {".{3,\n10}", "abcd", false},  // a line feed is none of them: malformed
         {".{5}", "abcdef", false},  // one bound: at most
         {".{5}", "", true},
         {".{5}", "abcde", true},
