@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -24,7 +25,8 @@ bool CreateEmptyFile(const std::string& path) {
 
 bool CreateFolderPath(const std::string& pathIn) {
     std::string path = pathIn;
-    if (!path.empty() && path.back() == '/') path.pop_back();
+    // The root keeps its one "/", as a drive keeps its root: it is a folder that exists.
+    if (path.size() > 1 && path.back() == '/') path.pop_back();
     if (path.empty()) return false;
     if (PathExists(path)) {
         if (IsDirectory(path)) return true;
@@ -70,12 +72,13 @@ void Walk(const std::string& sourceDir, const std::string& destDir, FolderPlan& 
     std::vector<fs::directory_entry> entries;
     for (fs::directory_iterator it(sourceDir, error), end; !error && it != end; it.increment(error))
         entries.push_back(*it);
+    std::sort(entries.begin(), entries.end());  // the listing's own order differs from run to run
     for (const auto& entry : entries) {
         if (!entry.is_directory(error)) continue;
-        const std::string name = entry.path().filename().string();
-        const std::string dest = destDir + name + "/";
+        // A destination folder is named like its source folder, with no separator at the end.
+        const std::string dest = destDir + entry.path().filename().string();
         plan.folders.emplace_back(entry.path().string(), dest);
-        Walk(entry.path().string(), dest, plan);
+        Walk(entry.path().string(), dest + "/", plan);
     }
     for (const auto& entry : entries) {
         if (entry.is_directory(error)) continue;

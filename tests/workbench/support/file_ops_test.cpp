@@ -1,12 +1,16 @@
 #include "kovra/workbench/support/file_ops.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "kovra/workbench/support/log_file.h"
 #include "kovra/workbench/support/path_tests.h"
 #include "scratch_folder.h"
 
@@ -35,6 +39,8 @@ TEST(FileOps, CreateFolderPath) {
     EXPECT_TRUE(CreateFolderPath(folder / "a/b/c/"));  // exists already; trailing slash
     EXPECT_TRUE(CreateFolderPath(folder / "x/"));
     EXPECT_TRUE(IsDirectory(folder / "x"));
+    EXPECT_TRUE(CreateFolderPath("/"));  // the root exists and is a folder
+    EXPECT_FALSE(CreateFolderPath(""));
 
     ScratchFolder::Write(folder / "file", "x");
     errno = 0;
@@ -86,6 +92,48 @@ TEST(FileOps, CopyFolderTree) {
 
     EXPECT_TRUE(CopyFolder(source, folder / "dst/"));  // into an existing folder
     EXPECT_FALSE(CopyFolder(source, folder / "missing/parent"));  // only the last level is made
+}
+
+TEST(FileOps, CopyFolderLogsFilesThenFolders) {
+    ScratchFolder folder;
+    const std::string source = folder / "src";
+    const std::string dest = folder / "dst";
+    std::filesystem::create_directories(source + "/sub/deeper");
+    std::filesystem::create_directories(source + "/empty");
+    ScratchFolder::Write(source + "/top.txt", "top");
+    ScratchFolder::Write(source + "/sub/mid.txt", "mid");
+    ScratchFolder::Write(source + "/sub/deeper/low.txt", "low");
+
+    CLogFile& log = GetLog();
+    log.Open("copy-folder-test-" + std::to_string(::getpid()) + ".log");
+    log.SetTimeStamps(0);
+    const bool copied = CopyFolder(source, dest + "/");
+    log.Enable(0);
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(log.Path());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+    }
+    std::filesystem::remove(log.Path());
+
+    EXPECT_TRUE(copied);
+    // Files in the order of their source paths; folders parents first, each named without a
+    // separator at its end.
+    const std::vector<std::string> expected = {
+        "Source -> Destination Files",
+        source + "/sub/deeper/low.txt " + dest + "/sub/deeper/low.txt",
+        source + "/sub/mid.txt " + dest + "/sub/mid.txt",
+        source + "/top.txt " + dest + "/top.txt",
+        "Source Dirs",
+        source + "/empty",
+        source + "/sub",
+        source + "/sub/deeper",
+        "Destination Dirs",
+        dest + "/empty",
+        dest + "/sub",
+        dest + "/sub/deeper",
+    };
+    EXPECT_EQ(lines, expected);
 }
 
 }  // namespace

@@ -40,6 +40,13 @@ TEST(PathParts, SplitTable) {
     const std::string longPath = "/" + std::string(300, 'd') + "/file.txt";
     EXPECT_TRUE(parts.Split(longPath.c_str()));
     EXPECT_EQ(parts.GetPath().size(), 259u);
+    // A two-byte character across the cut is left out whole.
+    const std::string wide = std::string(258, 'a') + "\xc3\xa9z";
+    EXPECT_TRUE(parts.Split(wide.c_str()));
+    EXPECT_EQ(parts.GetPath(), std::string(258, 'a'));
+    const std::string fits = std::string(257, 'a') + "\xc3\xa9z";
+    EXPECT_TRUE(parts.Split(fits.c_str()));
+    EXPECT_EQ(parts.GetPath(), std::string(257, 'a') + "\xc3\xa9");
 }
 
 TEST(PathText, Functions) {
