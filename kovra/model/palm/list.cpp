@@ -2,6 +2,7 @@
 
 #include "kovra/model/draw/palm_draw.h"
 #include "kovra/model/palm/choice_lists.h"
+#include "kovra/model/palm/form.h"
 #include "kovra/model/palm/palm_props.h"
 #include "kovra/model/palm/popup.h"
 #include "kovra/model/record/record_io.h"
@@ -23,7 +24,9 @@ List::List() : Control(IdRange::kControl, 11, "UIList") {
 int List::VisibleHeight() const { return RowsHeight(GetProp(kPropVisible).GetInt(), FontLineHeight()); }
 
 int List::Refresh() {
-    ui::RebuildIdChoices(*this, kPropTriggerPopup, Parent(), ui::IsA<Popup>);
+    // Only the popups of the list's own form can trigger it; a list held anywhere else (the
+    // clipboard's container, say) offers "(None)" alone.
+    ui::RebuildIdChoices(*this, kPropTriggerPopup, dynamic_cast<const Form*>(Parent()), ui::IsA<Popup>);
     SetInt(ui::kPropH, VisibleHeight());
     RefreshForm();
     return 1;

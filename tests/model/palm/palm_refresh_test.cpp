@@ -259,6 +259,16 @@ TEST_F(PalmRefresh, TriggerPopupListsThePopupsOfTheSameFormOnly) {
     alone->Refresh();
     EXPECT_EQ(ChoiceValues(*alone, 37), std::vector<int>{0});
     EXPECT_EQ(alone->GetProp(37).GetInt(), 0);
+
+    // A list held by something other than a form (the clipboard's container) has no form whose
+    // popups could trigger it, even when popups sit beside it.
+    auto holder = Make<ui::Defined>("ui::ClipbrdItem");
+    auto* heldPopup = AddNew<ui::Defined>(*holder, "PALM::Popup");
+    auto* held = AddNew<ui::Defined>(*holder, "PALM::List");
+    held->SetInt(37, heldPopup->Id());
+    held->Refresh();
+    EXPECT_EQ(ChoiceValues(*held, 37), std::vector<int>{0});
+    EXPECT_EQ(held->GetProp(37).GetInt(), 0);
 }
 
 TEST_F(PalmRefresh, SliderCustomShowsTheBitmapRowsAndClearsThemWhenOff) {
