@@ -3,6 +3,7 @@
 #include <cctype>
 #include <optional>
 #include <regex>
+#include <string_view>
 #include <vector>
 
 #include "kovra/workbench/support/log_file.h"
@@ -58,6 +59,17 @@ std::optional<LengthRule> ParseLengthRule(const std::string& pattern) {
     return rule;
 }
 
+// The regular-expression engine recurses once per character of the value, so a long value
+// would exhaust the stack; such values are refused instead.
+constexpr std::size_t kMaxRegexValue = 4096;
+
+// The characters a Palm application's file name may hold before its extension.
+bool IsPrcNameChar(unsigned char c) {
+    static constexpr std::string_view kSigns = "_ -^$%@#'`~!(){}+,;=[]";
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           kSigns.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
 }  // namespace
 
 bool CheckRestriction(const std::string& value, const std::string& pattern) {
@@ -70,6 +82,10 @@ bool CheckRestriction(const std::string& value, const std::string& pattern) {
         }
         const auto n = static_cast<long long>(value.size());
         return (!rule->min || n >= *rule->min) && (!rule->max || n <= *rule->max);
+    }
+    if (value.size() > kMaxRegexValue) {
+        GetLog().Write("Value of %zu characters too long for restriction pattern %s", value.size(), pattern.c_str());
+        return false;
     }
     try {
         return std::regex_match(value, std::regex(pattern, std::regex::ECMAScript));
@@ -97,10 +113,17 @@ bool ValidateIdentifierName(const std::string* value, std::string* message) {
 
 bool ValidatePrcFileName(const std::string* value, std::string* message) {
     if (!value) return false;
-    // Any of the characters a Palm application's file name may hold, then the extension ".prc"
-    // in any case.
-    static const std::string kPattern = R"([a-zA-Z_0-9 \-\^\$%@#'`~!\(\)\{\}\+,;=\[\]]+\.[Pp][Rr][Cc])";
-    if (!CheckRestriction(*value, kPattern)) {
+    // The rule "[a-zA-Z_0-9 \-\^\$%@#'`~!\(\)\{\}\+,;=\[\]]+\.[Pp][Rr][Cc]" checked character by
+    // character: file names have no length limit, which the regular-expression engine cannot
+    // take. No dot may come before the extension, since the name's characters hold none.
+    const std::string& name = *value;
+    constexpr std::string_view kLower = ".prc", kUpper = ".PRC";
+    const std::size_t stem = name.size() > kLower.size() ? name.size() - kLower.size() : 0;
+    bool valid = stem > 0;
+    for (std::size_t i = 0; valid && i < kLower.size(); ++i)
+        valid = name[stem + i] == kLower[i] || name[stem + i] == kUpper[i];
+    for (std::size_t i = 0; valid && i < stem; ++i) valid = IsPrcNameChar(static_cast<unsigned char>(name[i]));
+    if (!valid) {
         if (message) *message = "Allow a valid file name with the file extension [prc] Ex: MyApp.prc";
         return false;
     }

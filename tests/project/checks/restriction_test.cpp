@@ -40,6 +40,8 @@ TEST(CheckRestriction, Table) {
         {"a|b", "b", true},
         {"[unclosed", "anything", false},  // does not compile: refused
         {"(", "", false},
+        {"[a-z]+", std::string(4096, 'a'), true},
+        {"[a-z]+", std::string(200000, 'a'), false},  // too long to match: refused, never a crash
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckRestriction(c.value, c.pattern), c.accepted) << c.pattern << " / '" << c.value << "'";
@@ -93,6 +95,14 @@ TEST(ValidatePrcFileName, Table) {
         {"My/App.prc", false},
         {"My\\App.prc", false},
         {"MyApp.pr", false},
+        {"MyApp.pRc", true},
+        {"a.prc", true},
+        {"My.App.prc", false},  // no dot before the extension
+        {"MyApp.prc ", false},
+        {"MyApp\t.prc", false},
+        {std::string("My\0App.prc", 10), false},
+        {"caf\xc3\xa9.prc", false},
+        {"MyApp.pr\xc3", false},
     };
     for (const auto& c : cases) {
         std::string message;
@@ -102,8 +112,12 @@ TEST(ValidatePrcFileName, Table) {
             EXPECT_EQ(message, "Allow a valid file name with the file extension [prc] Ex: MyApp.prc");
         }
     }
-    const std::string longName = std::string(300, 'x') + ".prc";
-    EXPECT_TRUE(ValidatePrcFileName(&longName, nullptr));
+    for (std::size_t length : {300u, 200000u}) {  // no length limit
+        const std::string longName = std::string(length, 'x') + ".prc";
+        EXPECT_TRUE(ValidatePrcFileName(&longName, nullptr)) << length;
+        const std::string longBad = std::string(length, 'x') + "?.prc";
+        EXPECT_FALSE(ValidatePrcFileName(&longBad, nullptr)) << length;
+    }
     std::string message;
     EXPECT_FALSE(ValidatePrcFileName(nullptr, &message));
     EXPECT_EQ(message, "");
