@@ -1,6 +1,7 @@
 #include "kovra/model/draw/bitmap_draw.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "kovra/model/draw/canvas.h"
 
@@ -16,7 +17,12 @@ bool DrawTransparent(Canvas& canvas, const Image& image, int x, int y, int w, in
 }
 
 Point CentreInRect(const Rect& r, int w, int h) {
-    Point p{(r.left + r.right) / 2 - w / 2, (r.top + r.bottom) / 2 - h / 2};
+    // The sums are taken wide: a rectangle from a project file may reach the ends of int.
+    const auto centre = [](int low, int high, int size) {
+        const long long at = (static_cast<long long>(low) + high) / 2 - size / 2;
+        return static_cast<int>(std::clamp<long long>(at, INT_MIN, INT_MAX));
+    };
+    Point p{centre(r.left, r.right, w), centre(r.top, r.bottom, h)};
     p.x = std::max(p.x, r.left);
     p.y = std::max(p.y, r.top);
     return p;

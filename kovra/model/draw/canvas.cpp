@@ -20,8 +20,9 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return r;
 }
 
-// Half of a sum, rounded down (also for negative coordinates).
-int HalfFloor(int v) { return v >= 0 ? v / 2 : -((-v + 1) / 2); }
+// Half of a sum, rounded down (also for negative coordinates). The sum is taken wide: two
+// coordinates from a project file may add up beyond int.
+int HalfFloor(long long v) { return static_cast<int>(v >= 0 ? v / 2 : -((-v + 1) / 2)); }
 
 std::vector<std::string> SplitLines(const std::string& text, bool single) {
     std::vector<std::string> lines(1);
@@ -97,6 +98,10 @@ bool Canvas::PenDot(int& phase) const {
 // Bresenham from (x0, y0) towards (x1, y1), leaving out the end point.
 void Canvas::DrawRun(int x0, int y0, int x1, int y1, int& phase) {
     if (pen_.style == PenStyle::Null) return;
+    if (x0 == x1 || y0 == y1) {
+        DrawStraightRun(x0, y0, x1, y1, phase);
+        return;
+    }
     const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
     const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
@@ -114,6 +119,35 @@ void Canvas::DrawRun(int x0, int y0, int x1, int y1, int& phase) {
     }
 }
 
+// A horizontal or vertical run: only its part inside the clip rectangle is visited, so that
+// an edge millions of pixels long costs no more than the canvas is wide; the dot pattern
+// counts the pixels left out as if they had been drawn.
+void Canvas::DrawStraightRun(int x0, int y0, int x1, int y1, int& phase) {
+    const bool across = y0 == y1;
+    const long long from = across ? x0 : y0;
+    const long long to = across ? x1 : y1;
+    const long long length = from < to ? to - from : from - to;
+    const int step = from < to ? 1 : -1;
+    const int fixed = across ? y0 : x0;
+    const int lowClip = across ? clip_.left : clip_.top;
+    const int highClip = across ? clip_.right : clip_.bottom;
+    const bool fixedInside = across ? (fixed >= clip_.top && fixed < clip_.bottom)
+                                    : (fixed >= clip_.left && fixed < clip_.right);
+    if (fixedInside) {
+        // The steps k in [first, last) whose point from + step * k lies inside the clip.
+        long long first = step > 0 ? lowClip - from : from - (highClip - 1);
+        long long last = step > 0 ? highClip - from : from - lowClip + 1;
+        first = std::max(first, 0LL);
+        last = std::min(last, length);
+        for (long long k = first; k < last; ++k) {
+            const bool on = pen_.style == PenStyle::Solid || ((phase + k) % 2) == 0;
+            const int at = static_cast<int>(from + step * k);
+            if (on) Plot(across ? at : fixed, across ? fixed : at, pen_.color);
+        }
+    }
+    phase = static_cast<int>((phase + length) % 2);
+}
+
 void Canvas::Line(int x0, int y0, int x1, int y1) {
     int phase = 0;
     DrawRun(x0, y0, x1, y1, phase);
@@ -124,11 +158,11 @@ void Canvas::Rectangle(const Rect& r) {
     if (pen_.style == PenStyle::Null) {
         // Without a pen the shape is one pixel smaller, as the outline would have covered it.
         if (brush_.style == BrushStyle::Solid)
-            for (int y = r.top; y < r.bottom - 1; ++y) Span(r.left, r.right - 1, y, brush_.color);
+            FillSolidRect(Rect{r.left, r.top, r.right - 1, r.bottom - 1}, brush_.color);
         return;
     }
     if (brush_.style == BrushStyle::Solid)
-        for (int y = r.top + 1; y < r.bottom - 1; ++y) Span(r.left + 1, r.right - 1, y, brush_.color);
+        FillSolidRect(Rect{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1}, brush_.color);
     const int l = r.left, t = r.top, rr = r.right - 1, b = r.bottom - 1;
     int phase = 0;
     if (l == rr || t == b) {
@@ -147,35 +181,45 @@ void Canvas::RoundRect(const Rect& shape, int ellipseWidth, int ellipseHeight) {
         --r.right;
         --r.bottom;
     }
-    const int w = r.Width(), h = r.Height();
+    // Taken wide: the corners of a rectangle from a project file may lie far apart.
+    const long long w = static_cast<long long>(r.right) - r.left, h = static_cast<long long>(r.bottom) - r.top;
     if (w <= 0 || h <= 0) return;
-    const double rx = std::clamp(ellipseWidth, 0, w) / 2.0;
-    const double ry = std::clamp(ellipseHeight, 0, h) / 2.0;
+    const double rx = static_cast<double>(std::clamp<long long>(ellipseWidth, 0, w)) / 2.0;
+    const double ry = static_cast<double>(std::clamp<long long>(ellipseHeight, 0, h)) / 2.0;
     // Inset of the row's first pixel from the left edge: a pixel belongs to the shape when its
     // centre lies inside the corner ellipse.
-    std::vector<int> inset(h, 0);
-    for (int row = 0; row < h; ++row) {
+    auto inset = [&](long long row) -> long long {
+        const double centre = static_cast<double>(row) + 0.5;
         double d = 0;
-        if (ry > 0 && row + 0.5 < ry) d = (ry - (row + 0.5)) / ry;
-        else if (ry > 0 && row + 0.5 > h - ry) d = ((row + 0.5) - (h - ry)) / ry;
-        if (d <= 0 || rx <= 0) continue;
+        if (ry > 0 && centre < ry) d = (ry - centre) / ry;
+        else if (ry > 0 && centre > static_cast<double>(h) - ry) d = (centre - (static_cast<double>(h) - ry)) / ry;
+        if (d <= 0 || rx <= 0) return 0;
         const double s = d >= 1 ? 0 : rx * std::sqrt(1 - d * d);
-        inset[row] = std::max(0, static_cast<int>(std::ceil(rx - s - 0.5)));
-    }
-    auto inside = [&](int col, int row) {
-        return row >= 0 && row < h && col >= inset[row] && col < w - inset[row];
+        return std::max(0LL, static_cast<long long>(std::ceil(rx - s - 0.5)));
     };
-    for (int row = 0; row < h; ++row) {
-        const int y = r.top + row;
-        for (int col = inset[row]; col < w - inset[row]; ++col) {
-            const bool edge = !inside(col - 1, row) || !inside(col + 1, row) || !inside(col, row - 1) ||
-                              !inside(col, row + 1);
+    // Only the rows and columns inside the clip are visited.
+    const long long firstRow = std::max(0LL, static_cast<long long>(clip_.top) - r.top);
+    const long long lastRow = std::min(h, static_cast<long long>(clip_.bottom) - r.top);
+    for (long long row = firstRow; row < lastRow; ++row) {
+        const int y = static_cast<int>(r.top + row);
+        const long long in = inset(row);
+        const long long above = row > 0 ? inset(row - 1) : w;
+        const long long below = row + 1 < h ? inset(row + 1) : w;
+        auto inside = [&](long long col, long long dy) {
+            const long long rowInset = dy < 0 ? above : dy > 0 ? below : in;
+            return col >= rowInset && col < w - rowInset;
+        };
+        const long long firstCol = std::max(in, static_cast<long long>(clip_.left) - r.left);
+        const long long lastCol = std::min(w - in, static_cast<long long>(clip_.right) - r.left);
+        for (long long col = firstCol; col < lastCol; ++col) {
+            const int x = static_cast<int>(r.left + col);
+            const bool edge = !inside(col - 1, 0) || !inside(col + 1, 0) || !inside(col, -1) || !inside(col, 1);
             if (edge && pen_.style != PenStyle::Null) {
-                if (pen_.style == PenStyle::Solid || ((col + row) % 2) == 0) Plot(r.left + col, y, pen_.color);
+                if (pen_.style == PenStyle::Solid || ((col + row) % 2) == 0) Plot(x, y, pen_.color);
             } else if (!edge && brush_.style == BrushStyle::Solid) {
-                Plot(r.left + col, y, brush_.color);
+                Plot(x, y, brush_.color);
             } else if (brush_.style == BrushStyle::Solid && pen_.style == PenStyle::Null) {
-                Plot(r.left + col, y, brush_.color);
+                Plot(x, y, brush_.color);
             }
         }
     }
@@ -222,7 +266,9 @@ void Canvas::Polygon(std::span<const Point> points) {
 }
 
 void Canvas::FillSolidRect(const Rect& r, Color c) {
-    for (int y = r.top; y < r.bottom; ++y) Span(r.left, r.right, y, c);
+    // Only the rows inside the clip are visited: a rectangle from a project file may be huge.
+    const int bottom = std::min(r.bottom, clip_.bottom);
+    for (int y = std::max(r.top, clip_.top); y < bottom; ++y) Span(r.left, r.right, y, c);
 }
 
 int Canvas::DrawText(const std::string& utf8, Rect& r, unsigned flags) {
@@ -240,16 +286,17 @@ int Canvas::DrawText(const std::string& utf8, Rect& r, unsigned flags) {
     }
 
     int y = r.top;
-    if (single && (flags & kTextVCenter)) y = HalfFloor(r.top + r.bottom - lineHeight);
+    if (single && (flags & kTextVCenter)) y = HalfFloor(static_cast<long long>(r.top) + r.bottom - lineHeight);
     else if (single && (flags & kTextBottom)) y = r.bottom - lineHeight;
 
     const Rect savedClip = clip_;
     clip_ = Intersect(clip_, r);
+    const int width = SaturatingSub(r.right, r.left);
     for (auto& line : lines) {
-        if (flags & kTextEndEllipsis) line = WithEllipsis(line, r.Width(), font_);
+        if (flags & kTextEndEllipsis) line = WithEllipsis(line, width, font_);
         const int w = palm::MeasurePalm(line, font_);
         int x = r.left;
-        if (flags & kTextCenter) x = HalfFloor(r.left + r.right - w);
+        if (flags & kTextCenter) x = HalfFloor(static_cast<long long>(r.left) + r.right - w);
         else if (flags & kTextRight) x = r.right - w;
         if (bkMode_ == BackgroundMode::Opaque) FillSolidRect(Rect{x, y, x + w, y + lineHeight}, bkColor_);
         for (unsigned char ch : line) {

@@ -19,7 +19,7 @@ enum TextFlags : unsigned {
     kTextBottom = 0x8,     // single lines only
     kTextSingleLine = 0x20,
     kTextCalcRect = 0x400,  // measure only: the rectangle becomes the text's extent
-    kTextNoPrefix = 0x800,
+    kTextNoPrefix = 0x800,  // '&' is drawn as itself with or without it, as the handheld shows it
     kTextEndEllipsis = 0x8000,
 };
 
@@ -91,6 +91,7 @@ private:
     void Plot(int x, int y, Color c);
     void Span(int x0, int x1, int y, Color c);  // [x0, x1)
     void DrawRun(int x0, int y0, int x1, int y1, int& phase);
+    void DrawStraightRun(int x0, int y0, int x1, int y1, int& phase);
     bool PenDot(int& phase) const;
 
     int width_;

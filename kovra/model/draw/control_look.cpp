@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "kovra/model/core/interfaces.h"
@@ -27,7 +28,10 @@ using PALM::kPropMultiline;
 constexpr unsigned kLeftLine = ui::kTextVCenter | ui::kTextSingleLine | ui::kTextEndEllipsis;
 constexpr unsigned kCentredLine = ui::kTextCenter | kLeftLine;
 
-ui::Rect Grown(const ui::Rect& r) { return ui::Rect{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}; }
+ui::Rect Grown(const ui::Rect& r) {
+    return ui::Rect{ui::SaturatingSub(r.left, 1), ui::SaturatingSub(r.top, 1), ui::SaturatingAdd(r.right, 1),
+                    ui::SaturatingAdd(r.bottom, 1)};
+}
 
 // A dotted black pen: one pixel set, one left out.
 const ui::Pen kDottedPen{ui::PenStyle::Dot, kBlack};
@@ -46,7 +50,8 @@ void DrawButtonPicture(ui::IDrawable& button, PALM::ControlImage& image, ui::Can
         return;
     }
     const ui::Point at = ui::CentreInRect(frame, image.image.width, image.image.height);
-    ui::DrawTransparent(dc, image.image, at.x, at.y, frame.Width(), frame.Height(), image.key);
+    ui::DrawTransparent(dc, image.image, at.x, at.y, ui::SaturatingSub(frame.right, frame.left),
+                      ui::SaturatingSub(frame.bottom, frame.top), image.key);
 }
 
 }  // namespace
@@ -105,8 +110,13 @@ void DrawField(ui::IDrawable& field, ui::Canvas& dc) {
     const bool multiline = BoolProp(field, kPropMultiline);
     ui::ScopedPen pen(dc, kDottedPen);
     ui::ScopedBrush hollow(dc, ui::Brush{ui::BrushStyle::Null, 0});
-    for (int y = r.top + h - 1; y <= r.bottom; y += h) {
-        dc.Line(r.left, y, r.right, y);
+    // Rows are counted wide and only those that can reach the canvas are drawn: the height of
+    // a field from a project file may run to the end of int.
+    long long y = static_cast<long long>(r.top) + h - 1;
+    const long long last = std::min<long long>(r.bottom, dc.Clip().bottom - 1);
+    if (multiline && y < dc.Clip().top) y += (dc.Clip().top - y) / h * h;
+    for (; y <= last; y += h) {
+        dc.Line(r.left, static_cast<int>(y), r.right, static_cast<int>(y));
         if (!multiline) break;
     }
 }

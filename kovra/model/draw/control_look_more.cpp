@@ -41,7 +41,8 @@ bool LoadResourcePicture(const ui::Defined& control, int propId, ui::Image& out)
 
 void DrawList(ui::IDrawable& list, ui::Canvas& dc) {
     const ui::Rect r = list.GetRect();  // the list's own GetRect sets H from its rows and font
-    const ui::Rect frame{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1};
+    const ui::Rect frame{ui::SaturatingSub(r.left, 1), ui::SaturatingSub(r.top, 1), ui::SaturatingAdd(r.right, 1),
+                         ui::SaturatingAdd(r.bottom, 1)};
     if (IntProp(list, kPropTriggerPopup) != 0) {
         // A list that only drops down from its popup trigger is outlined faintly.
         ui::ScopedPen pen(dc, ui::Pen{ui::PenStyle::Solid, kSilver});

@@ -14,7 +14,7 @@ namespace palmdraw {
 void DrawPalmText(ui::Canvas& dc, const std::string& text, int fontId, ui::Rect r) {
     ui::ScopedFont font(dc, fontId);
     const ui::BackgroundMode oldMode = dc.SetBkMode(ui::BackgroundMode::Transparent);
-    ++r.right;
+    r.right = ui::SaturatingAdd(r.right, 1);
     dc.DrawText(text, r, ui::kTextCenter | ui::kTextVCenter | ui::kTextSingleLine | ui::kTextEndEllipsis);
     dc.SetBkMode(oldMode);
 }

@@ -59,6 +59,19 @@ TEST(Canvas, DottedPenSetsEveryOtherPixelFromTheStart) {
     EXPECT_EQ(Rows(c, 0, 0, 9, 1)[0], "#.#.#.#.#");
 }
 
+TEST(Canvas, DotsKeepTheirPlaceWhereALineStartsOutsideTheCanvas) {
+    // Pixels left out by the clip still count in the pattern, in both directions of travel.
+    ui::Canvas c(6, 6);
+    c.SelectPen(ui::Pen{ui::PenStyle::Dot, kB});
+    c.Line(-5, 0, 6, 0);      // dots at -5, -3, -1, 1, 3, 5
+    c.Line(10, 2, -1, 2);     // dots at 10, 8, 6, 4, 2, 0
+    c.Line(4, -100, 4, 200);  // dots at even rows
+    c.SelectPen(ui::Pen{ui::PenStyle::Solid, kB});
+    c.Line(1, 900000000, 1, -900000000);  // the whole column, end point and all far away
+    EXPECT_EQ(Rows(c, 0, 0, 6, 6), (std::vector<std::string>{".#.###", ".#....", "###.#.", ".#....", ".#..#.",
+                                                                ".#...."}));
+}
+
 TEST(Canvas, RoundRectCutsItsCorners) {
     ui::Canvas c(12, 8);
     c.SelectBrush(ui::Brush{ui::BrushStyle::Null, 0});

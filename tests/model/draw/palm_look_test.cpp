@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,16 +12,19 @@
 #include "kovra/model/draw/canvas.h"
 #include "kovra/model/draw/ide_bitmaps.h"
 #include "kovra/model/draw/palm_font.h"
+#include "kovra/model/menu/menu_bar.h"
 #include "kovra/model/menu/menu_item.h"
 #include "kovra/model/palm/bitmap.h"
 #include "kovra/model/palm/button.h"
 #include "kovra/model/palm/field.h"
 #include "kovra/model/palm/form.h"
+#include "kovra/model/palm/gadget.h"
 #include "kovra/model/palm/label.h"
 #include "kovra/model/palm/list.h"
 #include "kovra/model/palm/palm_props.h"
 #include "kovra/model/palm/popup.h"
 #include "kovra/model/palm/push_button.h"
+#include "kovra/model/palm/scroll.h"
 #include "kovra/model/palm/selector.h"
 #include "kovra/model/palm/slider.h"
 #include "scenes.h"
@@ -369,6 +374,81 @@ TEST_F(PalmLook, MenuSeparatorIsADottedLineAcrossTheItem) {
     EXPECT_EQ(canvas.GetPixel(47, 22), kB);
     EXPECT_EQ(canvas.GetPixel(48, 22), kW);
     EXPECT_EQ(CountOf(canvas, kB), 19);
+}
+
+TEST_F(PalmLook, HugeControlsFromAProjectFileDrawWhatTheCanvasShows) {
+    // Sizes and positions of controls are not limited; a project file may hold any int. Only
+    // the part that reaches the canvas is drawn, and drawing always ends.
+    constexpr int kHuge = 2000000000;
+    struct Pixel {
+        int x, y;
+        ui::Color colour;
+    };
+    const struct {
+        const char* what;
+        std::function<void(ui::Canvas&)> draw;
+        std::vector<Pixel> expected;
+    } cases[] = {
+        {"gadget",
+         [](ui::Canvas& c) {
+             PALM::Gadget gadget;
+             Place(gadget, 10, 10, kHuge, kHuge);
+             gadget.Draw(&c);
+         },
+         {{10, 10, kB}, {30, 10, kB}, {10, 30, kB}, {30, 30, kW}, {9, 9, kW}}},
+        {"button with a round frame",
+         [](ui::Canvas& c) {
+             PALM::Button button;
+             Place(button, 10, 10, kHuge, kHuge);
+             button.Draw(&c);
+         },
+         {{30, 9, kB}, {9, 30, kB}, {30, 30, kW}, {9, 9, kW}}},
+        {"button with a bold frame",
+         [](ui::Canvas& c) {
+             PALM::Button button;
+             Place(button, 10, 10, kHuge, kHuge);
+             button.SetInt(PALM::kPropFrame, 2);
+             button.Draw(&c);
+         },
+         {{30, 8, kB}, {30, 9, kB}, {8, 30, kB}, {9, 30, kB}, {30, 30, kW}}},
+        {"multiline field running to the end of int",
+         [](ui::Canvas& c) {
+             PALM::Field field;
+             Place(field, 10, 10, 20, INT_MAX);
+             field.SetBool(PALM::kPropMultiline, true);
+             field.Draw(&c);
+         },
+         {{10, 20, kB}, {11, 20, kW}, {10, 31, kB}, {10, 30, kW}, {10, 21, kW}}},
+        {"multiline field starting far above the canvas",
+         [](ui::Canvas& c) {
+             PALM::Field field;
+             // Its dotted lines lie at top + 10 + 11 k: rows 0, 11, 22 and 33 of the canvas.
+             Place(field, 10, 1 - 11 * 100000000, 20, INT_MAX);
+             field.SetBool(PALM::kPropMultiline, true);
+             field.Draw(&c);
+         },
+         {{10, 0, kB}, {10, 11, kB}, {10, 22, kB}, {10, 33, kB}, {11, 33, kW}, {10, 32, kW}}},
+        {"scroll bar",
+         [](ui::Canvas& c) {
+             PALM::Scroll scroll;
+             Place(scroll, 10, 10, 7, kHuge);
+             scroll.Draw(&c);
+         },
+         {{13, 16, kB}, {13, 39, kB}, {11, 39, kW}}},
+        {"menu bar",
+         [](ui::Canvas& c) {
+             ui::MenuBar bar;
+             bar.SetRect(ui::Rect{0, 0, kHuge, 15});
+             bar.Draw(&c);
+         },
+         {{0, 0, kW}, {1, 0, kB}, {39, 0, kB}, {39, 14, kB}, {39, 15, kB}, {20, 7, kW}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::Canvas canvas(40, 40);
+        c.draw(canvas);
+        for (const Pixel& p : c.expected) EXPECT_EQ(canvas.GetPixel(p.x, p.y), p.colour) << p.x << "," << p.y;
+    }
 }
 
 }  // namespace
