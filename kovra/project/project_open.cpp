@@ -36,20 +36,25 @@ std::string FormatText(int id, const std::string& text) {
 
 }  // namespace
 
-bool CDevStudio::ProjectOpen(const std::string& path, bool& cancelled) {
+bool CDevStudio::ProjectOpen(const std::string& requested, bool& cancelled) {
     cancelled = false;
-    if (!IsValidProjectPath(path.c_str())) {
+    if (!IsValidProjectPath(requested.c_str())) {
         ui_.prompts->Show("Failed to open project at an invalid path", studio::MessageKind::Error);
         return false;
     }
-    if (path.empty()) {
+    if (requested.empty()) {
         GetLog().Write("ProjectOpen(sProjectPath)'s string length is 0");
         return false;
     }
-    if (!IsExistingFile(path)) {
+    if (!IsExistingFile(requested)) {
         GetLog().Write("ProjectOpen(sProjectPath)'s file cannot be read!");
         return false;
     }
+    // The open moves the current folder into the project's folder: a path relative to the
+    // folder before would name another file afterwards, and saves would go astray.
+    std::error_code absoluteError;
+    std::string path = std::filesystem::absolute(requested, absoluteError).string();
+    if (absoluteError) path = requested;
     if (!projectPath_.empty() && EqualNoCase(projectPath_, path)) {
         ui_.prompts->Show(res::LoadString(kTextAlreadyLoaded), studio::MessageKind::Information);
         return true;

@@ -80,6 +80,22 @@ TEST_F(Open, OpeningSetsStateFolderAndNotifiesTheWindows) {
     EXPECT_FALSE(studio->FindResourceIdByName("nothing", id));
 }
 
+TEST_F(Open, ARelativePathStillNamesTheProjectAfterTheFolderMoved) {
+    const std::string full = MakeProject();
+    std::filesystem::current_path(tmp.Path());
+    ASSERT_TRUE(studio->OpenProject("p/sample.qen"));
+    EXPECT_EQ(std::filesystem::current_path(), tmp / "p");
+    EXPECT_EQ(studio->GetProjectPath(), full);
+    EXPECT_EQ(ui.recent, std::vector<std::string>{full});
+
+    // The save and the close reach the project's own files, without asking for a path.
+    EXPECT_TRUE(studio->ProjectSave());
+    EXPECT_TRUE(ui.saveDialogDefaults.empty());
+    EXPECT_FALSE(std::filesystem::exists(tmp / "p/p"));
+    EXPECT_EQ(studio->ProjectClose(false), 7);
+    EXPECT_TRUE(std::filesystem::is_regular_file(tmp / "p/usersetting.cfg"));
+}
+
 TEST_F(Open, TheSameProjectAgainIsReportedAndStaysOpen) {
     const std::string path = MakeProject();
     ASSERT_TRUE(studio->OpenProject(path));
