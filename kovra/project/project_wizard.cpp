@@ -38,7 +38,20 @@ int LeadingInt(const std::string& text) {
     return static_cast<int>(std::clamp<long long>(value, -2147483648LL, 2147483647LL));
 }
 
-std::string ChildText(const pugi::xml_node& node, const char* name) { return node.child(name).text().get(); }
+// All the character data below an element, in document order: a comment or a nested element
+// inside a value does not cut it short.
+std::string TextContent(const pugi::xml_node& node) {
+    std::string text;
+    for (const pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
+            text += child.value();
+        else if (child.type() == pugi::node_element)
+            text += TextContent(child);
+    }
+    return text;
+}
+
+std::string ChildText(const pugi::xml_node& node, const char* name) { return TextContent(node.child(name)); }
 
 }  // namespace
 
@@ -106,14 +119,14 @@ bool CProjectWizard::LoadWizardXml(const std::filesystem::path& path, WizardInfo
     GetLog().Write("Load Wizard Name %s", info.name.c_str());
     info.description = ChildText(root, "Description");
     GetLog().Write("Load Wizard Description %s", info.description.c_str());
-    info.smallIcon = root.child("Icon").child("small").text().get();
+    info.smallIcon = TextContent(root.child("Icon").child("small"));
     GetLog().Write("Load Wizard Small Icon %s", info.smallIcon.c_str());
     if (!info.smallIcon.empty() && !IsContainedRelativePath(info.smallIcon)) {
         GetLog().Write("Wizard icon leaves the wizard folder: %s", info.smallIcon.c_str());
         return false;
     }
     for (const pugi::xml_node file : root.child("Templates").children("File")) {
-        std::string relative = file.text().get();
+        std::string relative = TextContent(file);
         GetLog().Write("Load Wizard Template File Path %s", relative.c_str());
         // The files are rewritten in place: none may lie outside the new project's folder.
         if (relative.empty() || !IsContainedRelativePath(relative)) {

@@ -104,6 +104,28 @@ TEST(ProjectWizard, InputsAreTypedByTheirTypeText) {
     EXPECT_EQ(form.inputs.Props(), form.defaultInputs.Props());
 }
 
+TEST(ProjectWizard, AnElementsTextIsAllTheTextBelowIt) {
+    TempFolder base;
+    AddWizard(base, "w",
+              "<Wizard><Category>Te<!-- a note -->st</Category><Name>Palm <b>Bold</b> App</Name>"
+              "<Icon><small>icon<!-- x -->.bmp</small></Icon>"
+              "<Templates><File>src/<![CDATA[main]]>.qc</File></Templates>"
+              "<Forms><Form><Description>Pa<!-- x -->ge</Description><URL>pa<!-- x -->ge.html</URL>"
+              "<Input><Name>Ti<!-- x -->tle</Name><Value>Hel<!-- x -->lo</Value><Type>STR<!-- x -->ING</Type></Input>"
+              "</Form></Forms></Wizard>");
+    CProjectWizard wizards(base.Path());
+    wizards.DiscoverWizards();
+    const auto w = wizards.GetWizard(0);
+    EXPECT_EQ(w->category, "Test");
+    EXPECT_EQ(w->name, "Palm Bold App");
+    EXPECT_EQ(w->smallIcon, "icon.bmp");
+    EXPECT_EQ(w->templateFiles, std::vector<std::string>{"src/main.qc"});
+    ASSERT_EQ(w->forms.size(), 1u);
+    EXPECT_EQ(w->forms[0]->description, "Page");
+    EXPECT_EQ(w->forms[0]->url, (base / "projectwizards/w/page.html").string());
+    EXPECT_EQ(w->forms[0]->inputs.GetPropByName("Title").GetString(), "Hello");
+}
+
 TEST(ProjectWizard, MoreThanEightInputsKeepTheirOwnPropertiesInOrder) {
     TempFolder base;
     std::string inputs;
