@@ -25,7 +25,9 @@ std::string MakeText(const std::vector<std::string>& openFiles, const std::files
     for (const std::string& path : openFiles)
         files.append_child("FILE").append_child("PATH").text().set(StoredPath(path, projectFolder).c_str());
     std::ostringstream out;
-    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    // Written out in full even when no editor is open: "<LASTOPENFILES></LASTOPENFILES>".
+    doc.save(out, "", pugi::format_raw | pugi::format_no_declaration | pugi::format_no_empty_element_tags,
+             pugi::encoding_utf8);
     return out.str();
 }
 

@@ -23,7 +23,7 @@ TEST(UserSettings, OneLineWithRelativeAndEscapedPaths) {
 }
 
 TEST(UserSettings, NoEditorsGivesAnEmptyList) {
-    EXPECT_EQ(user_settings::MakeText({}, "/p"), "<SETTING><LASTOPENFILES/></SETTING>");
+    EXPECT_EQ(user_settings::MakeText({}, "/p"), "<SETTING><LASTOPENFILES></LASTOPENFILES></SETTING>");
     std::string error;
     EXPECT_EQ(user_settings::ParseText("<SETTING><LASTOPENFILES/></SETTING>", error)->size(), 0u);
 }
