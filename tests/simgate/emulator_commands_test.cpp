@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "simgate/emulator_commands.h"
 #include "tests/simgate/test_support.h"
@@ -98,6 +100,75 @@ TEST_F(EmulatorCommandsTest, ResetAndLauncherReachTheHandheld) {
   EXPECT_EQ(keys[0].keyCode, 0x0108);
   EXPECT_EQ(keys[0].modifiers, 0x0008);
   ExpectConnectionsClosed();
+}
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A request body as the emulator must receive it: command 0x0A, filler, trap number, D0 and A0
+// zero, the parameter count, then the slots given (the call's last parameter first).
+Bytes RequestBody(std::uint16_t trapNumber, std::uint16_t count,
+                  std::initializer_list<Bytes> slots) {
+  Bytes body = {0x0A, 0, static_cast<std::uint8_t>(trapNumber >> 8),
+                static_cast<std::uint8_t>(trapNumber), 0, 0, 0, 0, 0, 0, 0, 0,
+                static_cast<std::uint8_t>(count >> 8), static_cast<std::uint8_t>(count)};
+  for (const Bytes& slot : slots)
+    body.insert(body.end(), slot.begin(), slot.end());
+  return body;
+}
+
+// A by-value double-word slot.
+Bytes DoubleWordSlot(std::uint32_t value) {
+  return {0, 4, static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
+          static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
+}
+
+Bytes BodyOf(const fake_emulator::ReceivedPacket& packet) {
+  return Bytes(packet.bytes.begin() + fake_emulator::kHeaderSize,
+               packet.bytes.end() - fake_emulator::kCrcSize);
+}
+
+// The bodies of the remaining trap calls, byte for byte, each checked against the packet that
+// carries it (LaunchApp's and QuillmaxRt_ver's second call follow their DmFindDatabase).
+TEST_F(EmulatorCommandsTest, TrapBodiesAreExact) {
+  const std::uint32_t runtimeId = fake_.Device().AddDatabase("QuillmaxRT", 16);
+  const std::uint32_t appId = fake_.Device().AddDatabase("App", 1);
+  const Bytes byRefDoubleWord = {1, 4, 0, 0, 0, 0};
+  const Bytes byRefWord = {1, 2, 0, 0};
+  const Bytes byValueZeroWord = {0, 2, 0, 0};
+  const struct {
+    const char* what;
+    std::function<void()> run;
+    std::size_t packetCount;
+    Bytes body;  // of the last packet
+  } cases[] = {
+      {"EvtEnqueueKey", [&] { commands::EmulatorStartAppLauncher(ports_); }, 1,
+       RequestBody(0xA12D, 3, {{0, 2, 0x00, 0x08}, {0, 2, 0x01, 0x08}, {0, 2, 0x01, 0x08}})},
+      {"HostControl import", [&] { commands::InstallFile(ports_, "/h/app.prc"); }, 1,
+       RequestBody(0xA344, 3,
+                   {DoubleWordSlot(0),
+                    {1, 12, '/', 'h', '/', 'a', 'p', 'p', '.', 'p', 'r', 'c', 0, 0},
+                    {0, 2, 0x05, 0x00}})},
+      {"SysUIAppSwitch", [&] { commands::LaunchApp(ports_, "App"); }, 2,
+       RequestBody(0xA0A7, 4,
+                   {DoubleWordSlot(0), byValueZeroWord, DoubleWordSlot(appId), byValueZeroWord})},
+      {"DmDatabaseInfo", [&] { commands::QuillmaxRtVersion(ports_); }, 2,
+       RequestBody(0xA046, 13,
+                   {byRefDoubleWord, byRefDoubleWord, byRefDoubleWord, byRefDoubleWord,
+                    byRefDoubleWord, byRefDoubleWord, byRefDoubleWord, byRefDoubleWord, byRefWord,
+                    byRefWord,
+                    {1, 12, 'Q', 'u', 'i', 'l', 'l', 'm', 'a', 'x', 'R', 'T', 0, 0},
+                    DoubleWordSlot(runtimeId), byValueZeroWord})},
+  };
+  std::size_t seen = 0;
+  for (const auto& c : cases) {
+    c.run();
+    const auto packets = fake_.Packets();
+    ASSERT_EQ(packets.size(), seen + c.packetCount) << c.what;
+    seen = packets.size();
+    EXPECT_TRUE(packets.back().valid) << c.what;
+    EXPECT_EQ(packets.back().bytes[8], c.packetCount) << c.what << ": transaction id";
+    EXPECT_EQ(BodyOf(packets.back()), c.body) << c.what;
+  }
 }
 
 TEST_F(EmulatorCommandsTest, ANameTooLongForTheWireIsRefusedUnsent) {
