@@ -187,12 +187,17 @@ TEST_F(ProjectFilesTest, TheHandlerStubIsAppendedExactly) {
 }
 
 TEST_F(ProjectFilesTest, AHandlerOfAGoneObjectUsesTheQualifier) {
-    ui::Symbol event("oldButton", "onopen", 2, 0, "mainForm.qc");
-    event.SetOwnerId(7777);
-    studio->GenerateEventHandler(event);
-    ASSERT_EQ(frame.appended.size(), 1u);
-    EXPECT_EQ(frame.appended[0], "\r\nhandler oldButton.onopen() {\r\n\t//TODO: handle event\r\n}\r\n");
-    EXPECT_TRUE(CallsOf("insp.SetObject").empty());
+    // 7777 resolves to nothing; 0 would find the forms folder, which never owns an event.
+    for (int owner : {7777, 0}) {
+        frame.appended.clear();
+        journal.clear();
+        ui::Symbol event("oldButton", "onopen", 2, 0, "mainForm.qc");
+        event.SetOwnerId(owner);
+        studio->GenerateEventHandler(event);
+        ASSERT_EQ(frame.appended.size(), 1u) << owner;
+        EXPECT_EQ(frame.appended[0], "\r\nhandler oldButton.onopen() {\r\n\t//TODO: handle event\r\n}\r\n") << owner;
+        EXPECT_TRUE(CallsOf("insp.SetObject").empty()) << owner;
+    }
 }
 
 TEST_F(ProjectFilesTest, AnExistingHandlerIsShownAtItsLine) {
