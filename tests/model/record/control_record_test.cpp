@@ -1,5 +1,6 @@
 // Control kinds to and from their control records.
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <qencompiler/records.h>
@@ -98,6 +99,88 @@ TEST_F(ControlRecordTest, EveryKindRoundTripsItsRecord) {
         EXPECT_EQ(second, first);
         EXPECT_EQ(back->GetProp(ui::kPropXResize).GetInt(), 1);
         EXPECT_EQ(back->GetProp(ui::kPropYResize).GetInt(), 2);
+    }
+}
+
+// Every property a control kind may hold, set off its default, so that each record field a
+// kind carries shows a value of its own and every other field keeps its initial value. The
+// height is three lines of font 3 plus one, which a field read back keeps.
+void SetEveryControlProperty(ui::Defined& control) {
+    const std::pair<int, int> ints[] = {
+        {ui::kPropW, 33},           {ui::kPropH, 28},           {PALM::kPropFont, 3},
+        {PALM::kPropGroup, 5},      {PALM::kPropNormalBitmap, 1234}, {PALM::kPropSelectedBitmap, 1235},
+        {PALM::kPropFrame, 3},      {PALM::kPropMin, 7},        {PALM::kPropMax, 77},
+        {PALM::kPropPage, 9},       {PALM::kPropVisible, 6},    {PALM::kPropTriggerPopup, 1300},
+        {PALM::kPropMaxChars, 55},  {PALM::kPropBitmap, 1400},  {PALM::kPropThumbBitmap, 1401},
+        {PALM::kPropBackBitmap, 1402}};
+    const std::pair<int, bool> flags[] = {
+        {PALM::kPropLeftAnchor, false}, {PALM::kPropGraphic, true},      {PALM::kPropEditable, false},
+        {PALM::kPropUnderline, false},  {PALM::kPropMultiline, true},    {PALM::kPropDynamicLength, true},
+        {PALM::kPropAutoShift, true},   {PALM::kPropScrollBar, true},    {PALM::kPropNumeric, true},
+        {PALM::kPropLeftAligned, false}, {PALM::kPropCustom, true}};
+    for (const auto& [id, value] : ints)
+        if (control.HasProp(id)) control.SetInt(id, value);
+    for (const auto& [id, value] : flags)
+        if (control.HasProp(id)) control.SetBool(id, value);
+    if (control.HasProp(ui::kPropText)) control.SetString(ui::kPropText, "text");
+    if (control.HasProp(PALM::kPropGadgetType)) control.SetString(PALM::kPropGadgetType, "meterGadget");
+}
+
+// The record fields shared by several kinds, as SetEveryControlProperty leaves them.
+void Size(ControlRecord& r) { r.width = 33; r.height = 28; }
+void TextFont(ControlRecord& r) { r.text = "text"; r.font = 3; }
+void Images(ControlRecord& r) { r.graphic = 1; r.normalBitmapId = 1234; r.selectedBitmapId = 1235; }
+void Range(ControlRecord& r) { r.minimum = 7; r.maximum = 77; r.pageSize = 9; }
+
+TEST_F(ControlRecordTest, EachKindCarriesExactlyItsOwnFields) {
+    // The record each kind should write from SetEveryControlProperty, beyond kind, position,
+    // name and id (checked elsewhere).
+    using Expect = void (*)(ControlRecord&);
+    const std::pair<int, Expect> cases[] = {
+        {1, [](ControlRecord& r) { r.typeName = "UILabel"; TextFont(r); }},
+        {2, [](ControlRecord& r) {
+             r.typeName = "UIField"; Size(r); TextFont(r);
+             r.leftAnchor = 0; r.maxChars = 55; r.editable = 0; r.underlined = 0; r.singleLine = 0;
+             r.dynamicSize = 1; r.autoShift = 1; r.hasScrollBar = 1; r.numeric = 1;
+         }},
+        {3, [](ControlRecord& r) { r.typeName = "UIButton"; Size(r); TextFont(r); r.leftAnchor = 0; Images(r); r.frame = 3; }},
+        {4, [](ControlRecord& r) { r.typeName = "UIPushButton"; Size(r); TextFont(r); r.leftAnchor = 0; Images(r); r.group = 5; }},
+        {5, [](ControlRecord& r) { r.typeName = "UIRepeatButton"; Size(r); TextFont(r); r.leftAnchor = 0; Images(r); r.frame = 3; }},
+        {6, [](ControlRecord& r) { r.typeName = "UICheckbox"; Size(r); TextFont(r); r.leftAnchor = 0; r.group = 5; }},
+        {7, [](ControlRecord& r) { r.typeName = "UIPopup"; Size(r); TextFont(r); r.leftAnchor = 0; }},
+        // Six rows of font 3 (9 high), whatever the stored height.
+        {8, [](ControlRecord& r) { r.typeName = "UIList"; r.width = 33; r.height = 54; r.font = 3; r.popupId = 1300; r.visibleRows = 6; }},
+        {9, [](ControlRecord& r) { r.typeName = "UISelector"; Size(r); TextFont(r); r.leftAnchor = 0; }},
+        {10, [](ControlRecord& r) { r.typeName = "UIFBitmap"; r.normalBitmapId = 1400; }},
+        {11, [](ControlRecord&) {}},
+        {12, [](ControlRecord& r) { r.typeName = "UIScroll"; Size(r); Range(r); }},
+        {13, [](ControlRecord& r) { r.typeName = "meterGadget"; Size(r); }},
+        {20, [](ControlRecord& r) {
+             r.typeName = "UISlider"; Size(r); Range(r);
+             r.graphic = 1; r.normalBitmapId = 1401; r.selectedBitmapId = 1402;
+         }},
+    };
+    for (const auto& [code, expect] : cases) {
+        SCOPED_TRACE(code);
+        ui::Defined* control = AddControl(*form, code);
+        SetEveryControlProperty(*control);
+        const ControlRecord written = Write(control);
+        ControlRecord expected;
+        expected.kind = code;
+        expect(expected);
+        // Identity and position have tests of their own.
+        ControlRecord fields = written;
+        fields.x = fields.y = 0;
+        fields.id = 0;
+        fields.name.clear();
+        EXPECT_EQ(fields, expected);
+
+        // Read back into a fresh control, every one of these values returns.
+        ControlRecord moved = written;
+        moved.id = written.id == 0 ? 0 : 6000 + code;
+        ControlRecord again = Write(Read(moved));
+        again.id = written.id;
+        EXPECT_EQ(again, written);
     }
 }
 
