@@ -41,8 +41,10 @@ bool CreateFolderPath(const std::string& pathIn) {
 }
 
 bool ReadFileToString(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // A folder opens as a stream here but holds no text to read.
+    std::ifstream file;
+    if (!IsDirectory(path)) file.open(path, std::ios::binary);
+    if (!file.is_open()) {
         std::printf("Unable to open file '%s'\n", path.c_str());
         return false;
     }

@@ -12,6 +12,9 @@ std::string DirOfPath(const std::string& path) {
 }
 
 std::string GetFileNameOfPath(const std::string& path) {
+    // A folder opens as a stream here, but it is no file.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) throw std::system_error(EISDIR, std::generic_category(), path);
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::system_error(errno ? errno : ENOENT, std::generic_category(), path);
     return std::filesystem::path(path).filename().string();

@@ -59,6 +59,8 @@ TEST(FileOps, ReadFileToString) {
     text = "kept";
     EXPECT_FALSE(ReadFileToString(folder / "missing", text));
     EXPECT_EQ(text, "kept");
+    EXPECT_FALSE(ReadFileToString(folder.Path(), text));  // a folder is no file to read
+    EXPECT_EQ(text, "kept");
 }
 
 TEST(FileOps, CopyFileLogged) {

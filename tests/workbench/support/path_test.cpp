@@ -80,6 +80,7 @@ TEST(PathText, FileNameOfAnOpenableFile) {
     ScratchFolder::Write(folder / "Main.QC", "x");
     EXPECT_EQ(GetFileNameOfPath(folder / "Main.QC"), "Main.QC");
     EXPECT_THROW(GetFileNameOfPath(folder / "missing.qc"), std::system_error);
+    EXPECT_THROW(GetFileNameOfPath(folder.Path()), std::system_error);  // a folder is no file
 }
 
 TEST(PathTests, ExistenceAndKind) {
