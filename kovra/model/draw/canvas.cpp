@@ -41,8 +41,15 @@ std::vector<std::string> SplitLines(const std::string& text, bool single) {
 std::string WithEllipsis(const std::string& line, int width, int font) {
     if (palm::MeasurePalm(line, font) <= width) return line;
     const int dots = palm::MeasurePalm("...", font);
-    std::size_t n = line.size();
-    while (n > 0 && palm::MeasurePalm(std::string_view(line).substr(0, n), font) + dots > width) --n;
+    // Widths only add up, so one pass from the front finds the longest part that fits, however
+    // long the text.
+    std::size_t n = 0;
+    long long used = dots;
+    while (n < line.size()) {
+        used += palm::GetGlyph(font, static_cast<unsigned char>(line[n])).advance;
+        if (used > width) break;
+        ++n;
+    }
     return line.substr(0, n) + "...";
 }
 

@@ -57,14 +57,15 @@ void DrawCornerMarks(const Defined* object, Canvas* dc, int bottomInset) {
     const auto* drawable = dynamic_cast<const IDrawable*>(object);
     const Rect r = drawable ? drawable->GetRect() : AbsoluteRect(object);
     const int left = r.left, top = r.top;
-    const int right = r.right - 1, bottom = r.bottom - 1 - bottomInset;
+    const int right = SaturatingSub(r.right, 1), bottom = SaturatingSub(SaturatingSub(r.bottom, 1), bottomInset);
     if (right < left || bottom < top) return;
     ScopedPen pen(*dc, Pen{PenStyle::Solid, palmdraw::kSilver});
     // Each stroke is three pixels long, or reaches the opposite edge of a smaller rectangle.
-    const int across = std::min(3, right - left + 1), down = std::min(3, bottom - top + 1);
+    const int across = static_cast<int>(std::min<long long>(3, static_cast<long long>(right) - left + 1));
+    const int down = static_cast<int>(std::min<long long>(3, static_cast<long long>(bottom) - top + 1));
     auto corner = [&](int x, int y, int dx, int dy) {
-        dc->Line(x, y, x + dx * across, y);
-        dc->Line(x, y, x, y + dy * down);
+        dc->Line(x, y, SaturatingAdd(x, dx * across), y);
+        dc->Line(x, y, x, SaturatingAdd(y, dy * down));
     };
     corner(left, top, 1, 1);
     corner(right, top, -1, 1);

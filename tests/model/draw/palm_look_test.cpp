@@ -16,6 +16,7 @@
 #include "kovra/model/menu/menu_item.h"
 #include "kovra/model/palm/bitmap.h"
 #include "kovra/model/palm/button.h"
+#include "kovra/model/palm/check_box.h"
 #include "kovra/model/palm/field.h"
 #include "kovra/model/palm/form.h"
 #include "kovra/model/palm/gadget.h"
@@ -435,6 +436,15 @@ TEST_F(PalmLook, HugeControlsFromAProjectFileDrawWhatTheCanvasShows) {
              scroll.Draw(&c);
          },
          {{13, 16, kB}, {13, 39, kB}, {11, 39, kW}}},
+        {"check box with a text of a million characters",
+         [](ui::Canvas& c) {
+             PALM::CheckBox box;
+             Place(box, 0, 0, 40, 11);
+             box.SetString(ui::kPropText, std::string(1000000, 'W'));
+             box.Draw(&c);
+         },
+         // The text is cut to what fits in front of "...", so its last column stays blank.
+         {{2, 2, kB}, {39, 5, kW}}},
         {"menu bar",
          [](ui::Canvas& c) {
              ui::MenuBar bar;
