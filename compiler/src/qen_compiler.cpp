@@ -46,12 +46,22 @@ bool QenCompiler::Compile(const char* projectPath, const char* systemPath, const
         error.message = "the project, system data and output paths are required";
         return false;
     }
+    // The switches are "debug" or null and a path or null: an empty text is a caller's mistake,
+    // not "off", and is reported rather than taken as one.
+    if (debug && std::string_view(debug) != "debug") {
+        error.message = "the debug switch must be \"debug\" or none, not \"" + std::string(debug) + "\"";
+        return false;
+    }
+    if (languageFile && !*languageFile) {
+        error.message = "the language file path is empty; pass none for no language file";
+        return false;
+    }
     qc::BuildRequest request;
     request.projectPath = projectPath;
     request.systemPath = systemPath;
     request.outputPath = outputPath;
     request.standalone = standalone;
-    request.debug = debug != nullptr && std::string_view(debug) == "debug";
+    request.debug = debug != nullptr;
     request.languageFile = textOrEmpty(languageFile);
     return qc::build(request, error);
 }

@@ -114,6 +114,30 @@ TEST_F(Build, DebugAndLanguageFileAreRecorded)
     EXPECT_EQ(prc.data.at("tLAN/1"), "Hello=Hallo\n");
 }
 
+// Off is null: an empty text or another word is refused, so a caller that passes "" is caught.
+TEST_F(Build, SwitchesAreDebugOrNullAndAPathOrNull)
+{
+    struct Case {
+        const char* name;
+        const char* debug;
+        const char* language;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"empty debug switch", "", nullptr, "the debug switch must be \"debug\" or none"},
+        {"other debug word", "release", nullptr, "the debug switch must be \"debug\" or none"},
+        {"empty language file", nullptr, "", "the language file path is empty"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        ErrorInfo error;
+        EXPECT_FALSE(compile(dir.file("Hello.prc"), error, k.debug, k.language));
+        EXPECT_NE(error.message.find(k.message), std::string::npos) << error.message;
+        EXPECT_EQ(error.file, "");
+        EXPECT_FALSE(std::filesystem::exists(dir.file("Hello.prc")));
+    }
+}
+
 TEST_F(Build, OutputMustStayInsideTheProjectFolder)
 {
     struct Case {

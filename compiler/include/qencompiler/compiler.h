@@ -22,8 +22,9 @@ public:
 
     // Compiles the project file at `projectPath` with the system data file `systemPath` into the
     // Palm resource database `outputPath`, which must lie inside the project folder. `debug` is
-    // "debug" or null, `languageFile` a path or null. True writes the output; false leaves the
-    // first error's file, 1-based line and column and message in `error` and writes nothing.
+    // "debug" or null, `languageFile` a path or null (an empty text is an error, not "off").
+    // True writes the output; false leaves the first error's file, 1-based line and column and
+    // message in `error` and writes nothing.
     bool Compile(const char* projectPath, const char* systemPath, const char* outputPath, bool standalone,
                  bool reserved, const char* debug, const char* languageFile, ErrorInfo& error);
 
