@@ -55,7 +55,11 @@ bool CDevStudio::Build(bool& success, ErrorInfo& error) {
     }
     const bool debug = FlagOf(app, kPropDebug);
 
-    error = ErrorInfo{};
+    // Only the four fields the caller reads are emptied; the record's spare field is the library's.
+    error.file.clear();
+    error.line = 0;
+    error.column = 0;
+    error.message.clear();
     const std::string file = app.HasProp(ui::kPropFile) ? app.GetProp(ui::kPropFile).GetString() : std::string();
     if (!IsInsideProjectFolder(file)) {
         // The File property names where the build writes: never outside the project.

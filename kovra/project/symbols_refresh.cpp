@@ -31,11 +31,13 @@ std::string TypeNameOf(const ui::Defined& object) {
 }  // namespace
 
 void CDevStudio::RefreshSymbols() {
+    // Without a project there is nothing to rebuild from: what the database holds (the system
+    // data file, texts of open editors) stays.
+    const CountedPointer<project> current = GetCurrentProject();
+    if (!current) return;
     QenSymParser symbols(false);
     symbols.Clear();
     symbols.AddFile(sysDataPath_, false);
-    const CountedPointer<project> current = GetCurrentProject();
-    if (!current) return;
 
     std::error_code ec;
     const std::filesystem::path remembered = std::filesystem::current_path(ec);

@@ -24,11 +24,12 @@ protected:
 
 TEST_F(Build, ASampleProjectBuildsAndTheRecordStartsEmpty) {
     OpenBuildableProject();
-    ErrorInfo error{"stale.qc", 3, 4, 0, "stale"};
+    ErrorInfo error{"stale.qc", 3, 4, 7, "stale"};
     bool success = false;
     ASSERT_TRUE(studio->Build(success, error));
     EXPECT_TRUE(success) << error.file << "(" << error.line << "): " << error.message;
-    EXPECT_EQ(error, ErrorInfo{});
+    // File, line, column and message are emptied; the spare field is not the IDE's to write.
+    EXPECT_EQ(error, (ErrorInfo{"", 0, 0, 7, ""}));
     const std::string prc = Output();
     ASSERT_GE(prc.size(), 78u);
     EXPECT_EQ(prc.substr(60, 8), "applSmPl");  // type and creator in the database header
@@ -99,6 +100,24 @@ TEST_F(Build, AProjectWithoutAFileAsksForOneAndStopsWhenCancelled) {
     EXPECT_EQ(error.message, "kept");
     EXPECT_EQ(ui.saveDialogDefaults.size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(tmp / "p/sample.prc"));
+}
+
+TEST_F(Build, RefreshingSymbolsWithoutAProjectKeepsTheDatabase) {
+    const std::string editorFile = (tmp / "loose/open.qc").string();
+    QenSymParser symbols(false);
+    symbols.Clear();
+    symbols.AddBuffer(editorFile, "int kept;\n", false);
+    studio->RefreshSymbols();
+    EXPECT_TRUE(symbols.IsProjectFile(editorFile));
+    symbols.Clear();
+}
+
+TEST_F(Build, RefreshingSymbolsEntersAFileThatIsMissingByItsFoundPath) {
+    PalmProject record = SampleRecord();
+    record.sourceFiles.push_back("missing.qc");
+    OpenBuildableProject(record);
+    studio->RefreshSymbols();
+    EXPECT_TRUE(QenSymParser(false).IsProjectFile((tmp / "p/missing.qc").string()));
 }
 
 TEST_F(Build, RefreshingSymbolsKeepsTheCurrentFolderAndFindsTheResources) {
