@@ -1,6 +1,4 @@
 // Opening a project file.
-#include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -20,10 +18,12 @@ constexpr int kTextAlreadyLoaded = 12193;
 constexpr int kTextUnableToOpen = 12199;
 constexpr int kTextReadOnly = 12218;
 
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
+// The same file, however the path spells it. Names differing only in letter case are one file
+// on a case-insensitive file system and two files here, so the file system decides.
+bool IsSameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(a, b, error);
+    return error ? a == b : same;
 }
 
 // The string-table text with %s filled in by text.
@@ -55,7 +55,7 @@ bool CDevStudio::ProjectOpen(const std::string& requested, bool& cancelled) {
     std::error_code absoluteError;
     std::string path = std::filesystem::absolute(requested, absoluteError).string();
     if (absoluteError) path = requested;
-    if (!projectPath_.empty() && EqualNoCase(projectPath_, path)) {
+    if (!projectPath_.empty() && IsSameFile(projectPath_, path)) {
         ui_.prompts->Show(res::LoadString(kTextAlreadyLoaded), studio::MessageKind::Information);
         return true;
     }

@@ -108,6 +108,21 @@ TEST_F(Open, TheSameProjectAgainIsReportedAndStaysOpen) {
     EXPECT_EQ(ui.closeAllCalls, 0);
 }
 
+TEST_F(Open, AnotherSpellingOfTheOpenFileIsTheSameProjectAndAnotherFileIsNot) {
+    const std::string path = MakeProject("p", "sample");
+    ASSERT_TRUE(studio->OpenProject(path));
+    bool cancelled = true;
+    EXPECT_TRUE(studio->ProjectOpen((tmp / "p/./sample.qen").string(), cancelled));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Project is already loaded."});
+
+    // Two files whose names differ only in letter case are two projects on this file system.
+    const std::string other = MakeProject("p", "SAMPLE");
+    ui.messages.clear();
+    EXPECT_TRUE(studio->ProjectOpen(other, cancelled));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(studio->GetProjectPath(), other);
+}
+
 TEST_F(Open, AReadOnlyProjectIsOpenedOnlyAfterYes) {
     const std::string path = MakeProject();
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
