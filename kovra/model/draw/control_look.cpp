@@ -25,9 +25,6 @@ using PALM::kPropFrame;
 using PALM::kPropUnderline;
 using PALM::kPropMultiline;
 
-constexpr unsigned kLeftLine = ui::kTextVCenter | ui::kTextSingleLine | ui::kTextEndEllipsis;
-constexpr unsigned kCentredLine = ui::kTextCenter | kLeftLine;
-
 ui::Rect Grown(const ui::Rect& r) {
     return ui::Rect{ui::SaturatingSub(r.left, 1), ui::SaturatingSub(r.top, 1), ui::SaturatingAdd(r.right, 1),
                     ui::SaturatingAdd(r.bottom, 1)};
@@ -79,15 +76,7 @@ void DrawSelector(ui::IDrawable& selector, ui::Canvas& dc) {
         ui::ScopedPen pen(dc, kDottedPen);
         dc.Rectangle(Grown(r));
     }
-    ui::ScopedFont font(dc, IntProp(selector, kPropFont));
-    const std::string text = TextProp(selector, kPropText);
-    ui::Rect measured = r;
-    dc.DrawText(text, measured, ui::kTextCalcRect);
-    r.right = r.left + measured.Width() + 4;
-    selector.SetRect(r);
-    ui::ScopedTextStyle style(dc, kBlack, ui::BackgroundMode::Transparent);
-    ui::Rect textRect{r.left + 3, r.top, r.right, r.bottom};
-    dc.DrawText(text, textRect, kLeftLine);
+    DrawFittedText(selector, dc, r, 4, 3);
 }
 
 void DrawLabel(ui::IDrawable& label, ui::Canvas& dc) {

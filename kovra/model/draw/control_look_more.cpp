@@ -26,9 +26,6 @@ using PALM::kPropThumbBitmap;
 using PALM::kPropBackBitmap;
 using PALM::kPropGadgetType;
 
-constexpr unsigned kLeftLine = ui::kTextVCenter | ui::kTextSingleLine | ui::kTextEndEllipsis;
-constexpr unsigned kCentredLine = ui::kTextCenter | kLeftLine;
-
 const ui::Brush kBlackBrush{ui::BrushStyle::Solid, kBlack};
 
 // The picture of the bitmap resource a property names, when it has one that loads.
@@ -63,15 +60,7 @@ void DrawPopup(ui::IDrawable& popup, ui::Canvas& dc) {
                                    {r.left + 3, r.top + 4}};
         dc.Polygon(arrow);
     }
-    ui::ScopedFont font(dc, IntProp(popup, kPropFont));
-    const std::string text = TextProp(popup, kPropText);
-    ui::Rect measured = r;
-    dc.DrawText(text, measured, ui::kTextCalcRect);
-    r.right = r.left + measured.Width() + 18;
-    popup.SetRect(r);
-    ui::ScopedTextStyle style(dc, kBlack, ui::BackgroundMode::Transparent);
-    ui::Rect textRect{r.left + 15, r.top, r.right, r.bottom};
-    dc.DrawText(text, textRect, kLeftLine);
+    DrawFittedText(popup, dc, r, 18, 15);
 }
 
 void DrawScroll(ui::IDrawable& scroll, ui::Canvas& dc) {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "kovra/model/core/geometry.h"
+#include "kovra/model/draw/canvas.h"
 #include "kovra/model/draw/image.h"
 
 namespace ui {
-class Canvas;
 class Defined;
 class IDrawable;
 }  // namespace ui
@@ -28,6 +28,10 @@ inline constexpr ui::Color kSilver = 0xC0C0C0;
 inline constexpr ui::Color kTitleColor = 0x960032;
 inline constexpr ui::Color kKeyColor = 0xFF80FF;
 
+// Text on one line, centred vertically, cut with an ellipsis: left-aligned or centred.
+inline constexpr unsigned kLeftLine = ui::kTextVCenter | ui::kTextSingleLine | ui::kTextEndEllipsis;
+inline constexpr unsigned kCentredLine = ui::kTextCenter | kLeftLine;
+
 // The Frame property of the button kinds.
 enum FrameKind { kFrameNone = 0, kFrameNormal = 1, kFrameBold = 2, kFrameRectangle = 3 };
 
@@ -35,6 +39,10 @@ enum FrameKind { kFrameNone = 0, kFrameNormal = 1, kFrameBold = 2, kFrameRectang
 // pixel wider to the right.
 void DrawPalmText(ui::Canvas& dc, const std::string& text, int fontId, ui::Rect r);
 void DrawButtonFrame(ui::Canvas& dc, const ui::Rect& r, int frameKind);
+
+// The selector's and the popup's text: the control's width follows the text plus `padding`,
+// and the text is drawn left-aligned on one line, `inset` pixels in, in the control's font.
+void DrawFittedText(ui::IDrawable& control, ui::Canvas& dc, ui::Rect r, int padding, int inset);
 
 void DrawForm(ui::IDrawable& form, ui::Canvas& dc);
 void DrawButton(ui::IDrawable& button, PALM::ControlImage& image, ui::Canvas& dc, bool push);

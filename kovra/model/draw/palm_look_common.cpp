@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "kovra/model/core/interfaces.h"
 #include "kovra/model/core/model_host.h"
@@ -8,6 +9,7 @@
 #include "kovra/model/nodes/res_bitmap.h"
 #include "kovra/model/draw/palm_look.h"
 #include "kovra/model/draw/props_read.h"
+#include "kovra/model/palm/palm_props.h"
 
 namespace palmdraw {
 
@@ -17,6 +19,18 @@ void DrawPalmText(ui::Canvas& dc, const std::string& text, int fontId, ui::Rect 
     r.right = ui::SaturatingAdd(r.right, 1);
     dc.DrawText(text, r, ui::kTextCenter | ui::kTextVCenter | ui::kTextSingleLine | ui::kTextEndEllipsis);
     dc.SetBkMode(oldMode);
+}
+
+void DrawFittedText(ui::IDrawable& control, ui::Canvas& dc, ui::Rect r, int padding, int inset) {
+    ui::ScopedFont font(dc, IntProp(control, PALM::kPropFont));
+    const std::string text = TextProp(control, ui::kPropText);
+    ui::Rect measured = r;
+    dc.DrawText(text, measured, ui::kTextCalcRect);
+    r.right = ui::SaturatingAdd(r.left, ui::SaturatingAdd(measured.Width(), padding));
+    control.SetRect(r);
+    ui::ScopedTextStyle style(dc, kBlack, ui::BackgroundMode::Transparent);
+    ui::Rect textRect{ui::SaturatingAdd(r.left, inset), r.top, r.right, r.bottom};
+    dc.DrawText(text, textRect, kLeftLine);
 }
 
 void DrawButtonFrame(ui::Canvas& dc, const ui::Rect& r, int frameKind) {
