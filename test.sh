@@ -12,7 +12,7 @@ if [[ "${CI:-}" == "true" ]]; then
         -DKOVRA_ENGINE_ONLY=ON -DKOVRA_SANITIZE=ON -DKOVRA_BENCH=OFF
   cmake --build build-asan -j "$jobs"
   (cd build-asan && ASAN_OPTIONS=detect_leaks=1 \
-     ctest --output-on-failure -j "$jobs" -L 'model|compiler|simgate|project' -LE gui)
+     ctest --output-on-failure -j "$jobs" -L 'support|model|compiler|simgate|project' -LE gui)
 fi
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release

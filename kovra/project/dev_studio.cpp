@@ -11,9 +11,9 @@
 #include "kovra/model/nodes/source_file.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/services/ide_notify.h"
-#include "kovra/workbench/support/log_file.h"
-#include "kovra/workbench/support/path_tests.h"
-#include "kovra/workbench/support/path_text.h"
+#include "kovra/support/log_file.h"
+#include "kovra/support/path_tests.h"
+#include "kovra/support/path_text.h"
 
 const char* const kDefaultProjectName = "myproject";
 

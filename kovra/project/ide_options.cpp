@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "kovra/project/profile.h"
-#include "kovra/workbench/support/log_file.h"
+#include "kovra/support/log_file.h"
 
 namespace {
 

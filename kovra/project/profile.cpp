@@ -7,7 +7,7 @@
 #include <wx/log.h>
 #include <wx/string.h>
 
-#include "kovra/workbench/support/log_file.h"
+#include "kovra/support/log_file.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "kovra/model/nodes/source_file.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/dev_studio.h"
-#include "kovra/workbench/support/log_file.h"
+#include "kovra/support/log_file.h"
 #include "kovra/model/nodes/app_res.h"
 
 namespace {

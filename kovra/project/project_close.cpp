@@ -4,7 +4,7 @@
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/project_record_equal.h"
 #include "kovra/res/string_table.h"
-#include "kovra/workbench/support/log_file.h"
+#include "kovra/support/log_file.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/res/string_table.h"
-#include "kovra/workbench/support/file_ops.h"
-#include "kovra/workbench/support/log_file.h"
+#include "kovra/support/file_ops.h"
+#include "kovra/support/log_file.h"
 
 namespace {
 

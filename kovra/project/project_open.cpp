@@ -9,8 +9,8 @@
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/profile.h"
 #include "kovra/res/string_table.h"
-#include "kovra/workbench/support/log_file.h"
-#include "kovra/workbench/support/path_tests.h"
+#include "kovra/support/log_file.h"
+#include "kovra/support/path_tests.h"
 
 namespace {
 

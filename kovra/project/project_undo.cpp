@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "kovra/workbench/support/log_file.h"
+#include "kovra/support/log_file.h"
 #include "qencompiler/records.h"
 
 CProjectUndo::CProjectUndo(int depth) : depth_(depth) {}

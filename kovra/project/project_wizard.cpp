@@ -11,7 +11,7 @@
 
 #include "kovra/project/studio_ui.h"
 #include "kovra/res/string_table.h"
-#include "kovra/workbench/support/log_file.h"
+#include "kovra/support/log_file.h"
 
 namespace {
 

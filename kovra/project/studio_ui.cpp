@@ -1,7 +1,7 @@
 #include "kovra/project/studio_ui.h"
 
 #include "kovra/project/services/ide_notify.h"
-#include "kovra/workbench/support/log_file.h"
+#include "kovra/support/log_file.h"
 
 namespace studio {
 namespace {

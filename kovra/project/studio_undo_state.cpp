@@ -10,7 +10,7 @@
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/res/string_table.h"
-#include "kovra/workbench/support/log_file.h"
+#include "kovra/support/log_file.h"
 #include "qencompiler/records.h"
 
 namespace {

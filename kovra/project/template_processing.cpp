@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "kovra/project/project_wizard.h"
-#include "kovra/workbench/support/log_file.h"
+#include "kovra/support/log_file.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/user_settings.h"
-#include "kovra/workbench/support/log_file.h"
+#include "kovra/support/log_file.h"
 
 bool CDevStudio::WriteUserSettings() {
     const std::string folder = GetProjectFolder();

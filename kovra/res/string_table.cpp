@@ -19,6 +19,11 @@ constexpr Row kRows[] = {
 #include "kovra/res/strings/model.inc"
 #include "kovra/res/strings/project.inc"
 #include "kovra/res/strings/workbench.inc"
+#include "kovra/res/strings/frame.inc"
+#include "kovra/res/strings/editor.inc"
+#include "kovra/res/strings/find_dialogs.inc"
+#include "kovra/res/strings/options_instance.inc"
+#include "kovra/res/strings/trees_inspector.inc"
 #include "kovra/res/strings/designers.inc"
 #include "kovra/res/strings/verification.inc"
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "kovra/model/core/catalogue.h"
-#include "kovra/project/checks/restriction.h"
+#include "kovra/model/checks/restriction.h"
 
 namespace ui {
 

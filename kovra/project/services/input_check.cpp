@@ -5,8 +5,8 @@
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/services/ide_services.h"
 #include "kovra/res/string_table.h"
-#include "kovra/workbench/support/file_ops.h"
-#include "kovra/workbench/support/path_tests.h"
+#include "kovra/support/file_ops.h"
+#include "kovra/support/path_tests.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/ide_notify.h"
 #include "kovra/res/string_table.h"
-#include "kovra/workbench/support/log_file.h"
-#include "kovra/workbench/support/path_tests.h"
-#include "kovra/workbench/support/path_text.h"
+#include "kovra/support/log_file.h"
+#include "kovra/support/path_tests.h"
+#include "kovra/support/path_text.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "kovra/project/services/ide_notify.h"
 #include "kovra/project/services/input_check.h"
 #include "kovra/res/string_table.h"
-#include "kovra/workbench/support/log_file.h"
+#include "kovra/support/log_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kovra/project/checks/restriction.h"
+#include "kovra/model/checks/restriction.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/input_check.h"
 

@@ -1,4 +1,4 @@
-#include "kovra/project/checks/restriction.h"
+#include "kovra/model/checks/restriction.h"
 
 #include <gtest/gtest.h>
 

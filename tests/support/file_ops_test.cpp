@@ -1,4 +1,4 @@
-#include "kovra/workbench/support/file_ops.h"
+#include "kovra/support/file_ops.h"
 
 #include <unistd.h>
 
@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kovra/workbench/support/log_file.h"
-#include "kovra/workbench/support/path_tests.h"
+#include "kovra/support/log_file.h"
+#include "kovra/support/path_tests.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "kovra/workbench/support/file_name_check.h"
+#include "kovra/support/file_name_check.h"
 
 #include <string>
 

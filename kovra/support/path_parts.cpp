@@ -1,4 +1,4 @@
-#include "kovra/workbench/support/path_parts.h"
+#include "kovra/support/path_parts.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "kovra/project/checks/restriction.h"
+#include "kovra/model/checks/restriction.h"
 
 #include <cctype>
 #include <optional>
@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "kovra/workbench/support/log_file.h"
+#include "kovra/support/log_file.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "kovra/workbench/support/log_file.h"
+#include "kovra/support/log_file.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "kovra/workbench/support/log_file.h"
+#include "kovra/support/log_file.h"
 
 #include <unistd.h>
 
@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kovra/workbench/support/path_text.h"
+#include "kovra/support/path_text.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST_F(LogFile, TitlePrefixAndLongMessages) {
     const auto lines = Lines(path);
     ASSERT_EQ(lines.size(), 1u);
     const std::string prefix = log.Title() + " : ";
-    EXPECT_EQ(log.Title(), "workbench_support_test");
+    EXPECT_EQ(log.Title(), "support_test");
     ASSERT_EQ(lines[0].rfind(prefix, 0), 0u);
     EXPECT_EQ(lines[0].size() - prefix.size(), 2999u);
 }

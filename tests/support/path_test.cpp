@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "kovra/workbench/support/path_parts.h"
-#include "kovra/workbench/support/path_tests.h"
-#include "kovra/workbench/support/path_text.h"
+#include "kovra/support/path_parts.h"
+#include "kovra/support/path_tests.h"
+#include "kovra/support/path_text.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -1,5 +1,7 @@
-// The main of tests that need a display: a wx application without windows of its own, with
+// The main of tests that drive real windows: a wx application without windows of its own, with
 // every log message sent to standard error so that no message box can wait for a click.
+#include <cstdio>
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/init.h>
@@ -9,12 +11,13 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv)) {
-        fprintf(stderr, "cannot start the wx application (no display?)\n");
+        std::fprintf(stderr, "cannot start the wx application (no display?)\n");
         return 1;
     }
     delete wxLog::SetActiveTarget(new wxLogStderr);
     wxTheApp->CallOnInit();
     const int result = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
     wxEntryCleanup();
     return result;
 }

@@ -1,10 +1,10 @@
-#include "kovra/workbench/support/path_tests.h"
+#include "kovra/support/path_tests.h"
 
 #include <cctype>
 #include <filesystem>
 #include <system_error>
 
-#include "kovra/workbench/support/path_parts.h"
+#include "kovra/support/path_parts.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,4 @@
-#include "kovra/workbench/support/file_ops.h"
+#include "kovra/support/file_ops.h"
 
 #include <sys/stat.h>
 
@@ -13,8 +13,8 @@
 #include <system_error>
 #include <vector>
 
-#include "kovra/workbench/support/log_file.h"
-#include "kovra/workbench/support/path_tests.h"
+#include "kovra/support/log_file.h"
+#include "kovra/support/path_tests.h"
 
 namespace fs = std::filesystem;
 

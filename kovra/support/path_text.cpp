@@ -1,4 +1,4 @@
-#include "kovra/workbench/support/path_text.h"
+#include "kovra/support/path_text.h"
 
 #include <cctype>
 #include <cerrno>

@@ -1,0 +1,26 @@
+// What the main frame's docking bars show. The frame owns the seven panes and their layout; the
+// content of a pane is made by a factory that the application registers before the frame is
+// created, so that the workbench never includes the designers that sit above it. A pane whose
+// factory is missing shows an empty panel.
+#pragma once
+
+#include <functional>
+
+class wxWindow;
+
+namespace workbench {
+
+// The seven docking bars, in the order of their panes and of the View menu.
+enum class BarSlot { Project, Source, ToolBox, FormDesigner, MenuDesigner, Inspection, Output };
+inline constexpr int kBarSlotCount = 7;
+
+// Makes the content window of a bar as a child of parent (wx owns it through its parent). Every
+// content but the toolbox's also implements ide::ControlBar (or one of its typed sub-interfaces),
+// which the frame registers with ide::bars when the pane is made and takes out before it goes.
+using BarContentFactory = std::function<wxWindow*(wxWindow* parent)>;
+
+void SetBarContentFactory(BarSlot slot, BarContentFactory factory);
+// The registered factory; an empty function when none is.
+const BarContentFactory& BarContentFactoryOf(BarSlot slot);
+
+}  // namespace workbench

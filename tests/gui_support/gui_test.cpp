@@ -1,0 +1,45 @@
+#include "tests/gui_support/gui_test.h"
+
+#include <cstdlib>
+#include <thread>
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/window.h>
+
+namespace guitest {
+
+bool WaitFor(const std::function<bool()>& ready, std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() >= end) return ready();
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+void Pump() {
+    for (int i = 0; i < 20; ++i) {
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        if (!wxTheApp->HasPendingEvents()) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+bool CaptureWindow(wxWindow* window, const std::string& pngPath) {
+    window->Refresh();
+    window->Update();
+    Pump();
+    const wxRect r = window->GetScreenRect();
+    if (r.width <= 0 || r.height <= 0) return false;
+    // The arguments are numbers and a path of the test's own choosing.
+    const std::string command = "xwd -root -silent | convert xwd:- -crop " + std::to_string(r.width) + "x" +
+                                std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
+                                " +repage png:'" + pngPath + "'";
+    return std::system(command.c_str()) == 0;
+}
+
+}  // namespace guitest
