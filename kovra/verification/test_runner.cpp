@@ -15,6 +15,9 @@
 #include "kovra/verification/activation_guard.h"
 
 namespace verification {
+
+extern const int kFixturesRegistered;
+
 namespace {
 
 bool running = false;
@@ -64,7 +67,7 @@ private:
 }  // namespace
 
 int RunAllTests() {
-    if (running) return 0;
+    if (running || kFixturesRegistered == 0) return 0;
     running = true;
     ResetActivationLost();
 
