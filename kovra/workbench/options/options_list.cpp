@@ -21,7 +21,8 @@ wxString Utf8(const std::string& text) { return wxString::FromUTF8(text); }
 wxFont FontOfSpec(const std::string& text) {
     wxFont font = *wxNORMAL_FONT;
     const FontSpec spec = ParseFontSpec(text);
-    if (!spec.face.empty()) font.SetFaceName(Utf8(spec.face));
+    // A face that is not installed starts the row from the system's fixed-width face.
+    if (!spec.face.empty() && !font.SetFaceName(Utf8(spec.face))) font.SetFamily(wxFONTFAMILY_TELETYPE);
     if (spec.size > 0) font.SetPointSize(spec.size);
     font.SetWeight(wxFONTWEIGHT_NORMAL);
     return font;
@@ -45,6 +46,20 @@ void LimitNumberRow(wxPGProperty* row, int optionId) {
     }
 }
 
+// The font row shows the font as the option writes it, face and size, rather than the kit's
+// list of every font attribute; editing still goes through the kit's font parts and dialog.
+class FontSpecProperty : public wxFontProperty {
+public:
+    using wxFontProperty::wxFontProperty;
+    wxString ValueToString(wxVariant& value, int flags) const override {
+        if (flags & (wxPG_EDITABLE_VALUE | wxPG_FULL_VALUE)) return wxFontProperty::ValueToString(value, flags);
+        wxFont font;
+        font << value;
+        if (!font.IsOk()) return wxFontProperty::ValueToString(value, flags);
+        return Utf8(FormatFontSpec(font.GetFaceName().ToStdString(wxConvUTF8), font.GetPointSize()));
+    }
+};
+
 }  // namespace
 
 CIDEOptionsList::CIDEOptionsList(wxWindow* parent, wxWindowID id, OptionsDraft& draft)
@@ -53,6 +68,7 @@ CIDEOptionsList::CIDEOptionsList(wxWindow* parent, wxWindowID id, OptionsDraft& 
       draft_(draft) {
     AddPage();
     Fill();
+    SetDescBoxHeight(FromDIP(56));
     Bind(wxEVT_PG_CHANGED, &CIDEOptionsList::OnChanged, this);
 }
 
@@ -62,7 +78,7 @@ wxPGProperty* CIDEOptionsList::MakeRow(int optionId) const {
     const wxString name = RowName(optionId);
     wxPGProperty* row = nullptr;
     if (optionId == kOptFontType) {
-        row = new wxFontProperty(label, name, FontOfSpec(option.GetString()));
+        row = new FontSpecProperty(label, name, FontOfSpec(option.GetString()));
         row->SetHelpString(Utf8(res::LoadString(36206)));
         return row;
     }
