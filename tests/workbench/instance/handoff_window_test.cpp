@@ -62,9 +62,9 @@ TEST_F(HandoffWindowTest, TheRunningFrameOpensTheFileAndComesForward) {
     const std::string file = (scratch_ / "some.qc").string();
     std::ofstream(file) << "x";
     // Hidden rather than minimised: without a window manager a frame is never minimised.
+    ASSERT_TRUE(guitest::WaitFor([&] { return frame_->IsShownOnScreen(); }));
     frame_->Hide();
-    guitest::Pump();
-    ASSERT_FALSE(frame_->IsShown());
+    ASSERT_TRUE(guitest::WaitFor([&] { return !frame_->IsShown(); }));
 
     EXPECT_TRUE(SendFromSecondInstance(file));
     EXPECT_EQ(opened_, std::vector<std::string>{file});
