@@ -179,8 +179,13 @@ void CKovraService::Serve(UniqueFd connection) {
     handler_(path, std::move(reply));
 }
 
-bool CKovraService::SendOpenFilePath(const std::string& path) const {
-    if (!IsAcceptableHandoffPath(path)) return false;
+bool CKovraService::SendOpenFilePath(const std::string& commandLinePath) const {
+    // The running instance has another working folder: a relative path is made whole here.
+    std::error_code ec;
+    const std::string path = commandLinePath.empty() || commandLinePath.front() == '/'
+                                 ? commandLinePath
+                                 : std::filesystem::absolute(commandLinePath, ec).lexically_normal().string();
+    if (ec || !IsAcceptableHandoffPath(path)) return false;
     if (!IsTrustedInstanceFolder(settings_.folder, settings_.ownUid)) return false;
     const Clock::time_point deadline = Clock::now() + settings_.answerWait;
     const UniqueFd fd = Connect(SocketPath(), deadline);

@@ -63,7 +63,7 @@ public:
     bool IsRunning() const { return thread_.joinable(); }
 
     // The sending side, in a second instance: true when a running instance answered that it
-    // opened the file. False at once for a path that may not be handed over, with no running
+    // opened the file. A relative path is taken from this process's working folder. False at once for a path that may not be handed over, with no running
     // instance, or with a folder or listener of another user; false after the wait without an
     // answer.
     bool SendOpenFilePath(const std::string& path) const;

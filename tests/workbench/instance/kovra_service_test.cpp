@@ -88,10 +88,17 @@ TEST(KovraService, SecondInstanceHandsItsFileToTheFirstAndSucceedsOnceItIsOpen) 
     EXPECT_TRUE(second.SendOpenFilePath(file));
     EXPECT_EQ(frame.Requests(), std::vector<std::string>{file});
 
-    // A second hand-off on the same service works too.
+    // A path relative to the second instance's working folder reaches the first whole.
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(scratch.Path());
+    EXPECT_TRUE(second.SendOpenFilePath("some.qc"));
+    std::filesystem::current_path(here);
+    EXPECT_EQ(frame.Requests().back(), file);
+
+    // Another hand-off on the same service works too.
     const std::string other = MakeFile(scratch, "other file.qc");
     EXPECT_TRUE(second.SendOpenFilePath(other));
-    EXPECT_EQ(frame.Requests().size(), 2u);
+    EXPECT_EQ(frame.Requests().size(), 3u);
 }
 
 TEST(KovraService, WithoutAnOpenedAnswerTheSecondInstanceOpensTheFileItself) {
@@ -166,7 +173,7 @@ TEST(KovraService, RefusesFoldersOverLongPathsFifosAndMissingFiles) {
         {"over-long", "/" + std::string(workbench::kMaxHandoffBytes + 10, 'a')},
         {"fifo", fifo},
         {"missing", (scratch / "missing.qc").string()},
-        {"relative", "real.qc"},
+        {"relative, not found here", "real.qc"},
         {"empty", ""},
         {"embedded zero", regular + std::string(1, '\0') + "x"},
     };
