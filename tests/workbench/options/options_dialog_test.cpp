@@ -14,6 +14,8 @@
 #include "kovra/project/profile.h"
 #include "kovra/workbench/options/options_list.h"
 #include "kovra/workbench/options/options_observers.h"
+#include "kovra/workbench/options/editor_settings.h"
+#include <wx/stc/stc.h>
 #include "recording_prompts.h"
 #include "scratch.h"
 
@@ -256,6 +258,35 @@ TEST_F(OptionsDialogTest, AFailedSaveIsShownToTheUser) {
     ASSERT_EQ(prompts_.shown.size(), 1u);
     EXPECT_EQ(prompts_.kinds[0], studio::MessageKind::Error);
     EXPECT_EQ(options_.GetNumber(kOptTabSpace), 6);  // applies until the program ends
+}
+
+}  // namespace
+
+namespace {
+
+// An open editor that registered as an observer takes the new tab width and margins at once.
+TEST_F(OptionsDialogTest, AnOpenEditorTakesTheNewSettingsOnApply) {
+    auto* editor = new wxStyledTextCtrl(frame_, wxID_ANY);
+    editor->SetText("int main()\n{\n\treturn 0;\n}\n");
+    workbench::ApplyEditorSettings(*editor, workbench::ReadAppliedOptions(options_).editor);
+    EXPECT_EQ(editor->GetTabWidth(), 4);
+    EXPECT_EQ(editor->GetMarginWidth(workbench::kLineNumberMargin), 0);
+    const auto token = workbench::AddOptionsObserver(
+        [editor](const workbench::AppliedOptions& applied) { workbench::ApplyEditorSettings(*editor, applied.editor); });
+
+    RunWithScript([](CDlgIDEOptions& dialog) {
+        Edit(dialog, kOptTabSpace, wxVariant(8L));
+        Edit(dialog, kOptKeepTab, wxVariant(false));
+        Edit(dialog, kOptLineNum, wxVariant(true));
+        Edit(dialog, kOptOutline, wxVariant(true));
+        Click(dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(editor->GetTabWidth(), 8);
+    EXPECT_EQ(editor->GetIndent(), 8);
+    EXPECT_FALSE(editor->GetUseTabs());
+    EXPECT_EQ(editor->GetMarginWidth(workbench::kLineNumberMargin), workbench::kLineNumberMarginWidth);
+    EXPECT_EQ(editor->GetMarginWidth(workbench::kOutlineMargin), workbench::kOutlineMarginWidth);
+    editor->Destroy();
 }
 
 }  // namespace
