@@ -6,11 +6,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <condition_variable>
+#include <mutex>
 #include <cstring>
 #include <fstream>
-#include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
