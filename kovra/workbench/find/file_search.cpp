@@ -39,35 +39,44 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-// Removes every carriage return from buffer[from, end); returns the new end.
-std::size_t RemoveCarriageReturns(std::string& buffer, std::size_t from) {
-    char* data = buffer.data();
-    const std::size_t end = buffer.size();
+// Removes every carriage return from data[from, end); returns the new end.
+std::size_t RemoveCarriageReturns(char* data, std::size_t from, std::size_t end) {
     char* cr = static_cast<char*>(std::memchr(data + from, '\r', end - from));
     if (!cr) return end;
     char* out = cr;
-    for (const char* in = cr; in < data + end; ++in)
-        if (*in != '\r') *out++ = *in;
+    const char* in = cr + 1;
+    const char* const stop = data + end;
+    while (in < stop) {
+        const char* next = static_cast<const char*>(std::memchr(in, '\r', static_cast<std::size_t>(stop - in)));
+        const char* runEnd = next ? next : stop;
+        std::memmove(out, in, static_cast<std::size_t>(runEnd - in));
+        out += runEnd - in;
+        in = runEnd + 1;
+    }
     return static_cast<std::size_t>(out - data);
 }
 
 // Cuts every line longer than the longest line by putting a line feed after its first kMaxLine
-// characters, so that the rest counts as the next line. Looks at buffer[from, size()); lineStart
-// is where the line under way began and moves with the cuts.
-void CutLongLines(std::string& buffer, std::size_t from, std::size_t& lineStart) {
-    std::size_t pos = from;
+// characters, so that the rest counts as the next line. Looks at data[lineStart, end) and
+// returns the new end (the buffer has room for one more byte per kMaxLine); lineStart is where the line
+// under way began and moves with the cuts.
+std::size_t CutLongLines(char* data, std::size_t end, std::size_t& lineStart) {
     for (;;) {
-        const std::size_t end = buffer.size();
-        const char* nl = static_cast<const char*>(std::memchr(buffer.data() + pos, '\n', end - pos));
-        std::size_t lineEnd = nl ? static_cast<std::size_t>(nl - buffer.data()) : end;
-        while (lineEnd - lineStart > FileSearch::kMaxLine) {
-            buffer.insert(lineStart + FileSearch::kMaxLine, 1, '\n');
-            lineStart += FileSearch::kMaxLine + 1;
-            ++lineEnd;
+        // A line of kMaxLine characters has its line feed at lineStart + kMaxLine at the latest;
+        // the last line feed of that window starts the next line to look at.
+        const std::size_t windowEnd = std::min(end, lineStart + FileSearch::kMaxLine + 1);
+        const void* nl = memrchr(data + lineStart, '\n', windowEnd - lineStart);
+        if (nl) {
+            lineStart = static_cast<std::size_t>(static_cast<const char*>(nl) - data) + 1;
+            if (windowEnd == end) return end;
+            continue;
         }
-        if (!nl) return;
-        pos = lineEnd + 1;
-        lineStart = pos;
+        if (end - lineStart <= FileSearch::kMaxLine) return end;  // the line goes on in the next read
+        const std::size_t cut = lineStart + FileSearch::kMaxLine;
+        std::memmove(data + cut + 1, data + cut, end - cut);
+        data[cut] = '\n';
+        ++end;
+        lineStart = cut + 1;
     }
 }
 
@@ -162,26 +171,30 @@ void FileSearch::SearchFile(const std::string& path) {
     if (fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) return;
     posix_fadvise(file.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
 
+    // What stays between two reads is one unfinished line of at most kMaxLine characters; the
+    // cuts of long lines add at most one byte per kMaxLine.
+    constexpr std::size_t kCapacity = kReadSize + 2 * kMaxLine + 64;
+    if (!buffer_) buffer_ = std::make_unique<char[]>(kCapacity);
+    char* const data = buffer_.get();
+
     int lineNumber = 1;
-    buffer_.clear();
+    std::size_t used = 0;
     std::size_t lineStart = 0;  // start of the last (unfinished) line in the buffer
     bool atEnd = false;
     while (!atEnd) {
-        const std::size_t kept = buffer_.size();
-        buffer_.resize(kept + kReadSize);
-        const ssize_t got = read(file.get(), buffer_.data() + kept, kReadSize);
+        const ssize_t got = read(file.get(), data + used, kReadSize);
         if (got < 0) return;
-        buffer_.resize(kept + static_cast<std::size_t>(got));
         atEnd = got == 0;
-        buffer_.resize(RemoveCarriageReturns(buffer_, kept));
-        CutLongLines(buffer_, kept, lineStart);
-        const std::size_t end = buffer_.size();
+        const std::size_t kept = used;
+        used = RemoveCarriageReturns(data, kept, used + static_cast<std::size_t>(got));
+        used = CutLongLines(data, used, lineStart);
 
         // The block is every whole line; at the end of the file, also the last one.
-        const std::size_t blockEnd = atEnd ? end : lineStart;
+        const std::size_t blockEnd = atEnd ? used : lineStart;
         if (blockEnd == 0) continue;
-        if (!SearchBlock(std::string_view(buffer_.data(), blockEnd), path, lineNumber)) return;
-        buffer_.erase(0, blockEnd);
+        if (!SearchBlock(std::string_view(data, blockEnd), path, lineNumber)) return;
+        std::memmove(data, data + blockEnd, used - blockEnd);
+        used -= blockEnd;
         lineStart -= std::min(lineStart, blockEnd);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -53,7 +54,7 @@ private:
     std::vector<std::string> patterns_;
     int matches_ = 0;
     std::set<std::pair<unsigned long, unsigned long>> visitedFolders_;  // device and inode
-    std::string buffer_;
+    std::unique_ptr<char[]> buffer_;  // the read buffer, kept from file to file
 };
 
 }  // namespace workbench

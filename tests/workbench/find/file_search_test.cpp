@@ -145,6 +145,12 @@ TEST(FileSearch, ALineLongerThanTheLimitContinuesAsTheNextLine) {
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0].substr(0, tree.Path("long.qc").size() + 4), tree.Path("long.qc") + "(3):");
     EXPECT_EQ(results[1], tree.Path("long.qc") + "(4):last needle");
+
+    // A line longer than one read of the file is cut alike.
+    tree.Write("long.qc", std::string(300000, 'b') + "needle\nend\n");
+    const auto pieces = Results(Search(tree.Root().string(), "needle", "*.qc", 1));
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0], tree.Path("long.qc") + "(5):" + std::string(300000 - 4 * FileSearch::kMaxLine, 'b') + "needle");
 }
 
 TEST(FileSearch, ManyLinesAcrossReadsKeepTheirNumbers) {
