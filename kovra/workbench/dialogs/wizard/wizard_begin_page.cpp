@@ -139,6 +139,10 @@ int CProjectWizardPageBegin::GetSelectedRow() const {
     return static_cast<int>(list_->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED));
 }
 
+int CProjectWizardPageBegin::FindRow(const std::string& name) const {
+    return static_cast<int>(list_->FindItem(-1, FromUtf8(name)));
+}
+
 void CProjectWizardPageBegin::SelectRow(int row) {
     if (row < 0) {
         const long selected = list_->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);

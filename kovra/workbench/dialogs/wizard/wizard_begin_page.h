@@ -32,6 +32,8 @@ public:
     // Selects the list row as a click would; -1 clears the selection.
     void SelectRow(int row);
     int GetSelectedRow() const;
+    // The row that shows the wizard of that name; -1 for none.
+    int FindRow(const std::string& name) const;
     // Sorts the list by a column as a click on its header would.
     void SortByColumn(int column);
     std::string GetLabelText() const;

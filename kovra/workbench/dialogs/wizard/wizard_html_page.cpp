@@ -34,7 +34,7 @@ WizardForm* CProjectWizardPageHtml::Form() const {
     try {
         const auto wizard = Sheet().Wizard().GetSelectedWizard();
         if (formIndex_ < 0 || formIndex_ >= static_cast<int>(wizard->forms.size())) return nullptr;
-        return wizard->forms[static_cast<std::size_t>(formIndex_)].get();
+        return wizard->forms[static_cast<std::size_t>(formIndex_)].Get();
     } catch (const std::out_of_range&) {
         return nullptr;
     }
@@ -60,6 +60,7 @@ void CProjectWizardPageHtml::OnNavigating(wxWebViewEvent& event) {
     const std::string target = event.GetURL().utf8_string();
     if (target == "about:blank" || IsUrlInsideFolder(target, WizardFolder())) return;
     GetLog().Write("Wizard page may not leave its folder: %s", target.c_str());
+    ++refused_;
     event.Veto();
 }
 

@@ -4,6 +4,7 @@
 // ("getInputs"). The view shows files of the wizard's own folder only.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "kovra/workbench/dialogs/wizard/script_bridge.h"
@@ -30,6 +31,8 @@ public:
     bool IsDocumentReady() const { return ready_; }
     wxWebView* GetView() const { return view_; }
     const ScriptBridge& Bridge() const { return bridge_; }
+    // How many navigations out of the wizard's folder were refused.
+    int GetRefusedNavigations() const { return refused_; }
 
 private:
     void OnLoaded(wxWebViewEvent& event);
@@ -48,6 +51,7 @@ private:
     wxWebView* view_ = nullptr;
     ScriptBridge bridge_;
     bool ready_ = false;
+    int refused_ = 0;
 };
 
 }  // namespace workbench
