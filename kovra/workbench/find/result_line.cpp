@@ -38,4 +38,11 @@ std::optional<ResultPlace> ParseResultLine(std::string_view text) {
     return ParseResultLine(text, [](const std::string& path) { return IsExistingFile(path); });
 }
 
+bool JumpToResultLine(std::string_view text, const OpenAtLine& open) {
+    const auto place = ParseResultLine(text);
+    if (!place) return false;
+    open(place->path, place->line);
+    return true;
+}
+
 }  // namespace workbench

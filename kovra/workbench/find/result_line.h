@@ -26,4 +26,10 @@ std::optional<ResultPlace> ParseResultLine(std::string_view text,
 // The same with the file system's answer (an existing file that is no folder).
 std::optional<ResultPlace> ParseResultLine(std::string_view text);
 
+// What a double-click on a line of the Find or Build pane does: when the line names an
+// existing file, open gets its path and line (0 when the line gave none) and the answer is
+// true. The output window gives the line under the caret, whatever its length.
+using OpenAtLine = std::function<void(const std::string& path, int line)>;
+bool JumpToResultLine(std::string_view text, const OpenAtLine& open);
+
 }  // namespace workbench

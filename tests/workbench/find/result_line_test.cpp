@@ -5,6 +5,7 @@
 #include <set>
 
 #include "find_tree.h"
+#include "kovra/workbench/find/file_search.h"
 
 using workbench::ParseResultLine;
 using workbench::ResultPlace;
@@ -42,4 +43,26 @@ TEST(ResultLine, AFolderIsNoFileToOpen) {
     tree.Write("odd (name)/a.qc", "x\n");
     EXPECT_EQ(ParseResultLine(tree.Path("odd (name)/a.qc") + "(1):x"), (ResultPlace{tree.Path("odd (name)/a.qc"), 1}));
     EXPECT_EQ(ParseResultLine(tree.Path("odd (name)")), std::nullopt);
+}
+
+TEST(ResultLine, ADoubleClickOnAFoundLineOpensItsFileAtTheLine) {
+    FindTree tree;
+    const std::string longLine(300, 'q');
+    tree.Write("odd (1)/a.qc", "one\ntwo\n" + longLine + " target\n");
+    class Lines : public workbench::FindOutput {
+    public:
+        void WriteLine(std::string line) override { lines.push_back(std::move(line)); }
+        std::vector<std::string> lines;
+    } output;
+    std::atomic<bool> cancel{false};
+    workbench::FileSearch(workbench::FindRequest{"target", "*.qc", tree.Root().string(), 1}, cancel, output).Run();
+    ASSERT_EQ(output.lines.size(), 3u);
+
+    std::vector<std::pair<std::string, int>> opened;
+    const auto open = [&](const std::string& path, int line) { opened.emplace_back(path, line); };
+    EXPECT_TRUE(workbench::JumpToResultLine(output.lines[1], open));
+    EXPECT_FALSE(workbench::JumpToResultLine(output.lines[0], open));
+    EXPECT_FALSE(workbench::JumpToResultLine(output.lines[2], open));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], std::make_pair(tree.Path("odd (1)/a.qc"), 3));
 }
