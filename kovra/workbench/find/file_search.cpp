@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 
+#include "kovra/workbench/find/utf8_text.h"
+
 namespace workbench {
 
 namespace {
@@ -107,7 +109,7 @@ std::string FileSearch::ResultLine(const std::string& path, int lineNumber, std:
     text += '(';
     text += std::to_string(lineNumber);
     text += "):";
-    text += line;
+    AppendAsUtf8(line, text);
     return text;
 }
 
@@ -148,6 +150,7 @@ void FileSearch::SearchFolder(const std::string& folder) {
             if (searched[i] || fnmatch(pattern.c_str(), names[i].c_str(), FNM_PERIOD) != 0) continue;
             searched[i] = true;
             SearchFile(JoinPath(folder, names[i]));
+            output_.Tick();
         }
         if (WasCancelled()) return;
     }

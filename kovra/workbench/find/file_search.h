@@ -21,6 +21,8 @@ class FindOutput {
 public:
     virtual ~FindOutput() = default;
     virtual void WriteLine(std::string line) = 0;
+    // Called after each file, so that lines held back for a batch do not wait for the next find.
+    virtual void Tick() {}
 };
 
 class FileSearch {

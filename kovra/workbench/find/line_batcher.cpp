@@ -14,6 +14,10 @@ void LineBatcher::WriteLine(std::string line) {
     if (lines_.size() >= maxLines_ || now - firstLine_ >= maxDelay_) Flush();
 }
 
+void LineBatcher::Tick() {
+    if (!lines_.empty() && std::chrono::steady_clock::now() - firstLine_ >= maxDelay_) Flush();
+}
+
 void LineBatcher::Flush() {
     if (lines_.empty()) return;
     std::vector<std::string> batch;

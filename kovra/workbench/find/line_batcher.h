@@ -22,6 +22,8 @@ public:
     ~LineBatcher() override;
 
     void WriteLine(std::string line) override;
+    // Hands on the lines held back once they have waited long enough.
+    void Tick() override;
     void Flush();
 
 private:

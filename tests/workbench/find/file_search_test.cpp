@@ -175,3 +175,10 @@ TEST(FileSearch, ALinkLoopEndsAndAFifoIsSkipped) {
     // The link to a file is read as a file; the links to folders are not entered.
     EXPECT_EQ(results, (std::vector<std::string>{tree.Path("dir/a.qc") + "(1):target", tree.Path("link.qc") + "(1):target"}));
 }
+
+TEST(FileSearch, LinesThatAreNoUtf8AreShownAsLatin1) {
+    FindTree tree;
+    tree.Write("a.qc", "caf\xE9 word\nna\xC3\xAFve word\n");
+    EXPECT_EQ(Results(Search(tree.Root().string(), "word", "*.qc", 1)),
+              (std::vector<std::string>{tree.Path("a.qc") + "(1):caf\xC3\xA9 word", tree.Path("a.qc") + "(2):na\xC3\xAFve word"}));
+}
