@@ -1,6 +1,9 @@
 #include "kovra/workbench/find/find_in_files_worker.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include <future>
 
 #include "find_tree.h"
 #include "tests/gui_support/gui_test.h"
@@ -44,17 +47,32 @@ TEST(FindInFilesWorker, DeliversTheLinesInBatchesOnTheUserInterfaceThread) {
 
 TEST(FindInFilesWorker, CancelEndsWithCanceledAndShutdownDropsWhatIsUnsent) {
     FindTree tree;
-    for (int f = 0; f < 200; ++f) tree.Write("d" + std::to_string(f) + "/a.qc", std::string(200000, 'x') + "\nword\n");
+    std::string text;
+    for (int i = 0; i < 600; ++i) text += "word\n";
+    for (int f = 0; f < 3; ++f) tree.Write("d" + std::to_string(f) + "/a.qc", text);
+
+    // The first batch holds the search until the test has cancelled it, so the cancel always
+    // comes in the middle of the search.
+    std::promise<void> cancelled;
+    std::shared_future<void> gate = cancelled.get_future().share();
+    std::atomic<bool> held{false};
+    workbench::FindInFilesWorker worker([&, gate](std::function<void()> call) {
+        if (!held.exchange(true)) gate.wait();
+        wxTheApp->CallAfter(std::move(call));
+    });
     RecordingSink sink;
-    workbench::FindInFilesWorker worker;
     bool finished = false;
     worker.SetOnFinished([&] { finished = true; });
     ASSERT_TRUE(worker.Start(FindRequest{"word", "*.qc", tree.Root().string(), 1}, sink));
     EXPECT_FALSE(worker.Start(FindRequest{"word", "*.qc", tree.Root().string(), 1}, sink));
+    ASSERT_TRUE(guitest::WaitFor([&] { return held.load(); }));
+    EXPECT_TRUE(worker.IsRunning());
     worker.Cancel();
+    cancelled.set_value();
     worker.Join();
     ASSERT_TRUE(guitest::WaitFor([&] { return finished; }));
     EXPECT_EQ(sink.lines.back(), "Canceled");
+    EXPECT_LT(sink.lines.size(), 1802u);
 
     RecordingSink second;
     ASSERT_TRUE(worker.Start(FindRequest{"word", "*.qc", tree.Root().string(), 1}, second));
