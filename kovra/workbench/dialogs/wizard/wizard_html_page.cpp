@@ -69,6 +69,11 @@ void CProjectWizardPageHtml::OnLoaded(wxWebViewEvent& event) {
     if (!IsUrlInsideFolder(event.GetURL().utf8_string(), WizardFolder()) ||
         !IsUrlInsideFolder(view_->GetCurrentURL().utf8_string(), WizardFolder()))
         return;
+    // The page reads as part of the dialog: its text is not selectable, its fields are.
+    view_->RunScript(
+        "(function() { var s = document.createElement('style'); s.textContent = "
+        "'html { -webkit-user-select: none; user-select: none; } input, textarea, select "
+        "{ -webkit-user-select: text; user-select: text; }'; (document.head || document.documentElement).appendChild(s); })()");
     if (WizardForm* form = Form())
         for (const ui::prop* input : OrderedInputs(form->inputs))
             bridge_.Call("setInputs", {input->Name(), input->ToString()});
