@@ -195,3 +195,23 @@ TEST_F(WizardSheet, PagesFollowTheChosenWizardAndStayInsideItsFolder) {
     EXPECT_NE(sheet->GetReturnCode(), wxID_OK);
     EXPECT_EQ(ui.messages.back().substr(0, 40), "The project cannot be created because an");
 }
+
+TEST_F(WizardSheet, APageWithoutScriptsCannotGoBackButCanFinish) {
+    const TempFolder& base = tmp;
+    const std::string form = "<Form><Description>Bare</Description><URL>bare.html</URL>" +
+                             InputXml("Title", "Kept", "STRING") + "</Form>";
+    AddWizard(base, "bare", WizardXml("Bare", "", form));
+    base.Write("projectwizards/bare/bare.html", "<html><body><p>No scripts here.</p></body></html>");
+    studio->GetWizard().SetBaseFolder(base.Path());
+    studio->GetWizard().DiscoverWizards();
+    OpenSheet();
+    sheet->BeginPage().SetLocation((tmp / "projects").string());
+    sheet->PressNext();
+    ASSERT_TRUE(WaitReady(1));
+    sheet->PressBack();
+    EXPECT_EQ(sheet->GetActiveIndex(), 1);
+    sheet->PressFinish();
+    EXPECT_EQ(sheet->GetReturnCode(), wxID_OK);
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(InputsInUse().GetPropByName("Title").GetString(), "Kept");
+}
