@@ -108,7 +108,11 @@ void CKovraTreeCtrl::Walk(const std::function<bool(const wxTreeItemId&)>& visit)
 wxTreeItemId CKovraTreeCtrl::FindNode(int id) const {
     wxTreeItemId found;
     Walk([&](const wxTreeItemId& item) {
-        const ui::Defined* object = ObjectOf(item);
+        // The item's own id first: only a candidate is looked up in the model, where a stale
+        // item finds nothing.
+        const TreeNodeData* data = DataOf(item);
+        if (!data || data->IsSymbol() || data->ObjectId() != id) return true;
+        const ui::Defined* object = Resolve(id);
         if (object && object->HasId() && object->Id() == id) {
             found = item;
             return false;
