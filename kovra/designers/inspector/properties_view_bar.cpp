@@ -10,6 +10,7 @@
 #include "kovra/designers/inspector/inspected_object.h"
 #include "kovra/designers/inspector/properties_list.h"
 #include "kovra/designers/inspector/property_rows.h"
+#include "kovra/designers/inspector/row_description.h"
 #include "kovra/designers/inspector/row_classes.h"
 #include "kovra/model/nodes/source_files.h"
 #include "kovra/model/project_root/project.h"
@@ -36,7 +37,8 @@ wxString GroupName(int data) { return wxString::Format("group%d", data); }
 CPropertiesViewBar::CPropertiesViewBar(wxWindow* parent)
     : wxPanel(parent, wxID_ANY),
       toolBar_(new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT)),
-      grid_(new CPropertiesList(this)) {
+      grid_(new CPropertiesList(this)),
+      description_(new CRowDescription(this)) {
     toolBar_->AddRadioTool(kCmdSortCategorized, "Categorized", wxArtProvider::GetBitmap(wxART_REPORT_VIEW, wxART_TOOLBAR),
                            wxNullBitmap, res::LoadString(kCmdSortCategorized));
     toolBar_->AddRadioTool(kCmdSortAlphabetic, "Alphabetic", wxArtProvider::GetBitmap(wxART_LIST_VIEW, wxART_TOOLBAR),
@@ -49,6 +51,7 @@ CPropertiesViewBar::CPropertiesViewBar(wxWindow* parent)
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(toolBar_, 0, wxEXPAND);
     sizer->Add(grid_, 1, wxEXPAND | wxALL, 1);
+    sizer->Add(description_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 1);
     SetSizer(sizer);
 
     grid_->Bind(wxEVT_PG_CHANGING, &CPropertiesViewBar::OnChanging, this);
@@ -56,6 +59,49 @@ CPropertiesViewBar::CPropertiesViewBar(wxWindow* parent)
     grid_->Bind(wxEVT_PG_DOUBLE_CLICK, &CPropertiesViewBar::OnDoubleClick, this);
     grid_->Bind(wxEVT_PG_RIGHT_CLICK, &CPropertiesViewBar::OnRightClick, this);
     grid_->Bind(wxEVT_LEFT_DOWN, &CPropertiesViewBar::OnLeftDown, this);
+    grid_->Bind(wxEVT_LEFT_DCLICK, &CPropertiesViewBar::OnLongTextDoubleClick, this);
+    grid_->Bind(wxEVT_PG_SELECTED, &CPropertiesViewBar::OnSelected, this);
+}
+
+void CPropertiesViewBar::OnSelected(wxPropertyGridEvent& event) {
+    event.Skip();
+    DescribeSelection();
+    // The second click of a double click on a long text lands in the editor its first click
+    // opened: the editor passes it on.
+    auto* row = dynamic_cast<CLongStringProp*>(event.GetProperty());
+    wxWindow* editor = grid_->GetEditorControl();
+    if (!row || !editor) return;
+    const int id = PropertyRowId(row);
+    editor->Bind(wxEVT_LEFT_DCLICK, [this, id](wxMouseEvent&) { CallAfter([this, id] { EditLongText(id); }); });
+}
+
+void CPropertiesViewBar::EditLongText(int propId) {
+    auto* row = dynamic_cast<CLongStringProp*>(grid_->RowOfProperty(propId));
+    if (!row || !grid_->IsPropertyEnabled(row)) return;
+    wxVariant value = row->GetValue();
+    if (row->DisplayEditorDialog(grid_, value)) grid_->ChangePropertyValue(row, value);
+}
+
+void CPropertiesViewBar::DescribeSelection() {
+    wxPGProperty* row = grid_->GetSelection();
+    if (!row) {
+        description_->ShowRow({}, {}, {});
+        return;
+    }
+    const std::string preview = dynamic_cast<CProjectFileProp*>(row) ? RowText(row) : std::string();
+    description_->ShowRow(row->GetLabel().utf8_string(), row->GetHelpString().utf8_string(), preview);
+}
+
+void CPropertiesViewBar::OnLongTextDoubleClick(wxMouseEvent& event) {
+    // A long text opens its box on a double click as on its button.
+    const wxPropertyGridHitTestResult hit = grid_->HitTest(grid_->CalcUnscrolledPosition(event.GetPosition()));
+    auto* row = dynamic_cast<CLongStringProp*>(hit.GetProperty());
+    if (!row) {
+        event.Skip();
+        return;
+    }
+    const int id = PropertyRowId(row);
+    CallAfter([this, id] { EditLongText(id); });
 }
 
 int CPropertiesViewBar::GetObjectId() const { return grid_->GetObjectId(); }
@@ -121,6 +167,7 @@ void CPropertiesViewBar::OnShowProperties() {
     }
     grid_->Thaw();
     grid_->Refresh();
+    DescribeSelection();
 }
 
 void CPropertiesViewBar::OnShowEvents(ui::Defined& object) {
@@ -202,12 +249,14 @@ void CPropertiesViewBar::ObjectRemoved(int id) {
     if (id != grid_->GetObjectId()) return;
     grid_->SetObjectId(0);
     grid_->Clear();
+    DescribeSelection();
 }
 
 void CPropertiesViewBar::Clear() {
     grid_->SetObjectId(0);
     grid_->Clear();
     grid_->Refresh();
+    DescribeSelection();
 }
 
 void CPropertiesViewBar::PropertySet(int propId, int value) {
@@ -263,6 +312,7 @@ void CPropertiesViewBar::OnChanged(wxPropertyGridEvent& event) {
         }
         if (choice) ide::FormDesigner::ShowObject(objectId);
         ide::NotifyObjectRenamed(objectId);
+        DescribeSelection();
     });
 }
 

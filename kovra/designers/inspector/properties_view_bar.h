@@ -17,6 +17,7 @@ class Defined;
 namespace designers {
 
 class CPropertiesList;
+class CRowDescription;
 
 inline constexpr int kCmdSortCategorized = 35086;
 inline constexpr int kCmdSortAlphabetic = 35087;
@@ -26,6 +27,7 @@ public:
     explicit CPropertiesViewBar(wxWindow* parent);
 
     CPropertiesList& Grid() const { return *grid_; }
+    CRowDescription& Description() const { return *description_; }
     int GetObjectId() const;
     bool IsAlphabetic() const { return alphabetic_; }
     void SetAlphabetic(bool alphabetic);
@@ -54,9 +56,15 @@ private:
     void OnDoubleClick(wxPropertyGridEvent& event);
     void OnRightClick(wxPropertyGridEvent& event);
     void OnLeftDown(wxMouseEvent& event);
+    void OnSelected(wxPropertyGridEvent& event);
+    void OnLongTextDoubleClick(wxMouseEvent& event);
+    void DescribeSelection();
+    // The input box for a long text row; the accepted text goes through the edit road.
+    void EditLongText(int propId);
 
     wxToolBar* toolBar_;
     CPropertiesList* grid_;
+    CRowDescription* description_;
     bool alphabetic_ = false;
     bool refreshPending_ = false;
 };

@@ -9,6 +9,7 @@
 #include "kovra/designers/inspector/properties_list.h"
 #include "kovra/designers/inspector/property_rows.h"
 #include "kovra/designers/inspector/row_classes.h"
+#include "kovra/designers/inspector/row_description.h"
 #include "kovra/model/palm/palm_props.h"
 
 namespace {
@@ -49,6 +50,18 @@ protected:
         sim.MouseMove(Grid().ClientToScreen(at));
         guitest::Pump();
         sim.MouseClick();
+        guitest::Pump();
+    }
+
+    void DoubleClickValue(wxPGProperty* row) {
+        Grid().EnsureVisible(row);
+        guitest::Pump();
+        const wxRect rect = Grid().GetPropertyRect(row, row);
+        const wxPoint at = Grid().CalcScrolledPosition(wxPoint(Grid().GetSplitterPosition() + 15, rect.y + rect.height / 2));
+        wxUIActionSimulator sim;
+        sim.MouseMove(Grid().ClientToScreen(at));
+        guitest::Pump();
+        sim.MouseDblClick();
         guitest::Pump();
     }
 
@@ -167,6 +180,51 @@ TEST_F(InspectorTest, RowsShowValuesChangedElsewhereRelativeToTheParent) {
     guitest::Pump();
     studio->Undo();
     EXPECT_TRUE(guitest::WaitFor([&] { return designers::RowText(inspector->Grid().RowOfProperty(ui::kPropX)) == "25"; }));
+}
+
+TEST_F(InspectorTest, ALongTextIsEditedInTheBoxAndStoredEscaped) {
+    inspector->SetObject(kHelloString);
+    wxPGProperty* row = Row(ui::kPropText);
+    ASSERT_NE(dynamic_cast<designers::CLongStringProp*>(row), nullptr);
+    dialogs.inputs = {"first\r\nsecond"};
+    const size_t steps = studio->UndoCount();
+    DoubleClickValue(row);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(kHelloString)->GetProp(ui::kPropText).GetString() == "first\\nsecond"; }))
+        << Object(kHelloString)->GetProp(ui::kPropText).GetString();
+    ASSERT_FALSE(dialogs.requests.empty());
+    EXPECT_EQ(dialogs.requests.back().dialogId, ide::kInputBoxLongText);
+    EXPECT_EQ(dialogs.requests.back().title, "Enter Text");
+    EXPECT_EQ(studio->UndoCount(), steps + 1);
+}
+
+TEST_F(InspectorTest, BitmapPreviewsReadOnlyRegularBmpFiles) {
+    const auto folder = std::filesystem::path(projectPath).parent_path();
+    ASSERT_TRUE(wxImage(4, 3).SaveFile((folder / "pic.bmp").string(), wxBITMAP_TYPE_BMP));
+    std::filesystem::create_directories(folder / "folder.bmp");
+    std::ofstream(folder / "pic.png") << "not a bmp";
+    const auto image = designers::LoadBitmapPreview((folder / "pic.bmp").string());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 4);
+    EXPECT_EQ(image->height, 3);
+    EXPECT_FALSE(designers::LoadBitmapPreview((folder / "folder.bmp").string()));
+    EXPECT_FALSE(designers::LoadBitmapPreview((folder / "pic.png").string()));
+    EXPECT_FALSE(designers::LoadBitmapPreview((folder / "missing.bmp").string()));
+
+    // Selecting a bitmap row with that file shows the picture under the grid.
+    const int logo = 1100;
+    Object(logo)->SetString(39, (folder / "pic.bmp").string());
+    inspector->SetObject(logo);
+    // A click on the row's name selects it.
+    wxPGProperty* row = Row(39);
+    Grid().EnsureVisible(row);
+    guitest::Pump();
+    const wxRect rect = Grid().GetPropertyRect(row, row);
+    wxUIActionSimulator sim;
+    sim.MouseMove(Grid().ClientToScreen(Grid().CalcScrolledPosition(wxPoint(Grid().GetSplitterPosition() / 2, rect.y + rect.height / 2))));
+    guitest::Pump();
+    sim.MouseClick();
+    EXPECT_TRUE(guitest::WaitFor([&] { return inspector->Description().HasPreview(); }))
+        << (Grid().GetSelection() == row) << " " << designers::RowText(row) << " " << (dynamic_cast<designers::CProjectFileProp*>(row) != nullptr);
 }
 
 }  // namespace
