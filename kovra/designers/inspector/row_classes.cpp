@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <wx/dc.h>
 #include <wx/filedlg.h>
+#include <wx/settings.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/utils.h>
 
@@ -26,6 +28,34 @@ std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
+
+// The value cell of an event row: the mark "!" when the handler exists, then a button three
+// row heights wide at the right end with its action.
+class EventCellRenderer : public wxPGDefaultRenderer {
+public:
+    bool Render(wxDC& dc, const wxRect& rect, const wxPropertyGrid* pg, wxPGProperty* property, int column, int item,
+                int flags) const override {
+        if (column != 1) return wxPGDefaultRenderer::Render(dc, rect, pg, property, column, item, flags);
+        const auto* row = dynamic_cast<const CPropEventHandler*>(property);
+        const bool exists = row && row->HandlerExists();
+        dc.SetBrush(wxBrush(pg->GetCellBackgroundColour()));
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.DrawRectangle(rect);
+        dc.SetTextForeground(pg->GetCellTextColour());
+        if (exists) {
+            const wxSize mark = dc.GetTextExtent("!");
+            dc.DrawText("!", rect.x + 3, rect.y + (rect.height - mark.y) / 2);
+        }
+        const int width = std::min(rect.width - 6, rect.height * 3);
+        const wxRect button(rect.GetRight() - width + 1, rect.y + 1, width - 2, rect.height - 2);
+        dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+        dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
+        dc.DrawRectangle(button);
+        dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
+        dc.DrawLabel(exists ? "Goto" : "Add", button, wxALIGN_CENTER);
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -108,6 +138,13 @@ void CPropEventHandler::ShowState() {
     wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     if (exists) font.MakeBold();
     GetCell(0).SetFont(font);
+}
+
+wxPGCellRenderer* CPropEventHandler::GetCellRenderer(int column) const {
+    static EventCellRenderer renderer;
+    if (column != 1) return wxStringProperty::GetCellRenderer(column);
+    renderer.IncRef();  // the grid releases what it is given
+    return &renderer;
 }
 
 void CPropEventHandler::Activate() const {

@@ -43,6 +43,9 @@ public:
     // A double click opens an existing handler; nothing otherwise.
     void OpenExisting() const;
 
+    // The value cell draws the mark of an existing handler and the "Goto" or "Add" button.
+    wxPGCellRenderer* GetCellRenderer(int column) const override;
+
 private:
     void ShowState();
     ui::Symbol symbol_;

@@ -3,7 +3,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/settings.h>
 
-#include "kovra/workbench/controls/paragraph_layout.h"
+#include "kovra/workbench/controls/paragraph.h"
 
 namespace {
 
@@ -58,11 +58,6 @@ void CDialogHeaderCtrl::OnPaint(wxPaintEvent&) {
     dc.SetFont(normal);
     const int titleHeight = dc.GetCharHeight();
     const int originY = kMargin + std::max(11, titleHeight);
-    const auto measure = [&dc](const std::string& text) {
-        const wxSize extent = dc.GetTextExtent(wxString::FromUTF8(text));
-        return controls::TextExtent{extent.x, extent.y};
-    };
-    const auto lines = controls::LayoutParagraph(controls::SplitParagraphWords(description_), size.x - kTextLeft - 1,
-                                                 size.y - kMargin, controls::ParagraphAlign::Left, measure);
-    for (const auto& line : lines) dc.DrawText(wxString::FromUTF8(line.text), kTextLeft + line.x, originY + line.y);
+    CParagraph paragraph(description_, kTextLeft, originY, size.x - kTextLeft - 1, size.y - kMargin);
+    paragraph.Draw(dc);
 }
