@@ -152,4 +152,54 @@ TEST_F(BarsTest, SymbolItemsAreNeverTakenForObjects) {
     EXPECT_EQ(tree.FindNode(1200), wxTreeItemId());
 }
 
+TEST_F(BarsTest, TheFormsFolderNotifiesNobodyButOffersAddForm) {
+    auto& tree = resourceBar->Tree();
+    inspector->SetObject(kOkButton);
+    std::vector<int> offered;
+    tree.SetMenuChooser([&](wxWindow*, wxMenu& menu, const wxPoint&) {
+        for (const wxMenuItem* item : menu.GetMenuItems())
+            if (!item->IsSeparator()) offered.push_back(item->GetId());
+        return wxID_NONE;
+    });
+    wxUIActionSimulator sim;
+    sim.MouseMove(ItemPoint(tree, tree.FindNode(0)));
+    guitest::Pump();
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !offered.empty(); }));
+    EXPECT_NE(std::find(offered.begin(), offered.end(), 20003), offered.end());  // Add Form
+    EXPECT_EQ(inspector->GetObjectId(), kOkButton);
+    EXPECT_EQ(tree.GetSelectedObjectId(), 0);
+}
+
+TEST_F(BarsTest, DeletingAnItemSelectsItsNeighbourOrItsParent) {
+    auto& tree = resourceBar->Tree();
+    const int lines = IdOf("linesString");
+    ASSERT_TRUE(tree.DeleteNode(lines));  // the last child: its previous sibling
+    EXPECT_EQ(tree.GetSelectedObjectId(), kHelloString);
+    EXPECT_EQ(inspector->GetObjectId(), kHelloString);  // a normal selection, announced
+    ASSERT_TRUE(tree.DeleteNode(kHelloString));  // the only child: its parent
+    EXPECT_EQ(tree.GetSelectedObjectId(), Project().StringsFolder()->Id());
+    EXPECT_FALSE(tree.DeleteNode(kHelloString));
+}
+
+TEST_F(BarsTest, DoubleClickOnASourceFileParsesItAgainAndShowsItsSymbols) {
+    auto& tree = sourceBar->Tree();
+    const int sample = IdOf("sample.qc");
+    ASSERT_NE(sample, 0);
+    frame.symbols["sample.qc"].push_back({"", "added", 0, 9});
+    tree.Collapse(tree.FindNode(sample));
+    wxUIActionSimulator sim;
+    sim.MouseMove(ItemPoint(tree, tree.FindNode(sample)));
+    guitest::Pump();
+    sim.MouseDblClick();
+    ASSERT_TRUE(guitest::WaitFor([&] { return tree.IsExpanded(tree.FindNode(sample)); }));
+    std::vector<std::string> children;
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId file = tree.FindNode(sample);
+    for (wxTreeItemId c = tree.GetFirstChild(file, cookie); c.IsOk(); c = tree.GetNextChild(file, cookie))
+        children.push_back(tree.GetItemText(c).utf8_string());
+    EXPECT_EQ(children, (std::vector<std::string>{"main", "helper", "added"}));
+}
+
 }  // namespace
+
