@@ -227,4 +227,18 @@ TEST_F(InspectorTest, BitmapPreviewsReadOnlyRegularBmpFiles) {
         << (Grid().GetSelection() == row) << " " << designers::RowText(row) << " " << (dynamic_cast<designers::CProjectFileProp*>(row) != nullptr);
 }
 
+TEST_F(InspectorTest, ArrowsDoNotMoveTheSelectionWhileTabDoes) {
+    inspector->SetObject(kMainForm);
+    Grid().SelectProperty(Row(ui::kPropX), false);
+    Grid().SetFocus();
+    guitest::Pump();
+    wxUIActionSimulator sim;
+    sim.Char(WXK_DOWN);
+    guitest::Pump();
+    EXPECT_EQ(Grid().GetSelection(), Row(ui::kPropX));
+    sim.Char(WXK_TAB);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == Row(ui::kPropY); }));
+}
+
 }  // namespace
+
