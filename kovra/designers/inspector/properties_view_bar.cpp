@@ -13,6 +13,7 @@
 #include "kovra/designers/inspector/row_description.h"
 #include "kovra/designers/inspector/row_classes.h"
 #include "kovra/model/nodes/source_files.h"
+#include "kovra/model/palm/palm_props.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/services/ide_notify.h"
@@ -238,8 +239,8 @@ void CPropertiesViewBar::OnSourceFileChanged(const std::string& path) {
     const ui::Defined* object = Inspected();
     if (!object) return;
     for (const ui::Defined* o = object; o; o = o->Parent()) {
-        if (!o->HasProp(209)) continue;
-        const std::string source = o->GetProp(209).ToString();
+        if (!o->HasProp(PALM::kPropSource)) continue;
+        const std::string source = o->GetProp(PALM::kPropSource).ToString();
         if (!source.empty() && SourceFileOf(*object) && path.find(source) != std::string::npos) UpdateEventRows();
         return;
     }

@@ -11,6 +11,7 @@
 #include "kovra/designers/inspector/row_classes.h"
 #include "kovra/designers/inspector/row_description.h"
 #include "kovra/model/palm/palm_props.h"
+#include "kovra/project/ide_options.h"
 
 namespace {
 
@@ -238,6 +239,22 @@ TEST_F(InspectorTest, ArrowsDoNotMoveTheSelectionWhileTabDoes) {
     EXPECT_EQ(Grid().GetSelection(), Row(ui::kPropX));
     sim.Char(WXK_TAB);
     EXPECT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == Row(ui::kPropY); }));
+}
+
+TEST_F(InspectorTest, TheBitmapEditorGetsThePathAsOneArgumentWithoutAShell) {
+    const auto folder = std::filesystem::path(projectPath).parent_path();
+    const auto picture = folder / "a b; touch injected.bmp";
+    std::ofstream(picture) << "x";
+    studio->CreateOptions();
+    // An "editor" that removes the file it is given shows what it was given.
+    studio->GetOptions()->SetString(kOptBitmapEditor, "/bin/rm");
+    ASSERT_TRUE(designers::OpenInBitmapEditor(picture.string()));
+    EXPECT_TRUE(guitest::WaitFor([&] { return !std::filesystem::exists(picture); }));
+    guitest::Pump();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "injected.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "injected.bmp"));
+    EXPECT_FALSE(designers::OpenInBitmapEditor((folder / "missing.bmp").string()));
+    EXPECT_FALSE(designers::OpenInBitmapEditor(""));
 }
 
 }  // namespace
