@@ -1,0 +1,121 @@
+#include "kovra/designers/tree/project_resource_bar.h"
+
+#include "kovra/designers/tree/resource_clipboard.h"
+#include "kovra/model/core/xml_form.h"
+#include "kovra/model/nodes/app_res.h"
+#include "kovra/model/nodes/forms.h"
+#include "kovra/model/project_root/project.h"
+#include "kovra/project/dev_studio.h"
+#include "kovra/project/gui/object_clipboard.h"
+#include "kovra/project/services/ide_dispatch.h"
+#include "kovra/project/services/ide_notify.h"
+#include "kovra/project/services/ide_services.h"
+#include "kovra/support/log_file.h"
+
+namespace designers {
+namespace {
+
+ui::Defined* Resolve(int id) {
+    CDevStudio* studio = ide::GetStudio();
+    return studio ? studio->GetPtr(id) : nullptr;
+}
+
+}  // namespace
+
+CProjectResourceBar::CProjectResourceBar(wxWindow* parent) : CProjectTreeBar(parent, ide::kResourceTreeBar) {}
+
+bool CProjectResourceBar::ShowRoot() {
+    CDevStudio* studio = ide::GetStudio();
+    if (!studio) return false;
+    const auto current = studio->GetCurrentProject();
+    if (!current) return false;
+    return ShowRootObject(current->ResourceRoot().Id());
+}
+
+void CProjectResourceBar::ShowProjectTree() {
+    GetLog().Write("Receive Request Show Project Tree");
+    ShowRoot();
+    CDevStudio* studio = ide::GetStudio();
+    const auto current = studio ? studio->GetCurrentProject() : decltype(studio->GetCurrentProject())();
+    if (!current || !current->FormsFolder()) return;
+    const auto& forms = current->FormsFolder()->Children();
+    if (!forms.empty() && forms.front()->HasId()) ide::NotifyObjectSelected(forms.front()->Id(), ide::kResourceTreeBar);
+}
+
+void CProjectResourceBar::Rebuild() {
+    Tree().Hide();
+    Tree().SaveExpandState();
+    ShowRoot();
+    CDevStudio* studio = ide::GetStudio();
+    const auto current = studio ? studio->GetCurrentProject() : decltype(studio->GetCurrentProject())();
+    if (current && current->FormsFolder()) {
+        std::vector<int> forms;
+        for (const auto& form : current->FormsFolder()->Children())
+            if (form->HasId()) forms.push_back(form->Id());
+        for (int id : forms) Tree().UpdateBranch(id);
+    }
+    Tree().RestoreExpandState();
+    Tree().Show();
+    Layout();
+}
+
+void CProjectResourceBar::Copy() {
+    ui::Defined* object = Tree().ObjectOf(Tree().GetSelection());
+    if (!object) return;
+    CObjectClipboard::SetText(ClipboardTextOf({object}));
+}
+
+void CProjectResourceBar::Cut() {
+    ui::Defined* object = Tree().ObjectOf(Tree().GetSelection());
+    CDevStudio* studio = ide::GetStudio();
+    if (!object || !studio || !object->HasId()) return;
+    const int id = object->Id();
+    studio->SuspendUndo();
+    Copy();
+    IdeDispatch(ide::kResourceTreeBar, kActionDeleteObject, id, 0, 0);
+    studio->ResumeUndo();
+    studio->CheckPoint(0);
+}
+
+void CProjectResourceBar::Paste() {
+    const wxTreeItemId item = Tree().GetSelection();
+    if (!item.IsOk() || Tree().IsSymbolItem(item)) return;
+    CDevStudio* studio = ide::GetStudio();
+    ui::Defined* folder = Tree().ObjectOf(item);
+    if (studio && folder && folder->HasId()) {
+        const int folderId = folder->Id();
+        std::unique_ptr<ui::Defined> container;
+        try {
+            container = ui::CreateFromXml(CObjectClipboard::GetText());
+        } catch (const std::exception&) {
+            container.reset();
+        }
+        if (container) {
+            studio->SuspendUndo();
+            auto pasted = TakePastableResources(*container, *folder);
+            std::vector<int> ids;
+            for (auto& object : pasted) {
+                ids.push_back(object->Id());
+                folder->AddChild(std::move(object), true);
+            }
+            // Every pasted object reaches the other bars; the undo step is one for all.
+            for (int id : ids)
+                if (Resolve(id)) ide::NotifyObjectAdded(id);
+            studio->ResumeUndo();
+            studio->CheckPoint(0);
+        }
+        (void)folderId;
+    }
+    Rebuild();
+}
+
+bool CProjectResourceBar::CanCopy() const {
+    const auto* object = dynamic_cast<const ui::Interactable*>(Tree().ObjectOf(Tree().GetSelection()));
+    return object && object->CanCopy();
+}
+
+bool CProjectResourceBar::CanPaste() const {
+    return !CObjectClipboard::IsEmpty() && Tree().ObjectOf(Tree().GetSelection()) != nullptr;
+}
+
+}  // namespace designers

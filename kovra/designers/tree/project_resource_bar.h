@@ -1,0 +1,24 @@
+// The Project bar: the resource tree rooted in the application node, with copy, cut and paste
+// of string and bitmap resources.
+#pragma once
+
+#include "kovra/designers/tree/project_tree_bar.h"
+
+namespace designers {
+
+class CProjectResourceBar : public CProjectTreeBar {
+public:
+    explicit CProjectResourceBar(wxWindow* parent);
+
+    bool ShowRoot() override;
+    void ShowProjectTree() override;
+    void Rebuild() override;
+
+    void Copy() override;
+    void Cut() override;
+    void Paste() override;
+    bool CanCopy() const override;
+    bool CanPaste() const override;
+};
+
+}  // namespace designers

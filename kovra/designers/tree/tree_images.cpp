@@ -1,0 +1,42 @@
+#include "kovra/designers/tree/tree_images.h"
+
+#include <wx/dcmemory.h>
+#include <wx/imaglist.h>
+
+namespace designers {
+namespace {
+
+// Folders, nodes of the application, controls and symbols each get a colour of their own, so
+// that kinds stand apart at a glance.
+wxColour ColourOf(int index) {
+    if (index >= 29) return wxColour(128, 0, 128);  // symbols
+    if (index >= 20) return wxColour(0, 110, 0);    // resources and files
+    if (index >= 3) return wxColour(0, 70, 160);    // controls
+    return wxColour(170, 110, 0);                   // application, icon, forms
+}
+
+}  // namespace
+
+wxImageList* MakeTreeImages() {
+    auto* images = new wxImageList(16, 16, true, kTreeImageCount);
+    for (int i = 0; i < kTreeImageCount; ++i) {
+        wxBitmap bitmap(16, 16, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetPen(wxPen(ColourOf(i)));
+            dc.SetBrush(wxBrush(ColourOf(i).ChangeLightness(160)));
+            if (i >= 29) {
+                const wxPoint diamond[] = {{8, 2}, {14, 8}, {8, 14}, {2, 8}};
+                dc.DrawPolygon(4, diamond);
+            } else {
+                dc.DrawRectangle(2, 3, 12, 10);
+            }
+        }
+        images->Add(bitmap, *wxWHITE);
+    }
+    return images;
+}
+
+}  // namespace designers

@@ -1,0 +1,261 @@
+// The real inspector next to the real trees: rows by category and alphabetically, edits through
+// the grid's editors with their checks, balloons and undo steps, and the event rows' buttons.
+#include <gtest/gtest.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "bars_fixture.h"
+#include "kovra/designers/inspector/properties_list.h"
+#include "kovra/designers/inspector/property_rows.h"
+#include "kovra/designers/inspector/row_classes.h"
+#include "kovra/designers/inspector/row_description.h"
+#include "kovra/model/palm/palm_props.h"
+#include "kovra/project/ide_options.h"
+
+namespace {
+
+class InspectorTest : public BarsTest {
+protected:
+    void SetUp() override {
+        BarsTest::SetUp();
+        Object(kMainForm)->SetInt(ui::kPropX, 20);
+    }
+
+    designers::CPropertiesList& Grid() { return inspector->Grid(); }
+    wxPGProperty* Row(int propId) { return Grid().RowOfProperty(propId); }
+
+    // Types the text into the row's editor and presses Enter.
+    void Type(int propId, const wxString& text) {
+        wxPGProperty* row = Row(propId);
+        ASSERT_NE(row, nullptr) << propId;
+        Grid().SelectProperty(row, true);
+        guitest::Pump();
+        auto* editor = wxDynamicCast(Grid().GetEditorControl(), wxTextCtrl);
+        ASSERT_NE(editor, nullptr) << propId;
+        editor->SetFocus();
+        editor->SetValue(text);
+        guitest::Pump();
+        wxUIActionSimulator sim;
+        sim.Char(WXK_RETURN);
+        guitest::Pump();
+    }
+
+    // Clicks the value cell of the row.
+    void ClickValue(wxPGProperty* row) {
+        Grid().EnsureVisible(row);
+        guitest::Pump();
+        const wxRect rect = Grid().GetPropertyRect(row, row);
+        const wxPoint at = Grid().CalcScrolledPosition(wxPoint(Grid().GetSplitterPosition() + 15, rect.y + rect.height / 2));
+        wxUIActionSimulator sim;
+        sim.MouseMove(Grid().ClientToScreen(at));
+        guitest::Pump();
+        sim.MouseClick();
+        guitest::Pump();
+    }
+
+    void DoubleClickValue(wxPGProperty* row) {
+        Grid().EnsureVisible(row);
+        guitest::Pump();
+        const wxRect rect = Grid().GetPropertyRect(row, row);
+        const wxPoint at = Grid().CalcScrolledPosition(wxPoint(Grid().GetSplitterPosition() + 15, rect.y + rect.height / 2));
+        wxUIActionSimulator sim;
+        sim.MouseMove(Grid().ClientToScreen(at));
+        guitest::Pump();
+        sim.MouseDblClick();
+        guitest::Pump();
+    }
+
+    wxPGProperty* EventRow(const std::string& name) {
+        return Grid().GetPropertyByName(wxString(designers::kEventRowPrefix) + name);
+    }
+
+    std::vector<std::string> Captions(bool categories) {
+        std::vector<std::string> labels;
+        for (auto it = Grid().GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it)
+            if ((*it)->IsCategory() == categories) labels.push_back((*it)->GetLabel().utf8_string());
+        return labels;
+    }
+};
+
+TEST_F(InspectorTest, AFormByCategoryAndAlphabetically) {
+    inspector->SetObject(kMainForm);
+    EXPECT_EQ(Captions(true), (std::vector<std::string>{"Size", "Attributes", "Event Handlers"}));
+    EXPECT_EQ(designers::PropertyRowId(Grid().GetFirstChild(Grid().GetPropertyByName("group10000"))), ui::kPropX);
+    EXPECT_FALSE(Row(PALM::kPropHelp)->IsEnabled());  // hidden while not modal
+
+    inspector->SetAlphabetic(true);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Captions(true).size() == 1; }));
+    std::vector<std::string> rows;
+    for (auto it = Grid().GetIterator(wxPG_ITERATE_PROPERTIES); !it.AtEnd(); ++it)
+        if (designers::PropertyRowId(*it) >= 0) rows.push_back((*it)->GetLabel().utf8_string());
+    ASSERT_GT(rows.size(), 5u);
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
+    inspector->SetAlphabetic(false);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Captions(true).size() == 3; }));
+}
+
+TEST_F(InspectorTest, ModalTrueEnablesHelpAndDefaultButtonAndDisablesMenuBar) {
+    inspector->SetObject(kMainForm);
+    const size_t steps = studio->UndoCount();
+    Grid().ChangePropertyValue(Row(PALM::kPropModal), wxVariant(0L));  // "True"
+    EXPECT_TRUE(Object(kMainForm)->GetProp(PALM::kPropModal).GetBool());
+    ASSERT_TRUE(guitest::WaitFor([&] { return Row(PALM::kPropHelp)->IsEnabled(); }));
+    EXPECT_TRUE(Row(PALM::kPropDefaultButton)->IsEnabled());
+    EXPECT_FALSE(Row(PALM::kPropMenuBar)->IsEnabled());
+    EXPECT_EQ(studio->UndoCount(), steps + 1);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Journaled("form.ShowObject(1000)"); }));
+}
+
+TEST_F(InspectorTest, XOfAControlIsTypedRelativeToItsForm) {
+    inspector->SetObject(kTitleLabel);
+    EXPECT_EQ(designers::RowText(Row(ui::kPropX)), "-10");  // 10 on a form at 20
+    const size_t steps = studio->UndoCount();
+    Type(ui::kPropX, "10");
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(kTitleLabel)->GetProp(ui::kPropX).GetInt() == 30; }));
+    EXPECT_EQ(studio->UndoCount(), steps + 1);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Journaled("form.InvalidateObject(1001)"); }));
+}
+
+TEST_F(InspectorTest, ADuplicateNameShowsTheBalloonAndChangesNothing) {
+    inspector->SetObject(kTitleLabel);
+    const size_t steps = studio->UndoCount();
+    Type(ui::kPropName, "okButton");
+    ASSERT_TRUE(guitest::WaitFor([&] { return !controls::ShownInputErrors().empty(); }));
+    EXPECT_EQ(controls::ShownInputErrors().back().text, "Name okButton is already in use");
+    EXPECT_EQ(Object(kTitleLabel)->Name(), "titleLabel");
+    EXPECT_EQ(designers::RowText(Row(ui::kPropName)), "titleLabel");
+    EXPECT_EQ(resourceBar->Tree().GetNodeText(kTitleLabel), "titleLabel");
+    EXPECT_EQ(studio->UndoCount(), steps);
+
+    // A good name goes through and reaches the tree.
+    Grid().ChangePropertyValue(Row(ui::kPropName), wxVariant("caption"));
+    EXPECT_EQ(Object(kTitleLabel)->Name(), "caption");
+    EXPECT_TRUE(guitest::WaitFor([&] { return resourceBar->Tree().GetNodeText(kTitleLabel) == "caption"; }));
+}
+
+TEST_F(InspectorTest, AddAppendsTheStubAndTheRowTurnsIntoGotoWhichOpensTheHandler) {
+    if (Object(kMainForm)->GetProp(PALM::kPropSource).GetString().empty())
+        Object(kMainForm)->SetString(PALM::kPropSource, "mainForm.qc");
+    inspector->RefreshProperties(kMainForm);
+    wxPGProperty* row = EventRow("onopen");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(designers::RowText(row), "Add");
+
+    ClickValue(row);
+    ASSERT_TRUE(guitest::WaitFor([&] { return designers::RowText(EventRow("onopen")) == "Goto"; }));
+    ASSERT_EQ(frame.appended.size(), 1u);
+    EXPECT_NE(frame.appended[0].find("handler mainForm.onopen()"), std::string::npos);
+
+    journal.clear();
+    ClickValue(EventRow("onopen"));
+    const std::string path = (std::filesystem::path(projectPath).parent_path() / "mainForm.qc").string();
+    EXPECT_TRUE(guitest::WaitFor([&] { return Journaled("frame.GotoLine(" + path + ":40)"); }));
+    EXPECT_EQ(frame.appended.size(), 1u);
+}
+
+TEST_F(InspectorTest, TheJumpCarriesItsOwnSymbolPastTheRowsEnd) {
+    if (Object(kMainForm)->GetProp(PALM::kPropSource).GetString().empty())
+        Object(kMainForm)->SetString(PALM::kPropSource, "mainForm.qc");
+    frame.symbols["mainForm.qc"] = {{"mainForm", "onclose", 2, 12}};
+    inspector->RefreshProperties(kMainForm);
+    auto* row = dynamic_cast<designers::CPropEventHandler*>(EventRow("onclose"));
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->HandlerExists());
+    row->Activate();
+    inspector->Clear();  // the row is gone before the jump is made
+    const std::string path = (std::filesystem::path(projectPath).parent_path() / "mainForm.qc").string();
+    EXPECT_TRUE(guitest::WaitFor([&] { return Journaled("frame.GotoLine(" + path + ":12)"); }));
+}
+
+TEST_F(InspectorTest, RowsShowValuesChangedElsewhereRelativeToTheParent) {
+    inspector->SetObject(kTitleLabel);
+    // A drag in the form designer moves the label to 45 on the form at 20.
+    Object(kTitleLabel)->SetInt(ui::kPropX, 45);
+    ide::NotifyObjectRefreshed(kTitleLabel, 1, ide::kFormDesignerBar);
+    studio->CheckPoint(kTitleLabel);
+    EXPECT_EQ(designers::RowText(Row(ui::kPropX)), "25");
+
+    Grid().ChangePropertyValue(Row(ui::kPropX), wxVariant(0L));
+    ASSERT_EQ(Object(kTitleLabel)->GetProp(ui::kPropX).GetInt(), 20);
+    guitest::Pump();
+    studio->Undo();
+    EXPECT_TRUE(guitest::WaitFor([&] { return designers::RowText(inspector->Grid().RowOfProperty(ui::kPropX)) == "25"; }));
+}
+
+TEST_F(InspectorTest, ALongTextIsEditedInTheBoxAndStoredEscaped) {
+    inspector->SetObject(kHelloString);
+    wxPGProperty* row = Row(ui::kPropText);
+    ASSERT_NE(dynamic_cast<designers::CLongStringProp*>(row), nullptr);
+    dialogs.inputs = {"first\r\nsecond"};
+    const size_t steps = studio->UndoCount();
+    DoubleClickValue(row);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(kHelloString)->GetProp(ui::kPropText).GetString() == "first\\nsecond"; }))
+        << Object(kHelloString)->GetProp(ui::kPropText).GetString();
+    ASSERT_FALSE(dialogs.requests.empty());
+    EXPECT_EQ(dialogs.requests.back().dialogId, ide::kInputBoxLongText);
+    EXPECT_EQ(dialogs.requests.back().title, "Enter Text");
+    EXPECT_EQ(studio->UndoCount(), steps + 1);
+}
+
+TEST_F(InspectorTest, BitmapPreviewsReadOnlyRegularBmpFiles) {
+    const auto folder = std::filesystem::path(projectPath).parent_path();
+    ASSERT_TRUE(wxImage(4, 3).SaveFile((folder / "pic.bmp").string(), wxBITMAP_TYPE_BMP));
+    std::filesystem::create_directories(folder / "folder.bmp");
+    std::ofstream(folder / "pic.png") << "not a bmp";
+    const auto image = designers::LoadBitmapPreview((folder / "pic.bmp").string());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 4);
+    EXPECT_EQ(image->height, 3);
+    EXPECT_FALSE(designers::LoadBitmapPreview((folder / "folder.bmp").string()));
+    EXPECT_FALSE(designers::LoadBitmapPreview((folder / "pic.png").string()));
+    EXPECT_FALSE(designers::LoadBitmapPreview((folder / "missing.bmp").string()));
+
+    // Selecting a bitmap row with that file shows the picture under the grid.
+    const int logo = 1100;
+    Object(logo)->SetString(39, (folder / "pic.bmp").string());
+    inspector->SetObject(logo);
+    // A click on the row's name selects it.
+    wxPGProperty* row = Row(39);
+    Grid().EnsureVisible(row);
+    guitest::Pump();
+    const wxRect rect = Grid().GetPropertyRect(row, row);
+    wxUIActionSimulator sim;
+    sim.MouseMove(Grid().ClientToScreen(Grid().CalcScrolledPosition(wxPoint(Grid().GetSplitterPosition() / 2, rect.y + rect.height / 2))));
+    guitest::Pump();
+    sim.MouseClick();
+    EXPECT_TRUE(guitest::WaitFor([&] { return inspector->Description().HasPreview(); }))
+        << (Grid().GetSelection() == row) << " " << designers::RowText(row) << " " << (dynamic_cast<designers::CProjectFileProp*>(row) != nullptr);
+}
+
+TEST_F(InspectorTest, ArrowsDoNotMoveTheSelectionWhileTabDoes) {
+    inspector->SetObject(kMainForm);
+    Grid().SelectProperty(Row(ui::kPropX), false);
+    Grid().SetFocus();
+    guitest::Pump();
+    wxUIActionSimulator sim;
+    sim.Char(WXK_DOWN);
+    guitest::Pump();
+    EXPECT_EQ(Grid().GetSelection(), Row(ui::kPropX));
+    sim.Char(WXK_TAB);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == Row(ui::kPropY); }));
+}
+
+TEST_F(InspectorTest, TheBitmapEditorGetsThePathAsOneArgumentWithoutAShell) {
+    const auto folder = std::filesystem::path(projectPath).parent_path();
+    const auto picture = folder / "a b; touch injected.bmp";
+    std::ofstream(picture) << "x";
+    studio->CreateOptions();
+    // An "editor" that removes the file it is given shows what it was given.
+    studio->GetOptions()->SetString(kOptBitmapEditor, "/bin/rm");
+    ASSERT_TRUE(designers::OpenInBitmapEditor(picture.string()));
+    EXPECT_TRUE(guitest::WaitFor([&] { return !std::filesystem::exists(picture); }));
+    guitest::Pump();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "injected.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "injected.bmp"));
+    EXPECT_FALSE(designers::OpenInBitmapEditor((folder / "missing.bmp").string()));
+    EXPECT_FALSE(designers::OpenInBitmapEditor(""));
+}
+
+}  // namespace
+

@@ -1,0 +1,113 @@
+// The rules of the small controls and the input box, without a display: the balloon's time,
+// the character filter, the paragraph's lines and the verdict on OK.
+#include <gtest/gtest.h>
+
+#include "kovra/project/services/input_check.h"
+#include "kovra/workbench/controls/balloon_time.h"
+#include "kovra/workbench/controls/char_filter.h"
+#include "kovra/workbench/controls/paragraph_layout.h"
+#include "kovra/workbench/dialogs/input_verdict.h"
+
+namespace {
+
+TEST(BalloonTime, GrowsWithWholeRunsOfFifteenCharacters) {
+    const struct {
+        size_t length;
+        int ms;
+    } cases[] = {{0, 2500}, {15, 2500}, {16, 2500}, {29, 2500}, {30, 5000}, {45, 7500}};
+    for (const auto& c : cases) EXPECT_EQ(controls::GetBalloonDisplayTime(std::string(c.length, 'x')), c.ms) << c.length;
+}
+
+TEST(CharFilter, AllowedSetWinsAndBackspacePasses) {
+    controls::CharFilter filter;
+    filter.SetAllowed(wxString("0123456789"));
+    filter.SetForbidden(wxString("5"));
+    EXPECT_FALSE(filter.AcceptsTyped('a'));
+    EXPECT_TRUE(filter.AcceptsTyped('5'));
+    EXPECT_TRUE(filter.AcceptsTyped(wxUniChar(8)));
+    EXPECT_EQ(filter.Filter("a1b2c3"), "123");
+}
+
+TEST(CharFilter, ForbiddenSetAppliesWithoutAllowedAndEmptySetsFilterNothing) {
+    controls::CharFilter filter;
+    EXPECT_EQ(filter.Filter("a/b:c"), "a/b:c");
+    filter.SetForbidden(wxString("/:"));
+    EXPECT_FALSE(filter.AcceptsTyped('/'));
+    EXPECT_EQ(filter.Filter("a/b:c"), "abc");
+    filter.SetAllowed(wxString());  // active but empty: the forbidden set still rules
+    EXPECT_EQ(filter.Filter("a/b"), "ab");
+    filter.SetForbidden(std::nullopt);
+    EXPECT_EQ(filter.Filter("a/b"), "a/b");
+}
+
+// Every character is 6 wide and 10 high.
+controls::TextExtent Fixed(const std::string& text) { return {static_cast<int>(text.size()) * 6, 10}; }
+
+TEST(Paragraph, LineBreaksFlowIntoOneParagraph) {
+    const auto words = controls::SplitParagraphWords("one\r\ntwo\n  three");
+    ASSERT_EQ(words.size(), 3u);
+    EXPECT_EQ(words[0], "one ");
+    EXPECT_EQ(words[2], "three");
+    const auto lines = controls::LayoutParagraph(words, 200, 100, controls::ParagraphAlign::Left, Fixed);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].text, "one two three");
+    EXPECT_EQ(lines[0].x, 2);
+}
+
+TEST(Paragraph, WrapsAndEndsWithEllipsisWhenTheHeightRunsOut) {
+    const auto words = controls::SplitParagraphWords("aaaa bbbb cccc dddd eeee ffff gggg hhhh");
+    // Two words to a line; the third line has no room for a fourth, so it ends with "...".
+    const auto lines = controls::LayoutParagraph(words, 62, 35, controls::ParagraphAlign::Left, Fixed);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].text, "aaaa bbbb ");
+    EXPECT_EQ(lines[1].text, "cccc dddd ");
+    EXPECT_EQ(lines[2].text, "eeee ...");
+    EXPECT_EQ(lines[2].y, 22);
+}
+
+TEST(Paragraph, CentreAndRightAlignment) {
+    const auto words = controls::SplitParagraphWords("ab");
+    EXPECT_EQ(controls::LayoutParagraph(words, 100, 100, controls::ParagraphAlign::Centre, Fixed)[0].x, 2 + (100 - 14) / 2);
+    EXPECT_EQ(controls::LayoutParagraph(words, 100, 100, controls::ParagraphAlign::Right, Fixed)[0].x, 100 - 14 - 2);
+}
+
+class RefuseTaken : public CInputCheck {
+public:
+    bool Check(const std::string& value, std::string& error) override {
+        if (value != "taken") return true;
+        error = "Name taken is already in use";
+        return false;
+    }
+};
+
+TEST(InputVerdict, EmptyThenPatternThenCheck) {
+    RefuseTaken check;
+    const std::string pattern = "[a-zA-Z_][a-zA-Z_0-9]*";
+    const struct {
+        std::string value;
+        bool allowEmpty;
+        bool accepted;
+        std::string message;
+    } cases[] = {
+        {"", false, false, workbench::kEmptyValueMessage},
+        {"", true, false, "help"},  // allowed empty, but the pattern wants a letter
+        {"1a", false, false, "help"},
+        {"taken", false, false, "Name taken is already in use"},
+        {"fine_1", false, true, ""},
+    };
+    for (const auto& c : cases) {
+        const auto verdict = workbench::JudgeInput(c.value, c.allowEmpty, pattern, "help", &check);
+        EXPECT_EQ(verdict.accepted, c.accepted) << c.value;
+        EXPECT_EQ(verdict.message, c.message) << c.value;
+    }
+    EXPECT_FALSE(workbench::JudgeInput("", false, ".{5}", "", nullptr).accepted);
+    EXPECT_TRUE(workbench::JudgeInput("", true, ".{5}", "", nullptr).accepted);
+}
+
+TEST(InputVerdict, FolderEndsWithExactlyOneSeparator) {
+    EXPECT_EQ(workbench::FolderWithOneSeparator("/"), "/");
+    EXPECT_EQ(workbench::FolderWithOneSeparator("/home/x//"), "/home/x/");
+    EXPECT_EQ(workbench::FolderWithOneSeparator("/home/x"), "/home/x/");
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The filtering edit field in a real window: typed, pasted, middle-clicked and dropped text all
+// pass its character rule.
+#include <gtest/gtest.h>
+#include <wx/clipbrd.h>
+#include <wx/frame.h>
+#include <wx/uiaction.h>
+
+#include "kovra/workbench/controls/focus_edit_ctrl.h"
+#include "tests/gui_support/gui_test.h"
+
+namespace {
+
+class FocusEditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame = new wxFrame(nullptr, wxID_ANY, "edit", wxPoint(50, 50), wxSize(300, 120));
+        edit = new CFocusEditCtrl(frame, wxID_ANY);
+        frame->Show();
+        ASSERT_TRUE(guitest::WaitFor([&] { return frame->IsShownOnScreen(); }));
+        edit->SetFocus();
+        guitest::Pump();
+    }
+    void TearDown() override {
+        frame->Destroy();
+        guitest::Pump();
+    }
+    static void PutOnClipboard(const wxString& text, bool primary) {
+        wxClipboardLocker lock;
+        wxTheClipboard->UsePrimarySelection(primary);
+        wxTheClipboard->SetData(new wxTextDataObject(text));
+        wxTheClipboard->UsePrimarySelection(false);
+    }
+
+    wxFrame* frame = nullptr;
+    CFocusEditCtrl* edit = nullptr;
+};
+
+TEST_F(FocusEditTest, DigitsOnlyDropsTypedLettersButKeepsBackspace) {
+    edit->SetAllowedChars(wxString("0123456789"));
+    wxUIActionSimulator sim;
+    sim.Text("a1b2");
+    ASSERT_TRUE(guitest::WaitFor([&] { return edit->GetValue() == "12"; })) << edit->GetValue();
+    sim.Char(WXK_BACK);
+    EXPECT_TRUE(guitest::WaitFor([&] { return edit->GetValue() == "1"; })) << edit->GetValue();
+}
+
+TEST_F(FocusEditTest, PastedTextIsFilteredWhileUnfilteredEditsTakeItAll) {
+    PutOnClipboard("x7y8", false);
+    edit->SetAllowedChars(wxString("0123456789"));
+    wxUIActionSimulator sim;
+    sim.Char('v', wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return edit->GetValue() == "78"; })) << edit->GetValue();
+    edit->SetAllowedChars(std::nullopt);
+    edit->Clear();
+    edit->PasteFiltered();
+    EXPECT_EQ(edit->GetValue(), "x7y8");
+}
+
+TEST_F(FocusEditTest, MiddleClickPastesThePrimarySelectionFiltered) {
+    PutOnClipboard("a/b/c", true);
+    edit->SetForbiddenChars(wxString("/"));
+    wxUIActionSimulator sim;
+    sim.MouseMove(edit->GetScreenRect().GetPosition() + wxPoint(10, 5));
+    guitest::Pump();
+    sim.MouseClick(wxMOUSE_BTN_MIDDLE);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !edit->GetValue().empty(); }));
+    EXPECT_EQ(edit->GetValue(), "abc");
+}
+
+TEST_F(FocusEditTest, DroppedFilesGiveTheFirstPathAndDroppedTextIsFiltered) {
+    edit->SetForbiddenChars(wxString("#"));
+    wxArrayString files;
+    files.Add("/tmp/one#1.bmp");
+    files.Add("/tmp/two.bmp");
+    files.Add("/tmp/three.bmp");
+    EXPECT_TRUE(edit->DropFiles(files));
+    EXPECT_EQ(edit->GetValue(), "/tmp/one1.bmp");
+    edit->Clear();
+    edit->DropText("a#b");
+    EXPECT_EQ(edit->GetValue(), "ab");
+    edit->EnableFileDrop(false);
+    edit->Clear();
+    EXPECT_FALSE(edit->DropFiles(files));
+    EXPECT_EQ(edit->GetValue(), "");
+}
+
+}  // namespace
