@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kZoomSection = "UserPreference";
 constexpr const char* kZoomValue = "ZoomFormDesign";
-constexpr ui::Color kDesignerBackground = 0xE0E0E0;
+constexpr ui::Color kDesignerBackground = 0xFFFFFF;
 
 bool IsMenuObject(const ui::Defined* object) {
     return dynamic_cast<const ui::MenuBar*>(object) || dynamic_cast<const ui::Menu*>(object) ||

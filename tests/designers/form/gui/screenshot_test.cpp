@@ -1,0 +1,56 @@
+// The picture of the form designer for the README: the demo form with every control kind at
+// zoom 2, with the grid drawn and one control selected.
+#include <gtest/gtest.h>
+
+#include "designer_fixture.h"
+#include "kovra/model/core/factory.h"
+#include "kovra/model/nodes/forms.h"
+
+#include <algorithm>
+
+namespace designers::test {
+namespace {
+
+const char* const kControlClasses[] = {"PALM::Label",    "PALM::Field",    "PALM::Button",   "PALM::PushButton",
+                                       "PALM::RepeatButton", "PALM::CheckBox", "PALM::Popup", "PALM::List",
+                                       "PALM::Selector", "PALM::Bitmap",   "PALM::Graffiti", "PALM::Scroll",
+                                       "PALM::Gadget",   "PALM::Slider"};
+
+// The demo form: every control kind in two columns below the title, each at its default size
+// (the tall ones kept short enough to fit).
+int AddDemoForm(ui::Defined& folder) {
+    auto* form = folder.AddChild(ui::OwnedCast<ui::Defined>(ui::CreateByClassName("PALM::Form")));
+    form->SetString(201, "Demo every kind");
+    int x = 4, y = 18;
+    for (const char* name : kControlClasses) {
+        auto* control = dynamic_cast<ui::IDrawable*>(form->AddChild(ui::OwnedCast<ui::Defined>(ui::CreateByClassName(name))));
+        control->ResetRect();
+        ui::Rect r = control->GetRect();
+        const int w = std::min(std::max(r.Width(), 12), 46), h = std::min(std::max(r.Height(), 10), 30);
+        if (y + h > 156) {
+            x += 54;
+            y = 18;
+        }
+        control->SetRect({x, y, x + w, y + h});
+        y += h + 4;
+    }
+    form->Refresh();
+    return form->Id();
+}
+
+TEST_F(DesignerGuiTest, TheFormDesignerAtZoomTwoWithTheDemoForm) {
+    const int form = AddDemoForm(*studio->GetCurrentProject()->FormsFolder());
+    designer->SetDrawGrid(true);
+    designer->SetZoom(2);
+    designer->ShowObject(form);
+    const int button = Object(form)->Children()[2]->Id();
+    designer->ShowObject(button);
+    designer->Refresh();
+    guitest::Pump();
+    EXPECT_EQ(designer->ShownFormId(), form);
+    EXPECT_EQ(designer->Tracker().SelectedIds(), std::vector<int>{button});
+    EXPECT_TRUE(guitest::CaptureWindow(designer, std::string(KOVRA_SOURCE_DIR) + "/docs/form_designer.png"));
+}
+
+}  // namespace
+}  // namespace designers::test
