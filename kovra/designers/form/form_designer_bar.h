@@ -42,8 +42,8 @@ public:
     void SetGridSize(int width, int height);
     void SetDrawGrid(bool on);
     void SetSnapToGrid(bool on);
-    // Grid options from the project service's options.
-    void ReadGridOptions();
+    // Grid options from the project service's options (at start-up and after the options dialog).
+    void ReadGridOptions() override;
     void DropToolboxControl(const ui::Point& point);
     void RunContextCommand(int command, int objectId, const ui::Point& point);
 

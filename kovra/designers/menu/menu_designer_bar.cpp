@@ -137,6 +137,8 @@ void CMenuDesignerBar::DragFinished(const DragOutcome& outcome) {
 
 void CMenuDesignerBar::DeleteKey() {
     const std::vector<int> ids = Tracker().SelectedIds();
+    if (ids.empty()) return;
+    UndoGesture gesture;  // one step for the whole key press
     for (int id : ids) IdeDispatch(ide::kFormDesignerBar, kActionDeleteObject, id, 0, 0);
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "kovra/designers/form/context_entries.h"
+
 #include "tracker_scene.h"
 
 namespace designers::test {
@@ -82,6 +86,33 @@ TEST(ToolAction, ToolsMapToTheAddActions) {
     EXPECT_EQ(ToolAction(14), 20017);
     EXPECT_EQ(ToolAction(15), 0);
     EXPECT_EQ(ToolAction(-1), 0);
+}
+
+}  // namespace
+}  // namespace designers::test
+
+
+namespace designers::test {
+namespace {
+
+TEST(ContextEntries, PasteOnlyWhenSomethingCanBePastedAndAlignmentWithSeveralSelected) {
+    TrackerScene scene;
+    auto commands = [](const std::vector<ContextEntry>& entries) {
+        std::vector<int> ids;
+        for (const auto& e : entries) ids.push_back(e.command);
+        return ids;
+    };
+    const auto plain = commands(BuildContextEntries(scene.form.get(), false, false));
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), ui::kActionPaste), 0);
+    const auto withPaste = commands(BuildContextEntries(scene.form.get(), true, false));
+    EXPECT_EQ(std::count(withPaste.begin(), withPaste.end(), ui::kActionPaste), 1);
+    const auto aligned = BuildContextEntries(scene.form.get(), false, true);
+    ASSERT_GE(aligned.size(), 8u);
+    const std::vector<ContextEntry> tail(aligned.end() - 8, aligned.end());
+    EXPECT_EQ(commands(tail), (std::vector<int>{0, kAlignTop, kAlignBottom, kAlignLeft, kAlignRight, 0, kAlignWidth, kAlignHeight}));
+    EXPECT_EQ(tail[1].text, "Align Top");
+    EXPECT_EQ(tail[7].text, "Align Height");
+    EXPECT_TRUE(BuildContextEntries(nullptr, true, false).empty());
 }
 
 }  // namespace

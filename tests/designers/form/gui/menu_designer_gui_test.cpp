@@ -102,8 +102,10 @@ TEST_F(MenuDesignerGui, ArrowKeysDoNothingAndDeleteDeletesEverySelectedItem) {
     guitest::Pump();
     EXPECT_EQ(RectOf(kUndoItem), before);
     menus->Tracker().Select(menus->Tracker().FindRect(Object(editMenu)->Children()[1]->Id()));
+    const std::size_t steps = studio->UndoCount();
     sim.Char(WXK_DELETE);
     ASSERT_TRUE(guitest::WaitFor([this] { return Object(editMenu)->Children().empty(); }));
+    EXPECT_EQ(studio->UndoCount(), steps + 1);
 }
 
 TEST_F(MenuDesignerGui, CopiedItemsPasteAtTheEndOfTheFirstMenu) {
