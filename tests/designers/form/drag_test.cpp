@@ -70,3 +70,20 @@ TEST_F(Drag, TheMenuDesignerDoesNotDragItsBar) {
 
 }  // namespace
 }  // namespace designers::test
+
+namespace designers::test {
+namespace {
+
+TEST(RefreshObject, ChildrenFollowAnObjectMovedElsewhere) {
+    TrackerScene scene;
+    const int outer = scene.Add("PALM::Button", {10, 10, 50, 30});
+    const int inner = scene.Add("PALM::Label", {12, 12, 20, 20}, scene.Object(outer));
+    scene.Track();
+    scene.Object(outer)->SetInt(ui::kPropX, 30);  // as the inspector writes it
+    scene.tracker.RefreshObject(outer);
+    EXPECT_EQ(scene.RectOf(inner), (ui::Rect{32, 12, 40, 20}));
+    EXPECT_EQ(scene.tracker.FindRect(outer)->Rect(), (ui::Rect{30, 10, 70, 30}));
+}
+
+}  // namespace
+}  // namespace designers::test

@@ -87,6 +87,36 @@ TEST_F(FormDesignerGui, TheRightButtonDuringADragCancelsItToo) {
     EXPECT_EQ(studio->UndoCount(), steps);
 }
 
+TEST_F(FormDesignerGui, ALostCaptureEndsTheDragWhereTheLastStepPutIt) {
+    const std::size_t steps = studio->UndoCount();
+    sim.MouseMove(Screen(designer, 130, 290));
+    guitest::Pump();
+    sim.MouseDown();
+    guitest::Pump();
+    sim.MouseMove(Screen(designer, 150, 270));
+    ASSERT_TRUE(guitest::WaitFor([this] { return RectOf(kOkButton).left == 70; }));
+    wxMouseCaptureLostEvent lost(designer->GetId());
+    lost.SetEventObject(designer);
+    designer->GetEventHandler()->ProcessEvent(lost);
+    EXPECT_FALSE(designer->Tracker().IsDragging());
+    sim.MouseUp();
+    guitest::Pump();
+    EXPECT_EQ(RectOf(kOkButton), (ui::Rect{70, 130, 110, 142}));
+    EXPECT_EQ(studio->UndoCount(), steps + 1);
+}
+
+TEST_F(FormDesignerGui, ClicksHitTheControlUnderTheMouseEvenWhenTheyWouldSnapOffIt) {
+    designer->SetDrawGrid(true);
+    designer->SetSnapToGrid(true);
+    designer->ShowObject(kTitleLabel);
+    // Form point (99, 151) lies on the OK button's last row; snapped it would be (96, 152).
+    sim.MouseMove(Screen(designer, 198, 302));
+    guitest::Pump();
+    sim.MouseClick();
+    ASSERT_TRUE(guitest::WaitFor([this] { return designer->Tracker().SelectedIds() == std::vector<int>{kOkButton}; }));
+    EXPECT_EQ(RectOf(kOkButton), (ui::Rect{60, 140, 100, 152}));
+}
+
 TEST_F(FormDesignerGui, ThreeRightArrowsMoveByThreeAsOneUndoStep) {
     designer->ShowObject(kTitleLabel);
     const ui::Rect start = RectOf(kTitleLabel);
