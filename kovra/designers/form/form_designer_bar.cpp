@@ -14,6 +14,7 @@
 #include "kovra/model/menu/menu_item.h"
 #include "kovra/project/gui/object_clipboard.h"
 #include "kovra/project/profile.h"
+#include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/ide_dispatch.h"
 #include "kovra/project/services/ide_services.h"
 
@@ -108,6 +109,8 @@ void CFormDesignerBar::Reload() {
 void CFormDesignerBar::SetZoom(int zoom) {
     zoom_ = zoom > 0 ? zoom : 1;
     Refresh(false);
+    // The menu designer shows its bar at this zoom too.
+    if (auto* menus = dynamic_cast<wxWindow*>(ide::bars::MenuDesigner())) menus->Refresh(false);
 }
 
 void CFormDesignerBar::SetGridSize(int width, int height) { grid_.SetCell(width, height); }
