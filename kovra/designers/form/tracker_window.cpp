@@ -29,6 +29,8 @@ TrackerWindow::TrackerWindow(wxWindow* parent, int mode)
     tracker_.SetRepaint([this] { Refresh(false); });
     Bind(wxEVT_PAINT, &TrackerWindow::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &TrackerWindow::OnLeftDown, this);
+    // A quick second press arrives as a double click; it is a press like any other here.
+    Bind(wxEVT_LEFT_DCLICK, &TrackerWindow::OnLeftDown, this);
     Bind(wxEVT_LEFT_UP, &TrackerWindow::OnLeftUp, this);
     Bind(wxEVT_MOTION, &TrackerWindow::OnMotion, this);
     Bind(wxEVT_RIGHT_DOWN, &TrackerWindow::OnRightDown, this);

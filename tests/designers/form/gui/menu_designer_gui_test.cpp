@@ -74,6 +74,23 @@ TEST_F(MenuDesignerGui, ReorderingWithinAMenuIsOneUndoStep) {
     EXPECT_EQ(Object(editMenu)->Children().front()->Id(), kUndoItem);
 }
 
+TEST_F(MenuDesignerGui, AMenuDraggedPastItsNeighbourInTheStripSwapsAndBelowItSpringsBack) {
+    const std::size_t steps = studio->UndoCount();
+    const wxPoint edit = CentreOf(editMenu);
+    const ui::Rect view = RectOf(viewMenu);
+    // Dropped below the strip: the order stays and the menu goes back to its place.
+    Drag(menus, edit, {wxPoint(edit.x + 10, edit.y + 60), At(view.right + 10, 40)});
+    ASSERT_TRUE(guitest::WaitFor([this] { return !menus->Tracker().IsDragging(); }));
+    EXPECT_EQ(Object(kMenuBar)->Children().front()->Id(), editMenu);
+    EXPECT_EQ(studio->UndoCount(), steps);
+    // Dropped in the strip past its neighbour: the two change places, as one undo step.
+    const wxPoint again = CentreOf(editMenu);
+    Drag(menus, again, {wxPoint(again.x + 10, again.y), wxPoint(At(view.right + 10, 0).x, again.y)});
+    ASSERT_TRUE(guitest::WaitFor([this] { return Object(kMenuBar)->Children().front()->Id() == viewMenu; }));
+    EXPECT_EQ(studio->UndoCount(), steps + 1);
+    EXPECT_LT(RectOf(viewMenu).left, RectOf(editMenu).left);
+}
+
 TEST_F(MenuDesignerGui, InsertingASeparatorIsAnnouncedAndRecorded) {
     const int second = Object(editMenu)->Children()[1]->Id();
     const std::size_t steps = studio->UndoCount();
