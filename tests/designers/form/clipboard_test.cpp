@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "kovra/designers/form/clipboard_text.h"
+#include "kovra/model/core/id_pool.h"
 #include "kovra/model/core/xml_form.h"
 #include "tracker_scene.h"
 
@@ -49,6 +50,21 @@ TEST(ClipboardText, OnlyControlsWithoutChildrenAndSaneValuesArePasted) {
     ASSERT_EQ(pasted.size(), 1u);
     EXPECT_EQ(scene.form->Children().size(), 1u);
     EXPECT_EQ(scene.RectOf(pasted[0]), (ui::Rect{1, 2, 30, 12}));
+}
+
+TEST(ClipboardText, WhatIsNotPastedGivesItsIdsBack) {
+    TrackerScene scene;
+    TrackerScene other;
+    const int parent = other.Add("PALM::Button", {40, 2, 60, 12});
+    other.Add("PALM::Label", {41, 3, 50, 10}, other.Object(parent));
+    const std::string text = CopyText({other.Object(parent)});
+    const int next = ui::NewControlId();
+    ui::ReleaseId(next);
+    auto container = ReadClipboardContainer(text);
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->Children().front()->Id(), next);  // the read objects took fresh ids
+    EXPECT_TRUE(PasteControls(std::move(container), *scene.form, NoProject()).empty());
+    EXPECT_EQ(ui::NewControlId(), next);
 }
 
 TEST(ClipboardText, TextThatIsNoClipboardContainerPastesNothing) {
