@@ -40,6 +40,8 @@ ui::Defined* Lookup(int id) {
 CFormDesignerBar::CFormDesignerBar(wxWindow* parent) : TrackerWindow(parent, ide::kFormDesignerBar) {
     SetZoom(GetProfile().ReadInt(kZoomSection, kZoomValue, 1));
     Clear();
+    optionsObserver_ = workbench::AddOptionsObserver(
+        [this](const workbench::AppliedOptions& options) { ApplyGridOptions(options.grid); });
 }
 
 CFormDesignerBar::~CFormDesignerBar() {
@@ -128,6 +130,13 @@ void CFormDesignerBar::ReadGridOptions() {
     } catch (const std::exception&) {
         // An option of the wrong type leaves the grid as it was.
     }
+    Refresh(false);
+}
+
+void CFormDesignerBar::ApplyGridOptions(const workbench::GridOptions& options) {
+    grid_.drawGrid = options.draw;
+    grid_.snapToGrid = options.snap;
+    SetGridSize(options.width, options.height);
     Refresh(false);
 }
 

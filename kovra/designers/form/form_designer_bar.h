@@ -5,6 +5,7 @@
 #include "kovra/designers/form/grid_snap.h"
 #include "kovra/designers/form/tracker_window.h"
 #include "kovra/project/services/bar_interfaces.h"
+#include "kovra/workbench/options/options_observers.h"
 
 namespace designers {
 
@@ -44,6 +45,8 @@ public:
     void SetSnapToGrid(bool on);
     // Grid options from the project service's options (at start-up and after the options dialog).
     void ReadGridOptions() override;
+    // The grid as the options dialog applied it.
+    void ApplyGridOptions(const workbench::GridOptions& options);
     void DropToolboxControl(const ui::Point& point);
     void RunContextCommand(int command, int objectId, const ui::Point& point);
 
@@ -63,6 +66,7 @@ private:
     int zoom_ = 1;
     GridSettings grid_;
     int formId_ = 0;  // -1: none, and the next show rebuilds
+    workbench::OptionsObserverToken optionsObserver_;
 };
 
 }  // namespace designers

@@ -6,6 +6,7 @@
 #include "kovra/designers/toolbox/toolbox_tools.h"
 #include "kovra/model/nodes/forms.h"
 #include "kovra/project/services/ide_dispatch.h"
+#include "kovra/workbench/options/options_observers.h"
 
 namespace designers::test {
 namespace {
@@ -211,6 +212,14 @@ TEST_F(FormDesignerGui, ZoomAndGridComeFromTheProfileAndTheOptionsWithSaneValues
     const FormPoints p = designer->ToForm(wxPoint(26, 26));
     EXPECT_EQ(p.snapped, (ui::Point{16, 16}));
     EXPECT_EQ(p.raw, (ui::Point{13, 13}));
+
+    // The options dialog's OK reaches the designer too.
+    options->SetBool(kOptGridEnable, false);
+    options->SetInt(kOptGridWidth, 5);
+    options->SetInt(kOptGridHeight, 0);
+    workbench::ApplyEditorOptions(*options);
+    EXPECT_FALSE(designer->GetDrawGrid());
+    EXPECT_EQ(designer->GetGridSize(), (ui::Size{5, 8}));
 }
 
 TEST_F(FormDesignerGui, ReloadAfterUndoShowsTheFormAgainOrClearsWhenItIsGone) {
