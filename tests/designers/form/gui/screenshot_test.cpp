@@ -7,6 +7,9 @@
 #include "kovra/model/nodes/forms.h"
 
 #include <algorithm>
+#include <filesystem>
+
+#include <wx/image.h>
 
 namespace designers::test {
 namespace {
@@ -38,6 +41,15 @@ int AddDemoForm(ui::Defined& folder) {
     return form->Id();
 }
 
+bool SamePicture(const std::string& a, const std::string& b) {
+    if (!std::filesystem::exists(b)) return false;
+    wxInitAllImageHandlers();
+    const wxImage first(a, wxBITMAP_TYPE_PNG), second(b, wxBITMAP_TYPE_PNG);
+    if (!first.IsOk() || !second.IsOk() || first.GetSize() != second.GetSize()) return false;
+    const std::size_t bytes = static_cast<std::size_t>(first.GetWidth()) * first.GetHeight() * 3;
+    return std::equal(first.GetData(), first.GetData() + bytes, second.GetData());
+}
+
 TEST_F(DesignerGuiTest, TheFormDesignerAtZoomTwoWithTheDemoForm) {
     const int form = AddDemoForm(*studio->GetCurrentProject()->FormsFolder());
     designer->SetDrawGrid(true);
@@ -49,7 +61,13 @@ TEST_F(DesignerGuiTest, TheFormDesignerAtZoomTwoWithTheDemoForm) {
     guitest::Pump();
     EXPECT_EQ(designer->ShownFormId(), form);
     EXPECT_EQ(designer->Tracker().SelectedIds(), std::vector<int>{button});
-    EXPECT_TRUE(guitest::CaptureWindow(designer, std::string(KOVRA_SOURCE_DIR) + "/docs/form_designer.png"));
+    const std::string fresh = (tmp / "form_designer.png").string();
+    ASSERT_TRUE(guitest::CaptureWindow(designer, fresh));
+    // The picture in the tree is replaced only when it shows something else, so that a test
+    // run leaves the checkout as it was.
+    const std::string kept = std::string(KOVRA_SOURCE_DIR) + "/docs/form_designer.png";
+    if (!SamePicture(fresh, kept)) std::filesystem::copy_file(fresh, kept, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(SamePicture(fresh, kept));
 }
 
 }  // namespace
