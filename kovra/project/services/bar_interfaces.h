@@ -59,6 +59,8 @@ public:
     virtual bool GetSnapToGrid() const = 0;
     virtual ui::Point SnapPoint(int x, int y) const = 0;
     virtual void InvalidateObject(int id) = 0;
+    // Takes the grid options (drawn, snapping, cell size) from the options again.
+    virtual void ReadGridOptions() {}
 };
 
 // The menu designer (kind 8).

@@ -7,6 +7,7 @@
 #include "kovra/model/core/factory.h"
 #include "kovra/model/core/id_pool.h"
 #include "kovra/model/core/interfaces.h"
+#include "kovra/model/menu/menu_item.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/services/bar_registry.h"
@@ -105,6 +106,28 @@ int AddSeparator(CDevStudio& studio, int parentId) {
     if (!item) return 0;
     item->SetString(ui::kPropText, "-");
     return Attach(*parent, std::move(item));
+}
+
+// A new item (or separator) goes into the item's menu directly before the item, and is announced
+// like every other new object, which also records the undo step.
+int InsertMenuItem(CDevStudio& studio, int itemId, bool separator) {
+    ui::Defined* before = studio.GetPtr(itemId);
+    ui::Defined* menu = before ? before->Parent() : nullptr;
+    if (!menu || !dynamic_cast<ui::MenuItem*>(before)) return 0;
+    auto item = ui::OwnedCast<ui::Defined>(ui::CreateByTypeCode(kTypeMenuItem));
+    if (!item) return 0;
+    if (separator) {
+        item->SetString(ui::kPropText, "-");
+        item->GetProp(ui::kPropName).Attributes() |= ui::kAttrReadOnly;
+    }
+    const int id = IdOf(*item);
+    ui::Defined* added = menu->AddChild(std::move(item), true);
+    auto& siblings = menu->Children();
+    const auto at = std::find_if(siblings.begin(), siblings.end(), [before](const auto& c) { return c.get() == before; });
+    const auto last = std::find_if(siblings.begin(), siblings.end(), [added](const auto& c) { return c.get() == added; });
+    if (at != siblings.end() && last != siblings.end()) std::rotate(at, last, last + 1);
+    ide::NotifyObjectAdded(id);
+    return id;
 }
 
 bool CanDelete(const ui::Defined* object) { return dynamic_cast<const ui::Deletable*>(object) && object->Parent(); }
@@ -210,6 +233,9 @@ int IdeDispatch(int senderKind, int action, int objectId, int x, int y) {
         case kActionAddLanguageFiles:
             studio->AddLanguageFiles();
             return 0;
+        case kActionInsertSeparator:
+        case kActionInsertMenuItem:
+            return InsertMenuItem(*studio, objectId, action == kActionInsertSeparator);
         default:
             break;
     }

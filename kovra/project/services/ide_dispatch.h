@@ -21,6 +21,8 @@ enum IdeAction : int {
     kActionAddSeparator = 20027,
     kActionCopyObject = 20033,
     kActionPasteObject = 20034,
+    kActionInsertSeparator = 20035,  // before the menu item of the id
+    kActionInsertMenuItem = 20036,   // likewise
     kActionAddLanguageFiles = 20037,
 };
 

@@ -1,0 +1,45 @@
+// The form designer's edits of the selected controls: keyboard moves, deletion, alignment of
+// edges and sizes, and the toolbox drop. Each gesture is one undo step.
+#pragma once
+
+#include "kovra/designers/form/control_tracker.h"
+
+namespace designers {
+
+// The form's own tracker is kept on the 160 x 160 screen.
+inline constexpr ui::Rect kFormBounds{0, 0, 160, 160};
+
+// Alignment commands of the context menu.
+enum AlignCommand : int {
+    kAlignLeft = 20028,
+    kAlignRight = 20029,
+    kAlignBottom = 20030,
+    kAlignTop = 20031,
+    kAlignWidth = 20038,
+    kAlignHeight = 20039,
+};
+
+// Moves every selected object by (dx, dy) form pixels; a run of moves of one object merges into
+// one undo step.
+void MoveSelection(CControlTracker& tracker, int dx, int dy);
+
+// Deletes the selected objects through the dispatcher as one undo step.
+void DeleteSelection(CControlTracker& tracker);
+
+// Moves the selected objects so that the chosen edge meets the outermost one; fewer than two
+// selected: nothing. True when it ran.
+bool Align(CControlTracker& tracker, int command);
+// Gives every selected object the width (or height) of the first one selected.
+bool AlignWidth(CControlTracker& tracker);
+bool AlignHeight(CControlTracker& tracker);
+
+// True when some child of the form sits exactly at (x, y).
+bool IsPositionOccupied(int x, int y, const ui::Defined& form);
+// The point moved by 5 and 5 while it is occupied.
+ui::Point FreePastePoint(int x, int y, const ui::Defined& form);
+
+// The action that adds the control of the toolbox's tool (1 "Label" .. 14 "Graffiti"); 0 for
+// "None" and anything else.
+int ToolAction(int toolIndex);
+
+}  // namespace designers

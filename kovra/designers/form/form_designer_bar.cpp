@@ -1,0 +1,255 @@
+#include "kovra/designers/form/form_designer_bar.h"
+
+#include <wx/menu.h>
+
+#include "kovra/designers/designer_bars.h"
+#include "kovra/designers/form/clipboard_text.h"
+#include "kovra/designers/form/context_entries.h"
+#include "kovra/designers/form/designer_editing.h"
+#include "kovra/designers/form/undo_gesture.h"
+#include "kovra/designers/toolbox/kovra_toolbox.h"
+#include "kovra/designers/toolbox/toolbox_tools.h"
+#include "kovra/model/menu/menu.h"
+#include "kovra/model/menu/menu_bar.h"
+#include "kovra/model/menu/menu_item.h"
+#include "kovra/project/gui/object_clipboard.h"
+#include "kovra/project/profile.h"
+#include "kovra/project/services/bar_registry.h"
+#include "kovra/project/services/ide_dispatch.h"
+#include "kovra/project/services/ide_services.h"
+
+namespace designers {
+namespace {
+
+constexpr const char* kZoomSection = "UserPreference";
+constexpr const char* kZoomValue = "ZoomFormDesign";
+constexpr ui::Color kDesignerBackground = 0xFFFFFF;
+
+bool IsMenuObject(const ui::Defined* object) {
+    return dynamic_cast<const ui::MenuBar*>(object) || dynamic_cast<const ui::Menu*>(object) ||
+           dynamic_cast<const ui::MenuItem*>(object);
+}
+
+ui::Defined* Lookup(int id) {
+    CDevStudio* studio = ide::GetStudio();
+    return studio ? studio->GetPtr(id) : nullptr;
+}
+
+}  // namespace
+
+CFormDesignerBar::CFormDesignerBar(wxWindow* parent) : TrackerWindow(parent, ide::kFormDesignerBar) {
+    SetZoom(GetProfile().ReadInt(kZoomSection, kZoomValue, 1));
+    Clear();
+    optionsObserver_ = workbench::AddOptionsObserver(
+        [this](const workbench::AppliedOptions& options) { ApplyGridOptions(options.grid); });
+}
+
+CFormDesignerBar::~CFormDesignerBar() {
+    GetProfile().WriteInt(kZoomSection, kZoomValue, zoom_);
+    Tracker().RemoveAll();
+}
+
+bool CFormDesignerBar::ShowObjectOf(int id) {
+    auto* drawable = dynamic_cast<ui::IDrawable*>(Lookup(id));
+    if (!drawable) return false;
+    auto* form = dynamic_cast<ui::IDrawable*>(drawable->OwnerForm());
+    if (!form) return false;
+    CControlTracker& tracker = Tracker();
+    const int formId = form->Id();
+    if (formId != formId_) {
+        formId_ = formId;
+        tracker.RemoveAll();
+        auto frame = std::make_unique<CControlRect>(formId);
+        frame->SetClampBounds(kFormBounds);
+        tracker.AddRect(std::move(frame), false);
+        for (const auto& child : form->Children())
+            if (dynamic_cast<ui::IDrawable*>(child.get()) && !IsMenuObject(child.get()))
+                tracker.AddRect(std::make_unique<CControlRect>(child->Id()), false);
+    }
+    tracker.SyncRects();
+    tracker.ClearSelection();
+    tracker.Select(tracker.FindRect(id));
+    Refresh(false);
+    return true;
+}
+
+void CFormDesignerBar::AddObject(int id) {
+    ui::Defined* object = Lookup(id);
+    auto* drawable = dynamic_cast<ui::IDrawable*>(object);
+    if (!drawable || IsMenuObject(object)) return;
+    const ui::Defined* form = drawable->OwnerForm();
+    if (!form || form->Id() != formId_ || form == object) {
+        ShowObjectOf(id);
+        return;
+    }
+    CControlTracker& tracker = Tracker();
+    if (!tracker.ContainsObject(id)) tracker.AddRect(std::make_unique<CControlRect>(id), true);
+    tracker.ClearSelection();
+    tracker.SelectObject(id);
+    Refresh(false);
+}
+
+void CFormDesignerBar::SyncRects() {
+    Tracker().SyncRects();
+    Refresh(false);
+}
+
+void CFormDesignerBar::Clear() {
+    formId_ = 0;
+    Tracker().RemoveAll();
+}
+
+void CFormDesignerBar::Reload() {
+    const int shown = formId_;
+    formId_ = -1;
+    if (shown > 0 && Lookup(shown))
+        ShowObjectOf(shown);
+    else
+        Clear();
+}
+
+void CFormDesignerBar::SetZoom(int zoom) {
+    zoom_ = zoom > 0 ? zoom : 1;
+    Refresh(false);
+    // The menu designer shows its bar at this zoom too.
+    if (auto* menus = dynamic_cast<wxWindow*>(ide::bars::MenuDesigner())) menus->Refresh(false);
+}
+
+void CFormDesignerBar::SetGridSize(int width, int height) { grid_.SetCell(width, height); }
+void CFormDesignerBar::SetDrawGrid(bool on) { grid_.drawGrid = on; }
+void CFormDesignerBar::SetSnapToGrid(bool on) { grid_.snapToGrid = on; }
+
+void CFormDesignerBar::ReadGridOptions() {
+    CDevStudio* studio = ide::GetStudio();
+    CountedPointer<CIDEOptions> options = studio ? studio->GetOptions() : CountedPointer<CIDEOptions>();
+    if (!options) return;
+    try {
+        grid_.drawGrid = options->GetFlag(kOptGridEnable);
+        grid_.snapToGrid = options->GetFlag(kOptGridSnap);
+        SetGridSize(options->GetNumber(kOptGridWidth), options->GetNumber(kOptGridHeight));
+    } catch (const std::exception&) {
+        // An option of the wrong type leaves the grid as it was.
+    }
+    Refresh(false);
+}
+
+void CFormDesignerBar::ApplyGridOptions(const workbench::GridOptions& options) {
+    grid_.drawGrid = options.draw;
+    grid_.snapToGrid = options.snap;
+    SetGridSize(options.width, options.height);
+    Refresh(false);
+}
+
+void CFormDesignerBar::InvalidateObject(int id) { Tracker().RefreshObject(id); }
+
+FormPoints CFormDesignerBar::ToForm(const wxPoint& point) const {
+    return {ToFormPoint(point.x, point.y, zoom_, GridSettings{}), ToFormPoint(point.x, point.y, zoom_, grid_)};
+}
+
+PaintRequest CFormDesignerBar::MakePaintRequest(int width, int height) const {
+    return {width, height, kDesignerBackground, PaintOrder::BackToFront, &grid_};
+}
+
+const wxCursor* CFormDesignerBar::OverrideCursor() const { return GetToolCursor(); }
+
+bool CFormDesignerBar::PressHook(const FormPoints& point) {
+    ide::FormDesigner::Activate();
+    if (!GetToolCursor()) return false;
+    DropToolboxControl(point.snapped);
+    return true;
+}
+
+void CFormDesignerBar::DropToolboxControl(const ui::Point& point) {
+    const auto* toolbox = dynamic_cast<const CKovraToolBox*>(workbench::TheToolBox());
+    const int action = toolbox ? ToolAction(toolbox->GetSelectedTool()) : 0;
+    if (action != 0 && ShownFormId() > 0) IdeDispatch(ide::kFormDesignerBar, action, ShownFormId(), point.x, point.y);
+    ClearToolCursor();
+    // The toolbox goes back to "None" whether or not it has the focus.
+    if (workbench::ToolBoxLink* link = workbench::TheToolBox()) link->SelectNone();
+    SetCursor(wxCursor(wxCURSOR_ARROW));
+}
+
+void CFormDesignerBar::DragFinished(const DragOutcome& outcome) {
+    if (outcome.moved) TakeCheckPoint(0);
+}
+
+void CFormDesignerBar::ArrowKey(int dx, int dy) {
+    MoveSelection(Tracker(), dx, dy);
+    Refresh(false);
+}
+
+void CFormDesignerBar::DeleteKey() { DeleteSelection(Tracker()); }
+
+void CFormDesignerBar::ContextMenuAt(const FormPoints& point, const wxPoint& windowPoint) {
+    CControlTracker& tracker = Tracker();
+    const HitResult hit = tracker.HitTest(point.raw, false);
+    if (!hit.tracker) return;
+    const int id = hit.tracker->ObjectId();
+    if (!hit.tracker->IsSelected()) {
+        tracker.ClearSelection();
+        tracker.Select(hit.tracker);
+    }
+    wxMenu menu;
+    for (const ContextEntry& entry : BuildContextEntries(Lookup(id), CanPaste(), tracker.Selection().size() > 1)) {
+        if (entry.command == 0)
+            menu.AppendSeparator();
+        else
+            menu.Append(entry.command, wxString::FromUTF8(entry.text));
+    }
+    if (menu.GetMenuItemCount() == 0) return;
+    const int command = GetPopupMenuSelectionFromUser(menu, windowPoint);
+    if (command != wxID_NONE) RunContextCommand(command, id, point.raw);
+}
+
+void CFormDesignerBar::RunContextCommand(int command, int objectId, const ui::Point& point) {
+    switch (command) {
+        case kAlignLeft:
+        case kAlignRight:
+        case kAlignBottom:
+        case kAlignTop: Align(Tracker(), command); break;
+        case kAlignWidth: AlignWidth(Tracker()); break;
+        case kAlignHeight: AlignHeight(Tracker()); break;
+        default: IdeDispatch(ide::kFormDesignerBar, command, objectId, point.x, point.y); break;
+    }
+    Refresh(false);
+}
+
+void CFormDesignerBar::Copy() {
+    std::vector<const ui::Defined*> objects;
+    for (int id : Tracker().SelectedIds())
+        if (const ui::Defined* object = Lookup(id)) objects.push_back(object);
+    if (!objects.empty()) CObjectClipboard::SetText(CopyText(objects));
+}
+
+void CFormDesignerBar::Cut() {
+    Copy();
+    DeleteSelection(Tracker());
+}
+
+bool CFormDesignerBar::CanPaste() const {
+    if (ShownFormId() <= 0 && Tracker().Trackers().empty()) return false;
+    return HoldsObjectText(CObjectClipboard::GetText());
+}
+
+void CFormDesignerBar::Paste() {
+    UndoGesture gesture;
+    auto container = ReadClipboardContainer(CObjectClipboard::GetText());
+    ui::Defined* form = Lookup(ShownFormId());
+    if (!container || !form) {
+        DiscardTree(std::move(container), StudioResolver());
+        return;
+    }
+    const std::vector<int> pasted = PasteControls(std::move(container), *form, StudioResolver());
+    CControlTracker& tracker = Tracker();
+    tracker.ClearSelection();
+    for (int id : pasted) tracker.SelectObject(id);
+    Refresh(false);
+}
+
+wxWindow* CreateFormDesignerBar(wxWindow* parent) {
+    auto* bar = new CFormDesignerBar(parent);
+    bar->ReadGridOptions();
+    return bar;
+}
+
+}  // namespace designers

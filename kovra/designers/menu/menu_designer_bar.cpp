@@ -1,0 +1,205 @@
+#include "kovra/designers/menu/menu_designer_bar.h"
+
+#include <wx/menu.h>
+
+#include "kovra/designers/designer_bars.h"
+#include "kovra/designers/form/clipboard_text.h"
+#include "kovra/designers/form/context_entries.h"
+#include "kovra/designers/form/undo_gesture.h"
+#include "kovra/designers/menu/menu_drop.h"
+#include "kovra/model/menu/menu.h"
+#include "kovra/model/menu/menu_item.h"
+#include "kovra/project/gui/object_clipboard.h"
+#include "kovra/project/services/bar_registry.h"
+#include "kovra/project/services/ide_dispatch.h"
+#include "kovra/project/services/ide_services.h"
+
+namespace designers {
+namespace {
+
+ui::Defined* Lookup(int id) {
+    CDevStudio* studio = ide::GetStudio();
+    return studio ? studio->GetPtr(id) : nullptr;
+}
+
+}  // namespace
+
+CMenuDesignerBar::CMenuDesignerBar(wxWindow* parent) : TrackerWindow(parent, ide::kMenuDesignerBar) {}
+
+int CMenuDesignerBar::ViewZoom() const { return ide::FormDesigner::Zoom(); }
+
+FormPoints CMenuDesignerBar::ToForm(const wxPoint& point) const {
+    // The form designer's zoom and grid hold here too.
+    GridSettings grid;
+    grid.drawGrid = ide::FormDesigner::GetDrawGrid();
+    grid.snapToGrid = ide::FormDesigner::GetSnapToGrid();
+    ui::Size cell{grid.cellWidth, grid.cellHeight};
+    ide::FormDesigner::GridCell(cell);
+    grid.SetCell(cell.cx, cell.cy);
+    const int zoom = ViewZoom();
+    return {ToFormPoint(point.x, point.y, zoom, GridSettings{}), ToFormPoint(point.x, point.y, zoom, grid)};
+}
+
+PaintRequest CMenuDesignerBar::MakePaintRequest(int width, int height) const {
+    return {width, height, 0xFFFFFF, PaintOrder::ListOrder, nullptr};
+}
+
+void CMenuDesignerBar::LayOutAgain(ui::Defined& bar) {
+    if (auto* drawable = dynamic_cast<ui::IDrawable*>(&bar)) drawable->Layout();
+    Tracker().SyncRects();
+    Refresh(false);
+}
+
+bool CMenuDesignerBar::ShowObjectOf(int id) {
+    ui::IDrawable* bar = FindOwningMenuBar(Lookup(id));
+    if (!bar) return false;
+    bar->Layout();
+    barId_ = bar->Id();
+    CControlTracker& tracker = Tracker();
+    tracker.RemoveAll();
+    tracker.AddRect(std::make_unique<CControlRect>(barId_), false);
+    for (const auto& menu : bar->Children()) {
+        if (!dynamic_cast<ui::IDrawable*>(menu.get())) continue;
+        tracker.AddRect(std::make_unique<CControlRect>(menu->Id()), false);
+        for (const auto& item : menu->Children())
+            if (dynamic_cast<ui::IDrawable*>(item.get())) tracker.AddRect(std::make_unique<CControlRect>(item->Id()), false);
+    }
+    Refresh(false);
+    return true;
+}
+
+void CMenuDesignerBar::AddObject(int id) {
+    ui::Defined* object = Lookup(id);
+    ui::IDrawable* bar = dynamic_cast<ui::IDrawable*>(object) ? FindOwningMenuBar(object) : nullptr;
+    if (!bar) return;
+    if (bar->Id() != barId_) {
+        // Another bar: shown whole, with the new object among its trackers.
+        ShowObjectOf(id);
+        return;
+    }
+    bar->Layout();
+    Tracker().SyncRects();
+    if (!Tracker().ContainsObject(id)) Tracker().AddRect(std::make_unique<CControlRect>(id), true);
+    Refresh(false);
+}
+
+void CMenuDesignerBar::ObjectRemoved(int id, int) {
+    if (id == barId_)
+        Clear();
+    else
+        Tracker().RemoveObject(id);
+}
+
+void CMenuDesignerBar::Clear() {
+    barId_ = 0;
+    Tracker().RemoveAll();
+}
+
+void CMenuDesignerBar::Reload() {
+    const int shown = barId_;
+    barId_ = -1;
+    if (shown > 0 && Lookup(shown))
+        ShowObjectOf(shown);
+    else
+        Clear();
+}
+
+void CMenuDesignerBar::DragFinished(const DragOutcome& outcome) {
+    ui::Defined* bar = Lookup(ShownBarId());
+    CControlTracker& tracker = Tracker();
+    if (!bar || tracker.Selection().empty()) return;
+    const MenuOrder before = MenuOrderOf(*bar);
+    ui::Defined* first = Lookup(tracker.Selection().front()->ObjectId());
+    MenuDropResult drop;
+    if (auto* menu = dynamic_cast<ui::Menu*>(first)) {
+        SortMenusIfInStrip(*bar, menu->GetRect());
+    } else if (dynamic_cast<ui::MenuItem*>(first)) {
+        std::vector<ui::Defined*> items;
+        for (int id : tracker.SelectedIds())
+            if (ui::Defined* item = Lookup(id)) items.push_back(item);
+        drop = DropMenuItems(*bar, items);
+    }
+    // Whatever was dropped springs back into the layout.
+    LayOutAgain(*bar);
+    if (auto* tree = ide::bars::ResourceTree()) {
+        if (drop.firstMovedId != 0) {
+            tree->RefreshNode(drop.oldParentId);
+            if (drop.newMenuId != drop.oldParentId) tree->RefreshNode(drop.newMenuId);
+            tree->SelectNode(drop.firstMovedId);
+        } else if (MenuOrderOf(*bar) != before) {
+            tree->RefreshNode(bar->Id());
+        }
+    }
+    // One undo step for the whole drag, and only when the menus changed.
+    if (MenuOrderOf(*bar) != before) TakeCheckPoint(0);
+    (void)outcome;
+}
+
+void CMenuDesignerBar::DeleteKey() {
+    const std::vector<int> ids = Tracker().SelectedIds();
+    if (ids.empty()) return;
+    UndoGesture gesture;  // one step for the whole key press
+    for (int id : ids) IdeDispatch(ide::kFormDesignerBar, kActionDeleteObject, id, 0, 0);
+}
+
+void CMenuDesignerBar::ContextMenuAt(const FormPoints& point, const wxPoint& windowPoint) {
+    CControlTracker& tracker = Tracker();
+    const HitResult hit = tracker.HitTest(point.raw, false);
+    if (!hit.tracker) return;
+    const int id = hit.tracker->ObjectId();
+    if (!hit.tracker->IsSelected()) {
+        tracker.ClearSelection();
+        tracker.Select(hit.tracker);
+    }
+    wxMenu menu;
+    for (const ContextEntry& entry : BuildContextEntries(Lookup(id), CanPaste(), false)) {
+        if (entry.command == 0)
+            menu.AppendSeparator();
+        else
+            menu.Append(entry.command, wxString::FromUTF8(entry.text));
+    }
+    if (menu.GetMenuItemCount() == 0) return;
+    const int command = GetPopupMenuSelectionFromUser(menu, windowPoint);
+    if (command != wxID_NONE) RunContextCommand(command, id, point.raw);
+}
+
+void CMenuDesignerBar::RunContextCommand(int command, int objectId, const ui::Point& point) {
+    // Inserting an item or a separator is a structural edit like any other: the dispatcher
+    // announces it to every bar and records it.
+    IdeDispatch(ide::kFormDesignerBar, command, objectId, point.x, point.y);
+    Refresh(false);
+}
+
+void CMenuDesignerBar::Copy() {
+    std::vector<const ui::Defined*> objects;
+    for (int id : Tracker().SelectedIds())
+        if (const ui::Defined* object = Lookup(id)) objects.push_back(object);
+    if (!objects.empty()) CObjectClipboard::SetText(CopyText(objects));
+}
+
+bool CMenuDesignerBar::CanPaste() const {
+    if (ShownBarId() <= 0 && Tracker().Trackers().empty()) return false;
+    auto container = ReadClipboardContainer(CObjectClipboard::GetText());
+    const bool fits = container && Lookup(ShownBarId()) && HoldsOnlyMenuObjects(*container);
+    DiscardTree(std::move(container), StudioResolver());
+    return fits;
+}
+
+void CMenuDesignerBar::Paste() {
+    if (!CanPaste()) return;
+    UndoGesture gesture;
+    auto container = ReadClipboardContainer(CObjectClipboard::GetText());
+    ui::Defined* bar = Lookup(ShownBarId());
+    if (!container || !bar) {
+        DiscardTree(std::move(container), StudioResolver());
+        return;
+    }
+    const int barId = bar->Id();
+    Tracker().ClearSelection();
+    PasteMenuObjects(std::move(container), *bar, StudioResolver());
+    ShowObjectOf(barId);
+}
+
+wxWindow* CreateMenuDesignerBar(wxWindow* parent) { return new CMenuDesignerBar(parent); }
+
+}  // namespace designers

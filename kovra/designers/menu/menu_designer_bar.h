@@ -1,0 +1,48 @@
+// The "Menu Designer" bar's content: one menu bar with every menu open; menus and items are
+// selected and dragged, items move between menus, and the context menu inserts items.
+#pragma once
+
+#include "kovra/designers/form/tracker_window.h"
+#include "kovra/project/services/bar_interfaces.h"
+
+namespace designers {
+
+class CMenuDesignerBar : public TrackerWindow, public ide::MenuDesignerBar {
+public:
+    explicit CMenuDesignerBar(wxWindow* parent);
+
+    // ide::MenuDesignerBar.
+    void AddObject(int id) override;
+    void ShowObject(int id) override { ShowObjectOf(id); }
+    void ObjectRemoved(int id, int menuFlag) override;
+    void Clear() override;
+    void Reload() override;
+
+    // ide::ControlBar.
+    void Copy() override;
+    void Paste() override;
+    bool CanPaste() const override;
+    bool CanCopy() const override { return !Tracker().Selection().empty(); }
+
+    bool ShowObjectOf(int id);
+    int ShownBarId() const { return barId_ > 0 ? barId_ : 0; }
+    void RunContextCommand(int command, int objectId, const ui::Point& point);
+
+    int ViewZoom() const override;
+    FormPoints ToForm(const wxPoint& point) const override;
+
+protected:
+    PaintRequest MakePaintRequest(int width, int height) const override;
+    bool DragsFrame() const override { return false; }
+    void DragFinished(const DragOutcome& outcome) override;
+    void ArrowKey(int, int) override {}
+    void DeleteKey() override;
+    void ContextMenuAt(const FormPoints& point, const wxPoint& windowPoint) override;
+
+private:
+    void LayOutAgain(ui::Defined& bar);
+
+    int barId_ = 0;  // -1: none, and the next show rebuilds
+};
+
+}  // namespace designers

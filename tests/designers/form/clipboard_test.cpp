@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "kovra/designers/form/clipboard_text.h"
+#include "kovra/model/core/id_pool.h"
+#include "kovra/model/core/xml_form.h"
+#include "tracker_scene.h"
+
+namespace designers::test {
+namespace {
+
+ObjectResolver NoProject() {
+    return [](int) -> ui::Defined* { return nullptr; };
+}
+
+TEST(ClipboardText, CopiesTheObjectsWithoutMovingThem) {
+    TrackerScene scene;
+    const int a = scene.Add("PALM::Button", {10, 20, 50, 32});
+    const int b = scene.Add("PALM::Label", {60, 20, 90, 31});
+    const std::string text = CopyText({scene.Object(a), scene.Object(b)});
+    EXPECT_EQ(scene.form->Children().size(), 2u);
+    EXPECT_EQ(scene.Object(a)->Parent(), scene.form.get());
+    auto container = ReadClipboardContainer(text);
+    ASSERT_NE(container, nullptr);
+    ASSERT_EQ(container->Children().size(), 2u);
+    EXPECT_EQ(dynamic_cast<ui::IDrawable&>(*container->Children()[0]).GetRect(), (ui::Rect{10, 20, 50, 32}));
+    DiscardTree(std::move(container), NoProject());
+}
+
+TEST(ClipboardText, PastedControlsMoveOffTakenPoints) {
+    TrackerScene scene;
+    const int a = scene.Add("PALM::Button", {10, 20, 50, 32});
+    scene.Add("PALM::Label", {15, 25, 40, 36});
+    const std::string text = CopyText({scene.Object(a)});
+    const std::vector<int> pasted = PasteControls(ReadClipboardContainer(text), *scene.form, NoProject());
+    ASSERT_EQ(pasted.size(), 1u);
+    EXPECT_EQ(scene.RectOf(pasted[0]), (ui::Rect{20, 30, 60, 42}));
+    EXPECT_EQ(scene.form->Children().size(), 3u);
+}
+
+TEST(ClipboardText, OnlyControlsWithoutChildrenAndSaneValuesArePasted) {
+    TrackerScene scene;
+    TrackerScene other;
+    const int good = other.Add("PALM::Button", {1, 2, 30, 12});
+    const int parent = other.Add("PALM::Button", {40, 2, 60, 12});
+    other.Add("PALM::Label", {41, 3, 50, 10}, other.Object(parent));
+    const int far = other.Add("PALM::Button", {1, 2, 30, 12});
+    other.Object(far)->SetInt(ui::kPropX, 5000);
+    const std::string text = CopyText({other.Object(good), other.Object(parent), other.Object(far), other.form.get()});
+    const std::vector<int> pasted = PasteControls(ReadClipboardContainer(text), *scene.form, NoProject());
+    ASSERT_EQ(pasted.size(), 1u);
+    EXPECT_EQ(scene.form->Children().size(), 1u);
+    EXPECT_EQ(scene.RectOf(pasted[0]), (ui::Rect{1, 2, 30, 12}));
+}
+
+TEST(ClipboardText, WhatIsNotPastedGivesItsIdsBack) {
+    TrackerScene scene;
+    TrackerScene other;
+    const int parent = other.Add("PALM::Button", {40, 2, 60, 12});
+    other.Add("PALM::Label", {41, 3, 50, 10}, other.Object(parent));
+    const std::string text = CopyText({other.Object(parent)});
+    const int next = ui::NewControlId();
+    ui::ReleaseId(next);
+    auto container = ReadClipboardContainer(text);
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->Children().front()->Id(), next);  // the read objects took fresh ids
+    EXPECT_TRUE(PasteControls(std::move(container), *scene.form, NoProject()).empty());
+    EXPECT_EQ(ui::NewControlId(), next);
+}
+
+TEST(ClipboardText, TextThatIsNoClipboardContainerPastesNothing) {
+    EXPECT_EQ(ReadClipboardContainer("hello"), nullptr);
+    EXPECT_EQ(ReadClipboardContainer("<Defined type=\"nonsense\""), nullptr);
+    TrackerScene scene;
+    const std::string formText = scene.form->ToXml();  // a form, not a container
+    EXPECT_EQ(ReadClipboardContainer(formText), nullptr);
+    EXPECT_TRUE(PasteControls(nullptr, *scene.form, NoProject()).empty());
+}
+
+}  // namespace
+}  // namespace designers::test
