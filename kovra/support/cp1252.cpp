@@ -95,6 +95,18 @@ std::optional<std::string> ToCp1252FromUtf8(std::string_view utf8) {
     return out;
 }
 
+std::string ToCp1252Replacing(std::string_view utf8, char replacement) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto code = NextCodePoint(utf8, at);
+        if (!code) ++at;  // the broken byte alone
+        const auto byte = code ? ByteOf(*code) : std::nullopt;
+        out += byte ? static_cast<char>(*byte) : replacement;
+    }
+    return out;
+}
+
 std::optional<std::string> FirstCharNotInCp1252(std::string_view utf8) {
     for (std::size_t at = 0; at < utf8.size();) {
         const std::size_t start = at;

@@ -16,6 +16,10 @@ std::string ToUtf8FromCp1252(std::string_view cp1252);
 // character the set cannot hold.
 std::optional<std::string> ToCp1252FromUtf8(std::string_view utf8);
 
+// The Windows-1252 form of a UTF-8 text in which each character the set cannot hold, and each
+// byte that breaks the UTF-8 encoding, becomes the replacement.
+std::string ToCp1252Replacing(std::string_view utf8, char replacement);
+
 // The first character of a valid UTF-8 text that Windows-1252 cannot hold, as UTF-8; nothing
 // when the set holds every character. A text that is no valid UTF-8 gives its first byte
 // that breaks the encoding.

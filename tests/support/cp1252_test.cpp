@@ -54,6 +54,7 @@ TEST(Cp1252, TextsTheSetCannotHoldAreRefusedWhole) {
         EXPECT_EQ(ToCp1252FromUtf8(c.utf8), std::nullopt) << c.utf8;
         EXPECT_EQ(FirstCharNotInCp1252(c.utf8), std::string(c.first)) << c.utf8;
     }
+    EXPECT_EQ(ToCp1252Replacing("\u00E9\u2192x\xC3", '?'), "\xE9?x?");
     EXPECT_FALSE(IsValidUtf8("\xC3"));
     EXPECT_TRUE(IsValidUtf8("\u4E2D \U0001F600"));
 }

@@ -1,11 +1,13 @@
 #include "kovra/model/checks/restriction.h"
 
 #include <cctype>
+#include <cstdio>
 #include <optional>
 #include <regex>
 #include <string_view>
 #include <vector>
 
+#include "kovra/support/cp1252.h"
 #include "kovra/support/log_file.h"
 
 namespace {
@@ -128,4 +130,19 @@ bool ValidatePrcFileName(const std::string* value, std::string* message) {
         return false;
     }
     return true;
+}
+
+bool ValidateHandheldText(const std::string& value, std::string* message) {
+    const auto refused = FirstCharNotInCp1252(value);
+    if (!refused) return true;
+    if (message) {
+        // A byte that breaks the text's encoding is named by its value; a character as itself.
+        const bool broken = refused->size() == 1 && static_cast<unsigned char>((*refused)[0]) >= 0x80;
+        char code[8];
+        std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>((*refused)[0]));
+        *message = broken ? std::string("The text is not valid UTF-8 (byte ") + code + ")."
+                          : "The handheld cannot show the character \"" + *refused +
+                                "\": only the characters of its Western European set (Windows-1252) may be used.";
+    }
+    return false;
 }

@@ -11,3 +11,7 @@ bool CheckRestriction(const std::string& value, const std::string& pattern);
 // `value` is null when the proposed value is no text; then it is refused without a message.
 bool ValidateIdentifierName(const std::string* value, std::string* message);
 bool ValidatePrcFileName(const std::string* value, std::string* message);
+
+// A text the handheld can show: every character lies in its 8-bit character set. The message
+// names the first character that does not.
+bool ValidateHandheldText(const std::string& value, std::string* message);
