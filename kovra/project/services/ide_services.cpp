@@ -30,6 +30,11 @@ CountedPointer<project> Current() {
 // service functions find it there rather than through a second global.
 CDevStudio* GetStudio() { return dynamic_cast<CDevStudio*>(&ui::GetModelHost()); }
 
+bool ProjectOpen(const std::string& path) {
+    CDevStudio* studio = GetStudio();
+    return studio && studio->OpenProject(path);
+}
+
 void ProjectNew(const std::string& path) {
     CDevStudio* studio = GetStudio();
     if (!studio) return;
