@@ -22,7 +22,7 @@ bool IsLengthRule(const std::string& pattern) {
     return pattern.size() >= 3 && pattern[0] == '.' && pattern[1] == '{';
 }
 
-// Nothing when the rule holds a character that is no token of the rule language.
+// Nothing when the rule holds a character that is no token of the rule language (a malformed rule).
 std::optional<LengthRule> ParseLengthRule(const std::string& pattern) {
     std::vector<long long> numbers;
     bool commaAfterFirst = false;
@@ -79,8 +79,11 @@ bool CheckRestriction(const std::string& value, const std::string& pattern) {
     if (IsLengthRule(pattern)) {
         const std::optional<LengthRule> rule = ParseLengthRule(pattern);
         if (!rule) {
-            GetLog().Write("Malformed length rule %s", pattern.c_str());
-            return false;
+            // A rule that holds no usable bound says nothing about the value: it passes, as a
+            // reading of the rule that stops at the first character it cannot take accepts at
+            // once. Refusing would lock the property, since no value could ever pass.
+            GetLog().Write("Malformed length rule %s accepts every value", pattern.c_str());
+            return true;
         }
         const auto n = static_cast<long long>(value.size());
         return (!rule->min || n >= *rule->min) && (!rule->max || n <= *rule->max);

@@ -4,8 +4,8 @@
 #include <string>
 
 // Empty pattern: every value. ".{min,max}", ".{max}", ".{min,}": a length rule in bytes. Anything
-// else: a regular expression the whole value must match. A malformed length rule or a pattern
-// that does not compile refuses every value (and is logged).
+// else: a regular expression the whole value must match. A malformed length rule (".{2,x}")
+// accepts every value; a pattern that does not compile refuses every value. Both are logged.
 bool CheckRestriction(const std::string& value, const std::string& pattern);
 
 // `value` is null when the proposed value is no text; then it is refused without a message.
