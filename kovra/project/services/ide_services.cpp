@@ -18,10 +18,11 @@
 namespace ide {
 namespace {
 
-// The current project, held for the length of the call.
+// The open project, held for the length of the call; none once it is closed, though it stays
+// referenced until the next one replaces it.
 CountedPointer<project> Current() {
     CDevStudio* studio = GetStudio();
-    return studio ? studio->GetCurrentProject() : CountedPointer<project>();
+    return studio && studio->IsProjectOpen() ? studio->GetCurrentProject() : CountedPointer<project>();
 }
 
 }  // namespace

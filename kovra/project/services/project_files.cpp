@@ -81,7 +81,7 @@ bool CDevStudio::AddProjectFile(const std::string& path, bool isGadget) {
         return false;
     }
     const CountedPointer<project> current = GetCurrentProject();
-    if (!current) {
+    if (!current || !IsProjectOpen()) {
         GetLog().Write("Failed to Add %s: no project is open", path.c_str());
         return false;
     }
@@ -117,7 +117,7 @@ bool CDevStudio::AddLanguageFile(const std::string& path) {
         return false;
     }
     const CountedPointer<project> current = GetCurrentProject();
-    if (!current) {
+    if (!current || !IsProjectOpen()) {
         GetLog().Write("Failed to Add %s: no project is open", path.c_str());
         return false;
     }

@@ -66,10 +66,10 @@ void CDevStudio::AddForm() {
     request.restriction = res::LoadString(kTextIdentifierPattern);
     request.restrictionHelp = res::LoadString(kTextIdentifierHelp);
     request.check = &check;
+    const CountedPointer<project> current = GetCurrentProject();
+    if (!current || !IsProjectOpen()) return;
     const auto name = ide::Dialogs().AskInput(request);
     if (!name) return;
-    const CountedPointer<project> current = GetCurrentProject();
-    if (!current) return;
 
     int formId = 0;
     {

@@ -10,6 +10,7 @@
 #include "kovra/model/nodes/source_files.h"
 #include "kovra/model/palm/palm_props.h"
 #include "kovra/project/services/ide_dispatch.h"
+#include "kovra/project/services/ide_services.h"
 
 namespace {
 
@@ -43,6 +44,9 @@ TEST_F(ProjectSafetyTest, AClosedProjectCanNeitherBeReachedNorEditedNorRecorded)
     const std::size_t objects = CountObjects(Project().ResourceRoot());
 
     for (int id : {0, kMainForm, kOkButton, strings}) EXPECT_EQ(studio->GetPtr(id), nullptr) << id;
+    ui::Defined::PropMap props;
+    EXPECT_FALSE(ide::CopyProps(kOkButton, props));
+    EXPECT_EQ(ide::SourceView::FindByName("mainForm.qc"), nullptr);
     studio->CheckPoint(0);
     studio->CheckPointMerge(kOkButton);
     EXPECT_EQ(studio->UndoCount(), 0u);
@@ -51,6 +55,10 @@ TEST_F(ProjectSafetyTest, AClosedProjectCanNeitherBeReachedNorEditedNorRecorded)
     IdeDispatch(ide::kResourceTreeBar, kActionAddStringResource, strings, 0, 0);
     IdeDispatch(ide::kResourceTreeBar, kActionDeleteObject, kOkButton, 0, 0);
     IdeDispatch(ide::kResourceTreeBar, kActionAddForm, 0, 0, 0);
+    tmp.Write("p/late.qc", "x");
+    EXPECT_FALSE(studio->AddProjectFile((tmp / "p" / "late.qc").string(), false));
+    EXPECT_FALSE(studio->AddLanguageFile((tmp / "p" / "late.qc").string()));
+    studio->AddForm();
     EXPECT_EQ(CountObjects(Project().ResourceRoot()), objects);
     EXPECT_EQ(studio->UndoCount(), 0u);
     EXPECT_TRUE(journal.empty());
