@@ -98,6 +98,11 @@ std::string DefaultBitmapEditor() {
     return {};
 }
 
+bool CIDEOptions::Validate(int, ui::Variant, std::string* message) {
+    if (message) message->clear();
+    return true;
+}
+
 void CIDEOptions::SetDefaults() { SetDefaults(GetProfile()); }
 
 void CIDEOptions::SetDefaults(Profile& profile) {

@@ -62,6 +62,10 @@ TEST(IdeOptions, EachOptionShowsItsOwnNameAndDescription) {
         EXPECT_EQ(options.GetProp(row.id).Name(), row.name) << row.id;
         EXPECT_EQ(options.GetProp(row.id).Description(), row.description) << row.id;
     }
+    // Paths and font names are the desktop's, not the handheld's: any character passes.
+    std::string message;
+    EXPECT_TRUE(options.Validate(kOptBitmapEditor, std::string("/opt/\u753B/paint"), &message));
+    EXPECT_TRUE(options.Validate(kOptFontType, std::string("\u5B8B\u4F53(10)"), &message));
 }
 
 TEST(IdeOptions, EveryOptionSurvivesSaveAndLoad) {
