@@ -36,7 +36,8 @@ bool IsExistingFile(const std::string& path) { return PathExists(path) && !IsDir
 
 bool IsReadOnlyFile(const std::string& path) {
     if (!PathExists(path)) return false;
-    return (StatusOf(path).permissions() & fs::perms::owner_write) == fs::perms::none || access(path.c_str(), W_OK) != 0;
+    const bool ownerMayNotWrite = (StatusOf(path).permissions() & fs::perms::owner_write) == fs::perms::none;
+    return ownerMayNotWrite || ::access(path.c_str(), W_OK) != 0;
 }
 
 bool IsSameFile(const std::string& a, const std::string& b) {
