@@ -70,8 +70,10 @@ void CDevStudio::SetCurrentProject(CountedPointer<project> current) {
 }
 
 ui::Defined* CDevStudio::GetPtr(int id) {
+    // A closed project is still referenced until the next one replaces it, but no bar or
+    // service may reach its objects any more.
     const CountedPointer<project> current = GetCurrentProject();
-    if (!current) return nullptr;
+    if (!current || !IsProjectOpen()) return nullptr;
     if (ui::Defined* found = current->ResourceRoot().FindById(id)) return found;
     return current->FileRoot().FindById(id);
 }

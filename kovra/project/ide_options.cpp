@@ -13,33 +13,29 @@
 
 namespace {
 
+// The options' display names and descriptions come from the property catalogue, like every
+// other property's; a second copy here could only drift from it.
 struct OptionRow {
     int id;
     const char* value;  // name of the profile value
-    const char* displayName;
-    const char* description;
 };
 
 constexpr std::array kRows{
-    OptionRow{kOptAutoSave, "AutoSave", "Project auto save", "Automatically save the current project when it is closed"},
-    OptionRow{kOptBitmapEditor, "BitmapEditor", "Bitmap editor", "External bitmap editor"},
-    OptionRow{kOptAutoEmulatorUpload, "AutoEmulatorUpload", "Upload application",
-              "Automatically upload the application to the emulator."},
-    OptionRow{kOptAutoEmulatorLaunch, "AutoEmulatorLaunch", "Autorun application",
-              "Automatically run the application on the emulator. Requires the emulator to be running"},
-    OptionRow{kOptAutoSourceFileReload, "AutoSourceFileReload", "Modified file reload",
-              "Automatically reload files modified outside of Quillmax Designer"},
-    OptionRow{kOptGridEnable, "GridEnable", "Draw grid", "Enable the drawing of grid markings in the visual designer"},
-    OptionRow{kOptGridSnap, "GridSnap", "Snap to grid", "Snap to grid while moving or resizing user interface elements"},
-    OptionRow{kOptGridWidth, "GridWidth", "Grid cell width", "Grid cell width"},
-    OptionRow{kOptGridHeight, "GridHeight", "Grid cell height", "Grid cell height"},
-    OptionRow{kOptFontType, "FontType", "Font", "Font"},
-    OptionRow{kOptKeepTab, "KeepTab", "Keep TABs", "Keep TAB characters rather than inserting spaces"},
-    OptionRow{kOptTabSpace, "TabSpace", "Tab width", "Width of each tab stop"},
-    OptionRow{kOptLineNum, "LineNum", "Show line numbers", "Show line numbers"},
-    OptionRow{kOptOutline, "Outline", "Show outline", "Show outline of source code"},
-    OptionRow{kOptSyncFormSource, "SyncFormSource", "Sync form designer with source",
-              "Automatically displays the form associated with the active source file"},
+    OptionRow{kOptAutoSave, "AutoSave"},
+    OptionRow{kOptBitmapEditor, "BitmapEditor"},
+    OptionRow{kOptAutoEmulatorUpload, "AutoEmulatorUpload"},
+    OptionRow{kOptAutoEmulatorLaunch, "AutoEmulatorLaunch"},
+    OptionRow{kOptAutoSourceFileReload, "AutoSourceFileReload"},
+    OptionRow{kOptGridEnable, "GridEnable"},
+    OptionRow{kOptGridSnap, "GridSnap"},
+    OptionRow{kOptGridWidth, "GridWidth"},
+    OptionRow{kOptGridHeight, "GridHeight"},
+    OptionRow{kOptFontType, "FontType"},
+    OptionRow{kOptKeepTab, "KeepTab"},
+    OptionRow{kOptTabSpace, "TabSpace"},
+    OptionRow{kOptLineNum, "LineNum"},
+    OptionRow{kOptOutline, "Outline"},
+    OptionRow{kOptSyncFormSource, "SyncFormSource"},
 };
 
 const OptionRow& Row(int id) {
@@ -102,16 +98,15 @@ std::string DefaultBitmapEditor() {
     return {};
 }
 
+bool CIDEOptions::Validate(int, ui::Variant, std::string* message) {
+    if (message) message->clear();
+    return true;
+}
+
 void CIDEOptions::SetDefaults() { SetDefaults(GetProfile()); }
 
 void CIDEOptions::SetDefaults(Profile& profile) {
-    auto add = [this](int id, ui::prop value) {
-        const OptionRow& row = Row(id);
-        // The catalogue names the options; these texts stand when it does not.
-        value.Name() = row.displayName;
-        value.SetDescription(row.description);
-        AddProp(id, std::move(value), 0);
-    };
+    auto add = [this](int id, ui::prop value) { AddProp(id, std::move(value), 0); };
     add(kOptAutoSave, ui::prop(false));
     add(kOptBitmapEditor, ui::prop(std::string()));
     add(kOptAutoEmulatorUpload, ui::prop(true));

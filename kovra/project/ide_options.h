@@ -47,6 +47,10 @@ public:
     bool GetFlag(int id) const { return GetProp(id).GetBool(); }
     int GetNumber(int id) const { return GetProp(id).GetInt(); }
     std::string GetText(int id) const { return GetProp(id).GetString(); }
+
+    // The options never reach the handheld: a program path or a font name may hold any
+    // character.
+    bool Validate(int id, ui::Variant value, std::string* message) override;
 };
 
 // The paint program used for bitmaps when the profile names none: the first of a few common

@@ -18,14 +18,6 @@ constexpr int kTextAlreadyLoaded = 12193;
 constexpr int kTextUnableToOpen = 12199;
 constexpr int kTextReadOnly = 12218;
 
-// The same file, however the path spells it. Names differing only in letter case are one file
-// on a case-insensitive file system and two files here, so the file system decides.
-bool IsSameFile(const std::string& a, const std::string& b) {
-    std::error_code error;
-    const bool same = std::filesystem::equivalent(a, b, error);
-    return error ? a == b : same;
-}
-
 // The string-table text with %s filled in by text.
 std::string FormatText(int id, const std::string& text) {
     std::string format = res::LoadString(id);
@@ -95,6 +87,10 @@ bool CDevStudio::ProjectOpen(const std::string& requested, bool& cancelled) {
     std::filesystem::current_path(std::filesystem::path(path).parent_path(), ec);
     opened->FromPalmProject(record);
     SetCurrentProject(opened);
+    // Steps of another project (or of no project) must never be undone over this one; the
+    // trees and the symbol refresh below already find the new project's objects.
+    Reset();
+    state_ = 1;
     GetLog().Write("project is opened %s", path.c_str());
 
     ui_.bars->ShowProjectTrees();
@@ -106,7 +102,6 @@ bool CDevStudio::ProjectOpen(const std::string& requested, bool& cancelled) {
     const auto ticks =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
     GetLog().Write("Symparser took %d ticks", static_cast<int>(ticks));
-    state_ = 1;
     return true;
 }
 

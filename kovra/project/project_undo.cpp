@@ -42,8 +42,7 @@ bool CProjectUndo::TakeState(int key, UndoState& state) {
         return false;
     }
     state.key = key;
-    SaveState(state);
-    return true;
+    return SaveState(state);
 }
 
 void CProjectUndo::CheckPoint(int key) {

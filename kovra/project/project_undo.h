@@ -73,8 +73,9 @@ protected:
     // Rebuilds the live project from the snapshot; false when it could not, and then the live
     // project is untouched.
     virtual bool RestoreState(const UndoState& state) = 0;
-    // Fills the snapshot's record and form sources from the live project.
-    virtual void SaveState(UndoState& state) = 0;
+    // Fills the snapshot's record and form sources from the live project; false when there is
+    // no live project, and then no step is recorded.
+    virtual bool SaveState(UndoState& state) = 0;
 
     void AddUndo(UndoState state);
     void AddUndoMerge(UndoState state);
@@ -83,7 +84,8 @@ protected:
     void ClearRedo() { redo_.clear(); }
 
 private:
-    // A new state holding an empty record, filled by SaveState; false when out of memory.
+    // A new state holding an empty record, filled by SaveState; false when out of memory or
+    // when there was nothing to snapshot.
     bool TakeState(int key, UndoState& state);
     void TrimUndo();
 

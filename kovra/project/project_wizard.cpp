@@ -53,6 +53,13 @@ std::string TextContent(const pugi::xml_node& node) {
 
 std::string ChildText(const pugi::xml_node& node, const char* name) { return TextContent(node.child(name)); }
 
+// Description files written elsewhere separate a relative path's folders with backslashes; here
+// they are slashes, or "src\main.qc" would name a file of that name in the top folder.
+std::string WithSlashes(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
 }  // namespace
 
 bool IsContainedRelativePath(const std::string& path) {
@@ -60,7 +67,7 @@ bool IsContainedRelativePath(const std::string& path) {
     if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
     for (const auto& part : p)
         if (part == "..") return false;
-    // Description files written elsewhere may separate with backslashes.
+    // A backslash still in the path would be a folder separator elsewhere.
     return path.find("\\..") == std::string::npos && path.rfind("..\\", 0) != 0 && path.rfind('\\', 0) != 0;
 }
 
@@ -119,14 +126,14 @@ bool CProjectWizard::LoadWizardXml(const std::filesystem::path& path, WizardInfo
     GetLog().Write("Load Wizard Name %s", info.name.c_str());
     info.description = ChildText(root, "Description");
     GetLog().Write("Load Wizard Description %s", info.description.c_str());
-    info.smallIcon = TextContent(root.child("Icon").child("small"));
+    info.smallIcon = WithSlashes(TextContent(root.child("Icon").child("small")));
     GetLog().Write("Load Wizard Small Icon %s", info.smallIcon.c_str());
     if (!info.smallIcon.empty() && !IsContainedRelativePath(info.smallIcon)) {
         GetLog().Write("Wizard icon leaves the wizard folder: %s", info.smallIcon.c_str());
         return false;
     }
     for (const pugi::xml_node file : root.child("Templates").children("File")) {
-        std::string relative = TextContent(file);
+        std::string relative = WithSlashes(TextContent(file));
         GetLog().Write("Load Wizard Template File Path %s", relative.c_str());
         // The files are rewritten in place: none may lie outside the new project's folder.
         if (relative.empty() || !IsContainedRelativePath(relative)) {
@@ -136,7 +143,7 @@ bool CProjectWizard::LoadWizardXml(const std::filesystem::path& path, WizardInfo
         info.templateFiles.push_back(std::move(relative));
     }
     for (const pugi::xml_node form : root.child("Forms").children("Form")) {
-        const std::string url = ChildText(form, "URL");
+        const std::string url = WithSlashes(ChildText(form, "URL"));
         if (!url.empty() && !IsContainedRelativePath(url)) {
             GetLog().Write("Wizard page leaves the wizard folder: %s", url.c_str());
             return false;
@@ -150,7 +157,7 @@ CountedPointer<WizardForm> CProjectWizard::LoadForm(const pugi::xml_node& formNo
     CountedPointer<WizardForm> form(new WizardForm);
     form->description = ChildText(formNode, "Description");
     form->sideImage = ChildText(formNode, "SideImage");
-    form->url = workingFolder_ + ChildText(formNode, "URL");
+    form->url = workingFolder_ + WithSlashes(ChildText(formNode, "URL"));
     int nextId = 1;
     for (const pugi::xml_node input : formNode.children("Input")) {
         const std::string name = ChildText(input, "Name");

@@ -40,9 +40,11 @@ void ReloadBars() {
 
 }  // namespace
 
-void CDevStudio::SaveState(UndoState& state) {
+bool CDevStudio::SaveState(UndoState& state) {
+    // A closed project stays referenced until the next one replaces it; a snapshot of it would
+    // let an undo bring it back over whatever is opened next.
     const CountedPointer<project> current = GetCurrentProject();
-    if (!state.record || !current) return;
+    if (!state.record || !current || !IsProjectOpen()) return false;
     current->ToPalmProject(*state.record);
     for (const auto& child : current->FormsFolder()->Children()) {
         if (!dynamic_cast<const PALM::Form*>(child.get()) || !HasObjectId(child.get())) continue;
@@ -51,6 +53,7 @@ void CDevStudio::SaveState(UndoState& state) {
         if (source.size() > kMaxSourceText) source.resize(kMaxSourceText);
         state.formSources.emplace_back(child->Id(), std::move(source));
     }
+    return true;
 }
 
 bool CDevStudio::RestoreState(const UndoState& state) {

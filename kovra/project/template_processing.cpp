@@ -1,10 +1,12 @@
 // The replacement of a wizard's input tags in the files of a new project.
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
 
 #include "kovra/project/project_wizard.h"
+#include "kovra/support/cp1252.h"
 #include "kovra/support/log_file.h"
 
 namespace {
@@ -13,6 +15,15 @@ namespace {
 void ReplaceAll(std::string& text, const std::string& tag, const std::string& value) {
     for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + value.size()))
         text.replace(at, tag.size(), value);
+}
+
+// A project file holds its texts in the handheld's character set, as the compiler library writes
+// them; the inputs are UTF-8 and go in converted (a character the set lacks as "?"). Every
+// other file takes them as they are.
+bool IsProjectFile(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == ".qen";
 }
 
 }  // namespace
@@ -44,11 +55,12 @@ bool CProjectWizard::ReplaceTag(const std::filesystem::path& path) {
         GetLog().Write("ReplaceTag(FilePath)::txtFile.Read() returns 0");
         return false;
     }
+    const bool projectFile = IsProjectFile(path);
     const CountedPointer<WizardInfo> wizard = GetSelectedWizard();
     for (const auto& form : wizard->forms) {
         for (const ui::prop* input : OrderedInputs(form->inputs)) {
             const std::string tag = "%" + input->Name() + "%";
-            const std::string value = input->ToString();
+            const std::string value = projectFile ? ToCp1252Replacing(input->ToString(), '?') : input->ToString();
             ReplaceAll(text, tag, value);
             GetLog().Write("ReplaceTag %s with %s", tag.c_str(), value.c_str());
         }

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <unistd.h>
+
 #include "kovra/support/path_parts.h"
 
 namespace fs = std::filesystem;
@@ -34,7 +36,24 @@ bool IsExistingFile(const std::string& path) { return PathExists(path) && !IsDir
 
 bool IsReadOnlyFile(const std::string& path) {
     if (!PathExists(path)) return false;
-    return (StatusOf(path).permissions() & fs::perms::owner_write) == fs::perms::none;
+    const bool ownerMayNotWrite = (StatusOf(path).permissions() & fs::perms::owner_write) == fs::perms::none;
+    return ownerMayNotWrite || ::access(path.c_str(), W_OK) != 0;
+}
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    const bool same = fs::equivalent(a, b, error);
+    return error ? a == b : same;
+}
+
+std::optional<std::string> PathBelowFolder(const std::string& path, const std::string& folder) {
+    if (path.empty() || folder.empty() || !PathExists(folder)) return std::nullopt;
+    const fs::path file(path);
+    for (fs::path parent = file.parent_path(); !parent.empty(); parent = parent.parent_path()) {
+        if (IsSameFile(parent.string(), folder)) return file.lexically_relative(parent).generic_string();
+        if (parent == parent.parent_path()) break;
+    }
+    return std::nullopt;
 }
 
 bool FileExists(const std::string& path) { return IsExistingFile(path); }

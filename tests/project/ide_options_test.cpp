@@ -30,6 +30,44 @@ TEST(IdeOptions, EmptyProfileGivesTheDocumentedDefaults) {
     EXPECT_EQ(options.Props().size(), 16u);  // fifteen options and the object's ID
 }
 
+TEST(IdeOptions, EachOptionShowsItsOwnNameAndDescription) {
+    TempFolder folder;
+    Profile profile(folder / "profile.ini");
+    CIDEOptions options;
+    options.SetDefaults(profile);
+    const struct {
+        int id;
+        const char* name;
+        const char* description;
+    } rows[] = {
+        {kOptAutoSave, "Project auto save", "Automatically save the current project when it is closed"},
+        {kOptBitmapEditor, "Bitmap editor", "External bitmap editor"},
+        {kOptAutoEmulatorUpload, "Upload application", "Automatically upload the application to the emulator."},
+        {kOptAutoEmulatorLaunch, "Autorun application",
+         "Automatically run the application on the emulator. Requires the emulator to be running"},
+        {kOptAutoSourceFileReload, "Modified file reload", "Automatically reload files modified outside of Quillmax Designer"},
+        {kOptGridEnable, "Draw grid", "Enable the drawing of grid markings in the visual designer"},
+        {kOptGridSnap, "Snap to grid", "Snap to grid while moving or resizing user interface elements"},
+        {kOptGridWidth, "Grid cell width", "Grid cell width"},
+        {kOptGridHeight, "Grid cell height", "Grid cell height"},
+        {kOptFontType, "Font", "Font"},
+        {kOptKeepTab, "Keep TABs", "Keep TAB characters rather than inserting spaces"},
+        {kOptTabSpace, "Tab width", "Width of each tab stop"},
+        {kOptLineNum, "Show line numbers", "Show line numbers"},
+        {kOptOutline, "Show outline", "Show outline of source code"},
+        {kOptSyncFormSource, "Sync form designer with source",
+         "Automatically displays the form associated with the active source file"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(options.GetProp(row.id).Name(), row.name) << row.id;
+        EXPECT_EQ(options.GetProp(row.id).Description(), row.description) << row.id;
+    }
+    // Paths and font names are the desktop's, not the handheld's: any character passes.
+    std::string message;
+    EXPECT_TRUE(options.Validate(kOptBitmapEditor, std::string("/opt/\u753B/paint"), &message));
+    EXPECT_TRUE(options.Validate(kOptFontType, std::string("\u5B8B\u4F53(10)"), &message));
+}
+
 TEST(IdeOptions, EveryOptionSurvivesSaveAndLoad) {
     TempFolder folder;
     {

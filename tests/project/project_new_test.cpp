@@ -97,6 +97,25 @@ TEST_F(New, AFailingTemplateLeavesNothingBehind) {
     EXPECT_EQ(files, 1u);
 }
 
+TEST_F(New, TemplateFilesListedWithBackslashesAreFoundAndFilled) {
+    TempFolder base;
+    AddWizard(base, "w",
+              WizardXml("W", "<File>project.qen</File><File>src\\main.qc</File>",
+                        "<Form>" + InputXml("X", "filled", "STRING") + "</Form>"));
+    base.Write("projectwizards/w/template/project.qen", "QENPROJECT 1\nappName=%X%\nsourceFile=src/main.qc\nend project\n");
+    base.Write("projectwizards/w/template/project.qc", "// main\n");
+    base.Write("projectwizards/w/template/src/main.qc", "// %X%\n");
+    CDevStudio other(base.Path());
+    other.SetUi(ui.Ui());
+    other.GetWizard().DiscoverWizards();
+    ASSERT_EQ(other.GetWizard().GetWizardCount(), 1);
+    EXPECT_EQ(other.GetWizard().GetWizard(0)->templateFiles, (std::vector<std::string>{"project.qen", "src/main.qc"}));
+    other.ProjectNew("demo", tmp.Path().string());
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front();
+    EXPECT_TRUE(other.IsProjectOpen());
+    EXPECT_EQ(ReadText(tmp / "demo/src/main.qc"), "// filled\n");
+}
+
 TEST_F(New, WithoutASelectedWizardNothingHappens) {
     studio->ProjectNew("demo", tmp.Path().string());
     EXPECT_FALSE(studio->IsProjectOpen());

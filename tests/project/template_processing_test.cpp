@@ -56,6 +56,23 @@ TEST(TemplateProcessing, BytesAndLineEndsAreKept) {
     EXPECT_EQ(ReadText(file), std::string("a\r\nb\n\xff\xfe y\r\n", 12));
 }
 
+TEST(TemplateProcessing, AProjectFileTakesTheValuesInTheHandheldsCharacterSet) {
+    TagFixture f("<Form>" + InputXml("Title", "Caf\u00E9 \u20AC \u2192", "STRING") + "</Form>");
+    const struct {
+        const char* file;
+        std::string written;
+    } cases[] = {
+        {"p/app.qen", "launcherName=Caf\xE9 \x80 ?\n"},
+        {"p/APP.QEN", "launcherName=Caf\xE9 \x80 ?\n"},
+        {"p/app.qc", "launcherName=Caf\u00E9 \u20AC \u2192\n"},  // sources stay UTF-8
+    };
+    for (const auto& c : cases) {
+        const auto file = f.base.Write(c.file, "launcherName=%Title%\n");
+        ASSERT_TRUE(f.wizards.ReplaceTag(file));
+        EXPECT_EQ(ReadText(file), c.written) << c.file;
+    }
+}
+
 TEST(TemplateProcessing, FailuresLeaveTheOriginalAndStopTheProcessing) {
     TagFixture f("<Form>" + InputXml("X", "y", "STRING") + "</Form>",
                  "<File>one.qc</File><File>two.qc</File><File>three.qc</File>");

@@ -1,4 +1,6 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -110,6 +112,34 @@ TEST(PathTests, ExistenceAndKind) {
     ::chmod(file.c_str(), 0444);
     EXPECT_TRUE(IsReadOnlyFile(file));
     EXPECT_FALSE(IsReadOnlyFile(missing));
+}
+
+// A file whose owner may write it, but this user may not: the project could never be saved, and
+// the open must warn. Run as another user than the file's owner (the superuser can write
+// anything, so it tests through a child that gives up its rights).
+TEST(PathTests, AFileThisUserCannotWriteIsReadOnlyWhateverItsOwnerMay) {
+    if (::getuid() != 0) {
+        ASSERT_EQ(::access("/etc/passwd", W_OK), -1);
+        EXPECT_TRUE(IsReadOnlyFile("/etc/passwd"));
+        return;
+    }
+    ScratchFolder folder;
+    const std::string file = folder / "theirs.qen";
+    ScratchFolder::Write(file, "x");
+    ::chmod(folder.Path().c_str(), 0755);
+    ::chmod(file.c_str(), 0644);
+    ASSERT_FALSE(IsReadOnlyFile(file));
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(2);
+        ::_exit(IsReadOnlyFile(file) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(PathTests, ValidProjectPaths) {

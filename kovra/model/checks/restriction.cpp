@@ -1,11 +1,13 @@
 #include "kovra/model/checks/restriction.h"
 
 #include <cctype>
+#include <cstdio>
 #include <optional>
 #include <regex>
 #include <string_view>
 #include <vector>
 
+#include "kovra/support/cp1252.h"
 #include "kovra/support/log_file.h"
 
 namespace {
@@ -20,7 +22,7 @@ bool IsLengthRule(const std::string& pattern) {
     return pattern.size() >= 3 && pattern[0] == '.' && pattern[1] == '{';
 }
 
-// Nothing when the rule holds a character that is no token of the rule language.
+// Nothing when the rule holds a character that is no token of the rule language (a malformed rule).
 std::optional<LengthRule> ParseLengthRule(const std::string& pattern) {
     std::vector<long long> numbers;
     bool commaAfterFirst = false;
@@ -77,8 +79,11 @@ bool CheckRestriction(const std::string& value, const std::string& pattern) {
     if (IsLengthRule(pattern)) {
         const std::optional<LengthRule> rule = ParseLengthRule(pattern);
         if (!rule) {
-            GetLog().Write("Malformed length rule %s", pattern.c_str());
-            return false;
+            // A rule that holds no usable bound says nothing about the value: it passes, as a
+            // reading of the rule that stops at the first character it cannot take accepts at
+            // once. Refusing would lock the property, since no value could ever pass.
+            GetLog().Write("Malformed length rule %s accepts every value", pattern.c_str());
+            return true;
         }
         const auto n = static_cast<long long>(value.size());
         return (!rule->min || n >= *rule->min) && (!rule->max || n <= *rule->max);
@@ -128,4 +133,19 @@ bool ValidatePrcFileName(const std::string* value, std::string* message) {
         return false;
     }
     return true;
+}
+
+bool ValidateHandheldText(const std::string& value, std::string* message) {
+    const auto refused = FirstCharNotInCp1252(value);
+    if (!refused) return true;
+    if (message) {
+        // A byte that breaks the text's encoding is named by its value; a character as itself.
+        const bool broken = refused->size() == 1 && static_cast<unsigned char>((*refused)[0]) >= 0x80;
+        char code[8];
+        std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned char>((*refused)[0]));
+        *message = broken ? std::string("The text is not valid UTF-8 (byte ") + code + ")."
+                          : "The handheld cannot show the character \"" + *refused +
+                                "\": only the characters of its Western European set (Windows-1252) may be used.";
+    }
+    return false;
 }

@@ -7,6 +7,12 @@
 
 namespace ui {
 
+namespace {
+
+constexpr int kPropSourceFile = 209;  // the source file of a form or of the application
+
+}  // namespace
+
 criticalsection::criticalsection(bool enter) : enteredAtConstruction_(enter) {
     if (enter) mutex_.lock();
 }
@@ -44,8 +50,13 @@ bool Defined::Validate(int id, Variant value, std::string* message) {
     switch (id) {
         case kPropName: return ValidateIdentifierName(value.Text(), message);
         case kPropFile: return ValidatePrcFileName(value.Text(), message);
-        default: return true;
+        case kPropSourceFile: return true;  // a file's name: the file system's, not the handheld's
+        default: break;
     }
+    const auto found = props_.find(id);
+    if (found != props_.end() && (found->second.Attributes() & kAttrBitmapFile)) return true;
+    // Every other text reaches the handheld through its own character set.
+    return !value.Text() || ValidateHandheldText(*value.Text(), message);
 }
 
 bool Defined::HasProp(int id) const { return props_.count(id) != 0; }

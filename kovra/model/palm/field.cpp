@@ -48,6 +48,7 @@ bool Field::Validate(int id, ui::Variant value, std::string* message) {
         const auto v = VariantToInt(value);
         // Compared as unsigned, so a negative count is refused with the too-large ones.
         if (!v || static_cast<unsigned>(*v) > static_cast<unsigned>(kMaxCharsLimit)) {
+            // The message names exactly the range accepted here, 0 to 65534.
             if (message) *message = "Expected value range between 0 and 65534";
             return false;
         }

@@ -69,7 +69,7 @@ void WriteRecord(const ui::MenuItem& obj, MenuItemRecord& rec) {
     rec.name = TextOf(obj, ui::kPropName);
     rec.text = TextOf(obj, ui::kPropText);
     rec.id = IntOf(obj, ui::kPropId);
-    const std::string shortcut = TextOf(obj, ui::MenuItem::kPropShortcut);
+    const std::string shortcut = TextOf(obj, ui::MenuItem::kPropShortcut);  // one byte of the set
     rec.shortcut = shortcut.empty() ? '\0' : shortcut.front();
     rec.systemCommand = IntOf(obj, ui::MenuItem::kPropSystemMenu);
 }

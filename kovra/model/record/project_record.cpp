@@ -33,11 +33,11 @@ void WriteObject(const ui::Defined& obj, PalmProject& rec) {
         record::WriteRecord(*bitmap, rec.bitmaps.emplace_back());
     } else if (dynamic_cast<const ui::GadgetFile*>(&obj)) {
         // Tested before the source files it derives from, so it lands in its own list only.
-        rec.gadgetFiles.push_back(record::TextOf(obj, ui::kPropName));
+        rec.gadgetFiles.push_back(record::PathOf(obj, ui::kPropName));
     } else if (dynamic_cast<const ui::LanguageFile*>(&obj)) {
-        rec.languageFiles.push_back(record::TextOf(obj, ui::kPropName));
+        rec.languageFiles.push_back(record::PathOf(obj, ui::kPropName));
     } else if (dynamic_cast<const ui::SourceFile*>(&obj)) {
-        rec.sourceFiles.push_back(record::TextOf(obj, ui::kPropName));
+        rec.sourceFiles.push_back(record::PathOf(obj, ui::kPropName));
     }
 }
 

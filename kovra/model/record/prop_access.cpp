@@ -1,6 +1,8 @@
 #include "kovra/model/record/prop_access.h"
 
 #include "kovra/model/core/defined.h"
+#include "kovra/model/core/model_host.h"
+#include "kovra/support/cp1252.h"
 
 namespace record {
 
@@ -34,7 +36,20 @@ int FlagOf(const ui::Defined& obj, int id, int fallback) {
     return fallback;
 }
 
-std::string TextOf(const ui::Defined& obj, int id) {
+std::string ToRecordText(const std::string& utf8) {
+    if (auto converted = ToCp1252FromUtf8(utf8)) return std::move(*converted);
+    // Never half-converted: each character the set lacks becomes one "?", the rest converts.
+    std::string out = ToCp1252Replacing(utf8, '?');
+    ui::GetModelHost().Log("Text \"" + utf8 + "\" holds characters the handheld cannot show; written as \"" +
+                           ToUtf8FromCp1252(out) + "\"");
+    return out;
+}
+
+std::string FromRecordText(const std::string& cp1252) { return ToUtf8FromCp1252(cp1252); }
+
+std::string TextOf(const ui::Defined& obj, int id) { return ToRecordText(PathOf(obj, id)); }
+
+std::string PathOf(const ui::Defined& obj, int id) {
     const ui::prop* p = Find(obj, id);
     return (p && p->Type() == ui::kTypeString) ? p->GetString() : std::string();
 }
@@ -53,7 +68,9 @@ void PutFlag(ui::Defined& obj, int id, int value) {
     else if (p->Type() == ui::kTypeInt) p->SetInt(value != 0 ? 1 : 0);
 }
 
-void PutText(ui::Defined& obj, int id, const std::string& value) {
+void PutText(ui::Defined& obj, int id, const std::string& value) { PutPath(obj, id, FromRecordText(value)); }
+
+void PutPath(ui::Defined& obj, int id, const std::string& value) {
     ui::prop* p = Find(obj, id);
     if (p && p->Type() == ui::kTypeString) p->SetString(value);
 }

@@ -12,6 +12,8 @@
 #include "kovra/model/record/record_ids.h"
 #include "kovra/model/record/record_io.h"
 
+// Texts shown on the handheld go through the handheld's character set (TextOf, PutText); names
+// of files are the file system's and pass unchanged (PathOf, PutPath).
 namespace record {
 
 void WriteRecord(const ui::AppRes& obj, PalmProject& rec) {
@@ -20,7 +22,7 @@ void WriteRecord(const ui::AppRes& obj, PalmProject& rec) {
     rec.dbName = TextOf(obj, ui::AppRes::kPropDbName);
     rec.version = TextOf(obj, ui::AppRes::kPropVersion);
     rec.creatorId = TextOf(obj, ui::AppRes::kPropCreatorId);
-    rec.outputFile = TextOf(obj, ui::kPropFile);
+    rec.outputFile = PathOf(obj, ui::kPropFile);
     rec.locked = FlagOf(obj, ui::AppRes::kPropLocked);
     rec.hidden = FlagOf(obj, ui::AppRes::kPropHidden);
 }
@@ -31,15 +33,15 @@ void ReadRecord(ui::AppRes& obj, const PalmProject& rec) {
     PutText(obj, ui::AppRes::kPropDbName, rec.dbName);
     PutText(obj, ui::AppRes::kPropVersion, rec.version);
     PutText(obj, ui::AppRes::kPropCreatorId, rec.creatorId);
-    PutText(obj, ui::kPropFile, rec.outputFile);
+    PutPath(obj, ui::kPropFile, rec.outputFile);
     PutFlag(obj, ui::AppRes::kPropLocked, rec.locked);
     PutFlag(obj, ui::AppRes::kPropHidden, rec.hidden);
 }
 
 void WriteRecord(const ui::Icon& obj, IconRecord& rec) {
     for (std::size_t i = 0; i < rec.largeImages.size(); ++i) {
-        rec.largeImages[i] = TextOf(obj, ui::Icon::kPropFirstLargeImage + static_cast<int>(i));
-        rec.smallImages[i] = TextOf(obj, ui::Icon::kPropFirstSmallImage + static_cast<int>(i));
+        rec.largeImages[i] = PathOf(obj, ui::Icon::kPropFirstLargeImage + static_cast<int>(i));
+        rec.smallImages[i] = PathOf(obj, ui::Icon::kPropFirstSmallImage + static_cast<int>(i));
     }
     rec.largeResource = TextOf(obj, ui::Icon::kPropLargeResource);
     rec.smallResource = TextOf(obj, ui::Icon::kPropSmallResource);
@@ -47,8 +49,8 @@ void WriteRecord(const ui::Icon& obj, IconRecord& rec) {
 
 void ReadRecord(ui::Icon& obj, const IconRecord& rec) {
     for (std::size_t i = 0; i < rec.largeImages.size(); ++i) {
-        PutText(obj, ui::Icon::kPropFirstLargeImage + static_cast<int>(i), rec.largeImages[i]);
-        PutText(obj, ui::Icon::kPropFirstSmallImage + static_cast<int>(i), rec.smallImages[i]);
+        PutPath(obj, ui::Icon::kPropFirstLargeImage + static_cast<int>(i), rec.largeImages[i]);
+        PutPath(obj, ui::Icon::kPropFirstSmallImage + static_cast<int>(i), rec.smallImages[i]);
     }
     PutText(obj, ui::Icon::kPropLargeResource, rec.largeResource);
     PutText(obj, ui::Icon::kPropSmallResource, rec.smallResource);
@@ -70,7 +72,7 @@ void ReadRecord(ui::ResString& obj, const StringRecord& rec) {
 void WriteRecord(const ui::ResBitmap& obj, BitmapRecord& rec) {
     rec.name = TextOf(obj, ui::kPropName);
     for (std::size_t i = 0; i < rec.images.size(); ++i)
-        rec.images[i] = TextOf(obj, ui::ResBitmap::kPropFirstImage + static_cast<int>(i));
+        rec.images[i] = PathOf(obj, ui::ResBitmap::kPropFirstImage + static_cast<int>(i));
     rec.resource = TextOf(obj, ui::ResBitmap::kPropResource);
     rec.id = IntOf(obj, ui::kPropId);
 }
@@ -78,7 +80,7 @@ void WriteRecord(const ui::ResBitmap& obj, BitmapRecord& rec) {
 void ReadRecord(ui::ResBitmap& obj, const BitmapRecord& rec) {
     PutText(obj, ui::kPropName, rec.name);
     for (std::size_t i = 0; i < rec.images.size(); ++i)
-        PutText(obj, ui::ResBitmap::kPropFirstImage + static_cast<int>(i), rec.images[i]);
+        PutPath(obj, ui::ResBitmap::kPropFirstImage + static_cast<int>(i), rec.images[i]);
     PutText(obj, ui::ResBitmap::kPropResource, rec.resource);
     AdoptRecordId(obj, rec.id);
 }

@@ -3,6 +3,8 @@
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
+#include "kovra/support/cp1252.h"
+
 namespace {
 
 // Holds the clipboard open for its own lifetime.
@@ -39,11 +41,17 @@ bool CObjectClipboard::IsEmpty() {
 }
 
 void CObjectClipboard::SetText(const std::string& text) {
+    // The text is UTF-8; bytes that are not (data from before the model held UTF-8) are taken
+    // as the handheld's character set, so that no content ever turns into an empty text.
+    const std::string utf8 = ToUtf8FromUtf8OrCp1252(text);
+    const wxString converted = wxString::FromUTF8(utf8.data(), utf8.size());
+    // What the clipboard held stays unless the new text is ready to replace it.
+    if (converted.empty() && !utf8.empty()) return;
     OpenClipboard clipboard;
     if (!clipboard) return;
     wxTheClipboard->Clear();
     // The clipboard takes ownership of the data object.
-    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text.data(), text.size())));
+    wxTheClipboard->SetData(new wxTextDataObject(converted));
 }
 
 std::string CObjectClipboard::GetText() {

@@ -14,8 +14,8 @@ public:
     // True when the clipboard offers no text. A clipboard that cannot be opened counts as
     // holding something.
     static bool IsEmpty();
-    // Puts the text on the clipboard in place of what was there; nothing happens when the
-    // clipboard cannot be opened.
+    // Puts the UTF-8 text on the clipboard in place of what was there; nothing happens when
+    // the clipboard cannot be opened. Bytes that are no UTF-8 are read as Windows-1252.
     static void SetText(const std::string& text);
     // The clipboard's text, or empty text when it cannot be opened or holds no text.
     static std::string GetText();

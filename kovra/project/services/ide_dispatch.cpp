@@ -7,7 +7,12 @@
 #include "kovra/model/core/factory.h"
 #include "kovra/model/core/id_pool.h"
 #include "kovra/model/core/interfaces.h"
+#include "kovra/model/menu/menu.h"
+#include "kovra/model/menu/menu_bar.h"
 #include "kovra/model/menu/menu_item.h"
+#include "kovra/model/nodes/res_bitmaps.h"
+#include "kovra/model/nodes/res_strings.h"
+#include "kovra/model/palm/form.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/services/bar_registry.h"
@@ -63,6 +68,34 @@ void ReleaseUnheld(CDevStudio& studio, int id) {
     if (id != 0 && !studio.GetPtr(id)) ui::ReleaseId(id);
 }
 
+template <class Kind>
+bool Is(const ui::Defined& object) {
+    return dynamic_cast<const Kind*>(&object) != nullptr;
+}
+
+// Whether the parent can hold what the add action makes: controls and menu bars sit on forms,
+// menus on menu bars, items on menus, resources in their own folders. An object anywhere else
+// would take an undo step and then be dropped by the next save without a word.
+bool CanHold(const ui::Defined& parent, int action) {
+    if (action >= kActionAddLabel && action <= kActionAddGraffiti) return Is<PALM::Form>(parent);
+    switch (action) {
+        case kActionAddMenuBar: return Is<PALM::Form>(parent);
+        case kActionAddMenu: return Is<ui::MenuBar>(parent);
+        case kActionAddMenuItem:
+        case kActionAddSeparator: return Is<ui::Menu>(parent);
+        case kActionAddBitmapResource: return Is<ui::ResBitmaps>(parent);
+        case kActionAddStringResource: return Is<ui::ResStrings>(parent);
+        default: return false;
+    }
+}
+
+// The parent an add action puts its new object under; null when there is none of that id or
+// it cannot hold the new object.
+ui::Defined* ParentFor(CDevStudio& studio, int action, int parentId) {
+    ui::Defined* parent = studio.GetPtr(parentId);
+    return parent && CanHold(*parent, action) ? parent : nullptr;
+}
+
 // Appends a new object to the parent and announces it; the new id.
 int Attach(ui::Defined& parent, std::unique_ptr<ui::Defined> object) {
     const int id = IdOf(*object);
@@ -72,7 +105,7 @@ int Attach(ui::Defined& parent, std::unique_ptr<ui::Defined> object) {
 }
 
 int AddObject(CDevStudio& studio, int action, int parentId, int x, int y) {
-    ui::Defined* parent = studio.GetPtr(parentId);
+    ui::Defined* parent = ParentFor(studio, action, parentId);
     if (!parent) return 0;
     auto object = ui::OwnedCast<ui::Defined>(ui::CreateByTypeCode(ActionToTypeCode(action)));
     if (!object) return 0;
@@ -91,8 +124,8 @@ int AddObject(CDevStudio& studio, int action, int parentId, int x, int y) {
     return id;
 }
 
-int AddByClassName(CDevStudio& studio, int parentId, const char* className) {
-    ui::Defined* parent = studio.GetPtr(parentId);
+int AddByClassName(CDevStudio& studio, int action, int parentId, const char* className) {
+    ui::Defined* parent = ParentFor(studio, action, parentId);
     if (!parent) return 0;
     auto object = ui::OwnedCast<ui::Defined>(ui::CreateByClassName(className));
     if (!object) return 0;
@@ -100,7 +133,7 @@ int AddByClassName(CDevStudio& studio, int parentId, const char* className) {
 }
 
 int AddSeparator(CDevStudio& studio, int parentId) {
-    ui::Defined* parent = studio.GetPtr(parentId);
+    ui::Defined* parent = ParentFor(studio, kActionAddSeparator, parentId);
     if (!parent) return 0;
     auto item = ui::OwnedCast<ui::Defined>(ui::CreateByTypeCode(kTypeMenuItem));
     if (!item) return 0;
@@ -195,7 +228,8 @@ int ActionToTypeCode(int action) {
 
 int IdeDispatch(int senderKind, int action, int objectId, int x, int y) {
     CDevStudio* studio = ide::GetStudio();
-    if (!studio) return 0;
+    // With no project open there is nothing to edit, and no step may be recorded.
+    if (!studio || !studio->IsProjectOpen()) return 0;
     switch (action) {
         case kActionSelect:
             ide::NotifyObjectSelected(objectId, senderKind);
@@ -207,10 +241,10 @@ int IdeDispatch(int senderKind, int action, int objectId, int x, int y) {
             studio->AddForm();
             return 0;
         case kActionAddBitmapResource:
-            AddByClassName(*studio, objectId, "ui::ResBitmap");
+            AddByClassName(*studio, action, objectId, "ui::ResBitmap");
             return 0;
         case kActionAddStringResource:
-            AddByClassName(*studio, objectId, "ui::ResString");
+            AddByClassName(*studio, action, objectId, "ui::ResString");
             return 0;
         case kActionAddGadgetFiles:
             studio->AddGadgetFiles();

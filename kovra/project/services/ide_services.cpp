@@ -18,10 +18,11 @@
 namespace ide {
 namespace {
 
-// The current project, held for the length of the call.
+// The open project, held for the length of the call; none once it is closed, though it stays
+// referenced until the next one replaces it.
 CountedPointer<project> Current() {
     CDevStudio* studio = GetStudio();
-    return studio ? studio->GetCurrentProject() : CountedPointer<project>();
+    return studio && studio->IsProjectOpen() ? studio->GetCurrentProject() : CountedPointer<project>();
 }
 
 }  // namespace
@@ -29,6 +30,11 @@ CountedPointer<project> Current() {
 // The application object is the project service and installs itself as the model's host; the
 // service functions find it there rather than through a second global.
 CDevStudio* GetStudio() { return dynamic_cast<CDevStudio*>(&ui::GetModelHost()); }
+
+bool ProjectOpen(const std::string& path) {
+    CDevStudio* studio = GetStudio();
+    return studio && studio->OpenProject(path);
+}
 
 void ProjectNew(const std::string& path) {
     CDevStudio* studio = GetStudio();

@@ -16,6 +16,9 @@ namespace ide {
 // The program's project service: the service that is the model's host; null when none is.
 CDevStudio* GetStudio();
 
+// Opens the project file (closing the open project first, as an open does); true when it is
+// open. Takes no undo checkpoint: the first step of that project is the one after its first edit.
+bool ProjectOpen(const std::string& path);
 // A new project from the selected wizard, at the path of its project file.
 void ProjectNew(const std::string& path);
 // Closes the project (with the AutoSave option) and then every document, unless cancelled.

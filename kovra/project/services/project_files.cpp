@@ -14,7 +14,6 @@
 #include "kovra/res/string_table.h"
 #include "kovra/support/log_file.h"
 #include "kovra/support/path_tests.h"
-#include "kovra/support/path_text.h"
 
 namespace {
 
@@ -53,14 +52,17 @@ std::unique_ptr<ui::Defined> MakeFileNode(const char* className, const std::stri
     return node;
 }
 
-// The path as the project stores it: relative when it lies in the project folder.
+// The path as the project stores it: relative when it lies in the project folder. The file
+// system decides whether it does, as the open decides which project is open: a folder whose
+// name differs only in letter case is another folder here, and cutting it off would store a
+// path that names a missing or different file.
 std::string StoredPath(const std::string& path, const std::string& folder, const char* kind) {
-    std::string stored = path;
-    if (!folder.empty() && StripPrefixNoCase(stored, folder))
-        GetLog().Write("Try to add %s File with relative path %s", kind, stored.c_str());
-    else
-        GetLog().Write("Try to add %s File with full path %s", kind, stored.c_str());
-    return stored;
+    if (const auto below = PathBelowFolder(path, folder)) {
+        GetLog().Write("Try to add %s File with relative path %s", kind, below->c_str());
+        return *below;
+    }
+    GetLog().Write("Try to add %s File with full path %s", kind, path.c_str());
+    return path;
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ bool CDevStudio::AddProjectFile(const std::string& path, bool isGadget) {
         return false;
     }
     const CountedPointer<project> current = GetCurrentProject();
-    if (!current) {
+    if (!current || !IsProjectOpen()) {
         GetLog().Write("Failed to Add %s: no project is open", path.c_str());
         return false;
     }
@@ -115,7 +117,7 @@ bool CDevStudio::AddLanguageFile(const std::string& path) {
         return false;
     }
     const CountedPointer<project> current = GetCurrentProject();
-    if (!current) {
+    if (!current || !IsProjectOpen()) {
         GetLog().Write("Failed to Add %s: no project is open", path.c_str());
         return false;
     }

@@ -34,6 +34,19 @@ private:
     CProjectUndo& undo_;
 };
 
+// Whether an object of the tree, other than the one going and those below it, names the source
+// file as its Source: two forms may share one file, and the file's node stays while one uses it.
+bool IsSourceUsedElsewhere(const ui::Defined& object, const ui::Defined& going, const std::string& source) {
+    if (&object == &going) return false;
+    if (object.HasProp(PALM::kPropSource)) {
+        const ui::prop& p = object.GetProp(PALM::kPropSource);
+        if (p.Type() == ui::kTypeString && p.GetString() == source) return true;
+    }
+    for (const auto& child : object.Children())
+        if (IsSourceUsedElsewhere(*child, going, source)) return true;
+    return false;
+}
+
 // Gives a new object's id back to the pool when the object is dropped unused.
 void Discard(std::unique_ptr<ui::Defined> object) {
     if (object && CDevStudio::HasObjectId(object.get())) ui::ReleaseId(object->Id());
@@ -53,10 +66,10 @@ void CDevStudio::AddForm() {
     request.restriction = res::LoadString(kTextIdentifierPattern);
     request.restrictionHelp = res::LoadString(kTextIdentifierHelp);
     request.check = &check;
+    const CountedPointer<project> current = GetCurrentProject();
+    if (!current || !IsProjectOpen()) return;
     const auto name = ide::Dialogs().AskInput(request);
     if (!name) return;
-    const CountedPointer<project> current = GetCurrentProject();
-    if (!current) return;
 
     int formId = 0;
     {
@@ -96,6 +109,10 @@ void CDevStudio::RemoveFormSourceFile(int id) {
     // The object goes soon; the name is kept as an owned copy.
     const std::string source = object->GetProp(PALM::kPropSource).GetString();
     GetLog().Write("Remove Include Source File %s", source.c_str());
+    if (current && IsSourceUsedElsewhere(current->ResourceRoot(), *object, source)) {
+        GetLog().Write("Keep Include Source File %s: another object still uses it", source.c_str());
+        return;
+    }
     const ui::Defined* node = current ? current->SourceFilesFolder()->FindChildByName(source) : nullptr;
     if (!dynamic_cast<const ui::SourceFile*>(node) || !HasObjectId(node)) {
         GetLog().Write("Failed to Find Include Source File %s", source.c_str());

@@ -20,7 +20,7 @@ TEST(CheckRestriction, Table) {
         {".{ 3 , 10 }", "abcd", true},
         {".{\t3,\v10\r}", "abcd", true},  // blanks, tabs, vertical tabs and CRs are skipped
         {".{\t3,\v10\r}", "ab", false},
-        {".{3,\n10}", "abcd", false},  // a line feed is none of them: malformed
+        {".{3,\n10}", "a", true},  // a line feed is none of them: malformed, every value passes
         {".{5}", "abcdef", false},  // one bound: at most
         {".{5}", "", true},
         {".{5}", "abcde", true},
@@ -30,9 +30,10 @@ TEST(CheckRestriction, Table) {
         {".{3,}", std::string(500, 'x'), true},
         {".{}", "a", true},
         {".{}", "ab", false},
-        {".{2,x}", "abc", false},  // malformed rules refuse
-        {".{2,x}", "", false},
-        {".{a}", "abc", false},
+        {".{2,x}", "abc", true},  // malformed rules accept every value
+        {".{2,x}", "", true},
+        {".{2,x}", std::string(500, 'x'), true},
+        {".{a}", "abc", true},
         {".{99999999999999999999999}", "abc", true},
         {"[a-z]+", "abc", true},
         {"[a-z]+", "abc1", false},  // the whole value must match

@@ -191,6 +191,15 @@ TEST_F(NotifyTest, ResourceListsTakeOnlyTheirOwnKind) {
     EXPECT_TRUE(dynamic_cast<ui::ResString*>(Project().StringsFolder()->Children().back().get()));
 }
 
+TEST_F(NotifyTest, ProjectOpenOpensTheFileWithoutACheckpoint) {
+    const std::string other = MakeProject("q", "other");
+    EXPECT_TRUE(ide::ProjectOpen(other));
+    EXPECT_EQ(studio->GetProjectPath(), other);
+    EXPECT_EQ(studio->UndoCount(), 0u);
+    EXPECT_FALSE(ide::ProjectOpen((tmp / "q" / "missing.qen").string()));
+    EXPECT_EQ(studio->GetProjectPath(), other);
+}
+
 TEST_F(NotifyTest, ProjectCloseThatIsCancelledLeavesTheDocumentsOpen) {
     ui.openFiles = {"/x/a.qc"};
     Object(kOkButton)->SetInt(ui::kPropX, 3);  // modified: the close asks

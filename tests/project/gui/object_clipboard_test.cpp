@@ -42,3 +42,20 @@ TEST(ObjectClipboardTest, EmptyTextReadsBackEmpty) {
     CObjectClipboard::SetText("");
     EXPECT_EQ(CObjectClipboard::GetText(), "");
 }
+
+TEST(ObjectClipboardTest, TextThatIsNoUtf8NeverEmptiesTheClipboard) {
+    // Bytes of the handheld's character set, as projects stored by another tool hold them.
+    const struct {
+        std::string given;
+        std::string read;
+    } cases[] = {
+        {"Caf\xE9", "Caf\u00E9"},
+        {"<prop id=\"1\">\x80 \x9D \xFF</prop>", "<prop id=\"1\">\u20AC \u009D \u00FF</prop>"},
+    };
+    for (const auto& c : cases) {
+        CObjectClipboard::SetText("held before");
+        CObjectClipboard::SetText(c.given);
+        EXPECT_FALSE(CObjectClipboard::IsEmpty());
+        EXPECT_EQ(CObjectClipboard::GetText(), c.read);
+    }
+}
