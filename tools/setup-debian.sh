@@ -9,6 +9,7 @@ packages=(
   libwxgtk3.2-dev libwxgtk-webview3.2-dev
   xvfb xauth fonts-dejavu-core xfonts-base x11-apps imagemagick openbox
   libcppunit-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

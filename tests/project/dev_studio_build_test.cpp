@@ -99,7 +99,7 @@ TEST_F(Build, TheDatabaseNameMustBeOneToThirtyOneCharacters) {
     const struct {
         std::string name;
         bool builds;
-    } cases[] = {{"", false}, {std::string(32, 'D'), false}, {std::string(31, 'D'), true}, {"Caf\xC3\xA9DB", true}};
+    } cases[] = {{"", false}, {std::string(32, 'D'), false}, {std::string(31, 'D'), true}, {"Caf\xC3\xA9" "DB", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         App().SetString(ui::AppRes::kPropDbName, c.name);
