@@ -17,7 +17,10 @@ if [[ "${CI:-}" == "true" ]]; then
   cmake -S . -B "$asan_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug "${compilers[@]}" \
         -DKOVRA_ENGINE_ONLY=ON -DKOVRA_SANITIZE=ON -DKOVRA_BENCH=OFF
   cmake --build "$asan_dir" -j "$jobs"
-  (cd "$asan_dir" && ASAN_OPTIONS=detect_leaks=1 \
+  # Unoptimised and instrumented, the regular-expression engine's recursion takes several
+  # times the stack it takes in the program, more than the usual 8 MB for the longest values
+  # the restriction rules accept.
+  (cd "$asan_dir" && { ulimit -s 65536 || true; } && ASAN_OPTIONS=detect_leaks=1 \
      ctest --output-on-failure -j "$jobs" -L 'support|model|compiler|simgate|project|fuzz' -LE gui)
 fi
 
