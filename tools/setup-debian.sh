@@ -9,6 +9,7 @@ packages=(
   libwxgtk3.2-dev libwxgtk-webview3.2-dev
   xvfb xauth fonts-dejavu-core xfonts-base x11-apps x11-utils imagemagick openbox
   libcppunit-dev libre2-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

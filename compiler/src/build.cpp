@@ -5,7 +5,12 @@
 #include "prc_writer.h"
 #include "project_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <map>
+#include <string_view>
+#include <utility>
 
 namespace qc {
 namespace {
@@ -31,12 +36,14 @@ std::string checkedSource(const fs::path& path, const char* what)
     return *text;
 }
 
-bool climbsOut(const fs::path& relative)
+bool endsWithPrc(const std::string& name)
 {
-    for (const auto& part : relative)
-        if (part == "..")
-            return true;
-    return false;
+    constexpr std::string_view extension = ".prc";
+    if (name.size() <= extension.size())
+        return false;
+    return std::equal(extension.begin(), extension.end(), name.end() - extension.size(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
 }
 
 fs::path absoluteNormal(const fs::path& p)
@@ -46,23 +53,49 @@ fs::path absoluteNormal(const fs::path& p)
     return (ec ? p : a).lexically_normal();
 }
 
-// The output must land inside the project folder: the name comes from the project file, and a
-// project from elsewhere must not be able to overwrite arbitrary files.
-void checkOutputPath(const PalmProject& project, const fs::path& projectPath, const fs::path& outputPath)
+// The output file is the developer's choice, wherever it lies; it must name a Palm database
+// file in a folder that exists.
+void checkOutputPath(const PalmProject& project, const fs::path& outputPath)
 {
-    const fs::path named(project.outputFile);
     if (project.outputFile.empty())
         throw BuildError{"", 0, 0, "the project names no output file"};
-    if (named.is_absolute() || climbsOut(named))
-        throw BuildError{"", 0, 0, "the output file \"" + project.outputFile + "\" must lie inside the project folder"};
-    const fs::path folder = absoluteNormal(projectPath).parent_path();
+    if (!endsWithPrc(project.outputFile) || !endsWithPrc(outputPath.string()))
+        throw BuildError{"", 0, 0, "the output file \"" + project.outputFile + "\" must end in \".prc\""};
     const fs::path output = absoluteNormal(outputPath);
-    const fs::path rel = output.lexically_relative(folder);
-    if (rel.empty() || climbsOut(rel) || output.filename().empty())
-        throw BuildError{"", 0, 0, "the output file \"" + outputPath.string() + "\" must lie inside the project folder"};
     std::error_code ec;
     if (!fs::is_directory(output.parent_path(), ec))
         throw BuildError{"", 0, 0, "the output folder \"" + output.parent_path().string() + "\" does not exist"};
+}
+
+// The handheld names a database with at most 31 bytes and launches the application by it.
+void checkDatabaseName(const PalmProject& project)
+{
+    constexpr std::size_t maxBytes = 31;
+    if (project.dbName.empty())
+        throw BuildError{"", 0, 0, "the project has no database name"};
+    if (project.dbName.size() > maxBytes)
+        throw BuildError{"", 0, 0, "the database name \"" + project.dbName + "\" is longer than 31 bytes"};
+}
+
+// Two resources of one type and id would overwrite each other on the handheld.
+void checkResourceIds(const PalmProject& project)
+{
+    std::map<std::pair<std::string, int>, std::string> seen;
+    auto enter = [&](const char* type, int id, const std::string& name) {
+        const auto [at, fresh] = seen.try_emplace({type, id}, name);
+        if (!fresh)
+            throw BuildError{"", 0, 0, std::string("two ") + type + " resources have the id " + std::to_string(id) +
+                                           ": \"" + at->second + "\" and \"" + name + "\""};
+    };
+    for (const auto& form : project.forms) {
+        enter("tFRM", form.id, form.name);
+        for (const auto& bar : form.menuBars)
+            enter("MBAR", bar.id, bar.name);
+    }
+    for (const auto& bitmap : project.bitmaps)
+        enter("Tbmp", bitmap.id, bitmap.name);
+    for (const auto& string : project.strings)
+        enter("tSTR", string.id, string.name);
 }
 
 std::string zeroTerminated(const std::string& s) { return s + '\0'; }
@@ -73,9 +106,7 @@ PrcDatabase assemble(const PalmProject& project, const BuildRequest& request, co
     if (project.creatorId.size() != 4)
         throw BuildError{"", 0, 0, "the creator id \"" + project.creatorId + "\" must be four characters"};
     PrcDatabase db;
-    db.name = project.dbName.empty() ? project.appName : project.dbName;
-    if (db.name.empty())
-        throw BuildError{"", 0, 0, "the project has no database name"};
+    db.name = project.dbName;
     db.creator = project.creatorId;
     db.created = db.modified = palmTimeNow();
 
@@ -114,7 +145,9 @@ bool build(const BuildRequest& request, ErrorInfo& error)
                                            ": " + readError.message};
 
         checkedSource(request.systemPath, "system data file");
-        checkOutputPath(project, projectPath, request.outputPath);
+        checkOutputPath(project, request.outputPath);
+        checkDatabaseName(project);
+        checkResourceIds(project);
 
         // The program text: every gadget and source file, checked, in project order.
         std::string program;

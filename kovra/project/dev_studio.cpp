@@ -97,6 +97,9 @@ std::string CDevStudio::GetOutputPath() const {
     std::string file;
     if (current && current->ResourceRoot().HasProp(ui::kPropFile))
         file = current->ResourceRoot().GetProp(ui::kPropFile).GetString();
+    // An absolute File names the output itself; a relative one (".." included) is taken from
+    // the project folder.
+    if (IsAbsolutePath(file)) return file;
     return GetProjectFolder() + file;
 }
 

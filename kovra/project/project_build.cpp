@@ -1,4 +1,6 @@
 // Building the open project through the compiler library.
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 
@@ -20,14 +22,28 @@ bool FlagOf(const ui::Defined& object, int id) {
     return object.HasProp(id) && object.GetProp(id).Type() == ui::kTypeBool && object.GetProp(id).GetBool();
 }
 
-// Whether the output file stays inside the project folder: a relative name without "..".
-bool IsInsideProjectFolder(const std::string& file) {
-    if (file.empty()) return false;
-    const std::filesystem::path p(file);
-    if (p.is_absolute() || p.has_root_name()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
+// The output file is the developer's own choice (relative to the project folder, ".." and all,
+// or absolute); it only has to name a Palm application database.
+bool CheckOutputFile(const std::string& file, std::string& message) {
+    if (file.empty()) {
+        message = "The project names no output file: set File to a name ending in \".prc\"";
+        return false;
+    }
+    constexpr std::string_view kExtension = ".prc";
+    const bool prc = file.size() > kExtension.size() &&
+                     std::equal(kExtension.begin(), kExtension.end(), file.end() - kExtension.size(), [](char a, char b) {
+                         return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                     });
+    if (!prc) {
+        message = "The output file \"" + file + "\" must end in \".prc\"";
+        return false;
+    }
     return true;
+}
+
+std::string TextOf(const ui::Defined& object, int id) {
+    return object.HasProp(id) && object.GetProp(id).Type() == ui::kTypeString ? object.GetProp(id).GetString()
+                                                                                 : std::string();
 }
 
 }  // namespace
@@ -60,12 +76,15 @@ bool CDevStudio::Build(bool& success, ErrorInfo& error) {
     error.line = 0;
     error.column = 0;
     error.message.clear();
-    const std::string file = app.HasProp(ui::kPropFile) ? app.GetProp(ui::kPropFile).GetString() : std::string();
-    if (!IsInsideProjectFolder(file)) {
-        // The File property names where the build writes: never outside the project.
+    // Settings that the compile cannot use are refused before it; no file holds the error,
+    // so the record names none.
+    std::string refusal;
+    if (CheckOutputFile(TextOf(app, ui::kPropFile), refusal) &&
+        ui::AppRes::CheckDbName(TextOf(app, ui::AppRes::kPropDbName), &refusal))
+        refusal.clear();
+    if (!refusal.empty()) {
         success = false;
-        error.file = projectPath_;
-        error.message = "The output file \"" + file + "\" must be a file name inside the project folder";
+        error.message = refusal;
     } else {
         const std::string output = GetOutputPath();
         try {

@@ -138,33 +138,53 @@ TEST_F(Build, SwitchesAreDebugOrNullAndAPathOrNull)
     }
 }
 
-TEST_F(Build, OutputMustStayInsideTheProjectFolder)
+// The output file is the developer's choice: relative (".." included) or absolute, it builds;
+// only a missing name, one that is no ".prc" or a folder that is not there is refused.
+TEST_F(Build, TheOutputFileIsTheDevelopersChoice)
 {
+    std::filesystem::create_directory(dir.path() / "out");
+    std::filesystem::create_directory(dir.path() / "adir.prc");
+    const std::string self = dir.path().filename().string();
     struct Case {
         std::string fileProperty;
         std::string outputPath;
-        std::string message;
+        std::string message;  // empty: builds
     };
     const Case cases[] = {
-        {"../evil.prc", dir.file("../evil.prc"), "must lie inside the project folder"},
-        {"/tmp/evil.prc", "/tmp/evil.prc", "must lie inside the project folder"},
-        {"sub/../../evil.prc", dir.file("sub/../../evil.prc"), "must lie inside the project folder"},
-        {"Hello.prc", "/tmp/elsewhere.prc", "must lie inside the project folder"},
+        {"Hello.prc", dir.file("Hello.prc"), ""},
+        {"out/../Hello.PRC", dir.file("out/../Hello.PRC"), ""},
+        {"../" + self + "/out/Hello.prc", dir.file("../" + self + "/out/Hello.prc"), ""},
+        {dir.file("out/abs.prc"), dir.file("out/abs.prc"), ""},
         {"", dir.file(""), "names no output file"},
+        {"Hello.txt", dir.file("Hello.txt"), "must end in \".prc\""},
+        {".prc", dir.file(".prc"), "must end in \".prc\""},
         {"nofolder/Hello.prc", dir.file("nofolder/Hello.prc"), "does not exist"},
-        {"adir", dir.file("adir"), "cannot write output file"},  // a folder is in the way
+        {"adir.prc", dir.file("adir.prc"), "cannot write output file"},  // a folder is in the way
     };
-    std::filesystem::create_directory(dir.path() / "adir");
     for (const auto& k : cases) {
         SCOPED_TRACE(k.fileProperty);
         project.outputFile = k.fileProperty;
         save();
         ErrorInfo error;
-        EXPECT_FALSE(compile(k.outputPath, error));
-        EXPECT_NE(error.message.find(k.message), std::string::npos) << error.message;
-        EXPECT_EQ(error.file, "");
+        const bool built = compile(k.outputPath, error);
+        if (k.message.empty()) {
+            EXPECT_TRUE(built) << error.message;
+            EXPECT_EQ(Prc(readAll(k.outputPath)).name, "HelloDB");
+        } else {
+            EXPECT_FALSE(built);
+            EXPECT_NE(error.message.find(k.message), std::string::npos) << error.message;
+            EXPECT_EQ(error.file, "");
+        }
     }
-    EXPECT_FALSE(std::filesystem::exists(dir.path().parent_path() / "evil.prc"));
+}
+
+TEST_F(Build, ADatabaseNameOfThirtyOneBytesIsKeptWhole)
+{
+    project.dbName = std::string(31, 'N');
+    save();
+    ErrorInfo error;
+    ASSERT_TRUE(compile(dir.file("Hello.prc"), error)) << error.message;
+    EXPECT_EQ(Prc(readAll(dir.file("Hello.prc"))).name, project.dbName);
 }
 
 TEST_F(Build, ProjectProblemsAreErrorsNotCrashes)
@@ -181,6 +201,24 @@ TEST_F(Build, ProjectProblemsAreErrorsNotCrashes)
         {"bad string id", [](Build& b) { b.project.strings[0].id = 70000; b.save(); }, "outside 0 to 65535"},
         {"missing language file", [](Build&) {}, "cannot open language file"},
         {"corrupt project", [](Build& b) { b.dir.write("Hello.qen", "QENPROJECT 1\nbegin form\n"); }, "project file"},
+        // The handheld launches the application by its database name: never cut or replaced.
+        {"no database name", [](Build& b) { b.project.dbName = ""; b.save(); }, "has no database name"},
+        {"long database name", [](Build& b) { b.project.dbName = std::string(32, 'D'); b.save(); },
+         "is longer than 31 bytes"},
+        // Two resources of one type and id, named.
+        {"same string id", [](Build& b) { b.project.strings[1].id = 1300; b.save(); },
+         "two tSTR resources have the id 1300: \"Greeting\" and \"Bye\""},
+        {"same form id", [](Build& b) { b.project.forms.push_back(b.project.forms[0]); b.project.forms[1].name = "Other"; b.save(); },
+         "two tFRM resources have the id 1000: \"MainForm\" and \"Other\""},
+        {"same bitmap id",
+         [](Build& b) {
+             b.project.bitmaps = {BitmapRecord{}, BitmapRecord{}};
+             b.project.bitmaps[0].name = "logo";
+             b.project.bitmaps[1].name = "icon";
+             b.project.bitmaps[0].id = b.project.bitmaps[1].id = 1400;
+             b.save();
+         },
+         "two Tbmp resources have the id 1400: \"logo\" and \"icon\""},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.name);

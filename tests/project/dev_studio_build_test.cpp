@@ -61,18 +61,60 @@ TEST_F(Build, DebugAndALanguageFileArePassedOn) {
     EXPECT_EQ(Output().find("language="), std::string::npos);
 }
 
-TEST_F(Build, AnOutputFileOutsideTheProjectFolderIsRefused) {
+TEST_F(Build, TheOutputFileIsTheDevelopersOwnChoice) {
     OpenBuildableProject();
-    for (const std::string& file : std::vector<std::string>{"../escape.prc", (tmp / "abs.prc").string(), "sub/../../escape.prc", ""}) {
-        SCOPED_TRACE(file);
-        App().SetString(ui::kPropFile, file);
-        ErrorInfo error;
-        bool success = true;
+    std::filesystem::create_directories(tmp / "out");
+    const struct {
+        std::string file;
+        std::filesystem::path written;  // empty: refused
+        std::string message;
+    } cases[] = {
+        {"../out/sibling.prc", tmp / "out/sibling.prc", ""},
+        {"../p/inside.prc", tmp / "p/inside.prc", ""},
+        {(tmp / "out/absolute.prc").string(), tmp / "out/absolute.prc", ""},
+        {"", {}, "names no output file"},
+        {"sample.exe", {}, "must end in \".prc\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        App().SetString(ui::kPropFile, c.file);
+        ErrorInfo error{"stale.qc", 1, 1, 0, "stale"};
+        bool success = !c.written.empty();
         ASSERT_TRUE(studio->Build(success, error));
-        EXPECT_FALSE(success);
-        EXPECT_NE(error.message, "");
-        EXPECT_FALSE(std::filesystem::exists(tmp / "escape.prc"));
-        EXPECT_FALSE(std::filesystem::exists(tmp / "abs.prc"));
+        if (!c.written.empty()) {
+            EXPECT_TRUE(success) << error.message;
+            EXPECT_EQ(studio->GetOutputPath(), c.file.front() == '/' ? c.file : (tmp / "p").string() + "/" + c.file);
+            EXPECT_TRUE(std::filesystem::exists(c.written));
+        } else {
+            EXPECT_FALSE(success);
+            EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
+            // No file holds the error: the Build pane must not open the project file.
+            EXPECT_EQ(error.file, "");
+        }
+    }
+}
+
+TEST_F(Build, TheDatabaseNameMustBeOneToThirtyOneCharacters) {
+    OpenBuildableProject();
+    const struct {
+        std::string name;
+        bool builds;
+    } cases[] = {{"", false}, {std::string(32, 'D'), false}, {std::string(31, 'D'), true}, {"Caf\xC3\xA9" "DB", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        App().SetString(ui::AppRes::kPropDbName, c.name);
+        ErrorInfo error;
+        bool success = !c.builds;
+        ASSERT_TRUE(studio->Build(success, error));
+        EXPECT_EQ(success, c.builds) << error.message;
+        if (!c.builds) {
+            EXPECT_NE(error.message.find("database name"), std::string::npos) << error.message;
+            EXPECT_EQ(error.file, "");
+        }
+        // The inspector refuses what the build would.
+        std::string message;
+        EXPECT_EQ(App().Validate(ui::AppRes::kPropDbName, ui::Variant(c.name), &message), c.builds) << message;
+        EXPECT_EQ(message.empty(), c.builds);
     }
 }
 
@@ -118,6 +160,26 @@ TEST_F(Build, RefreshingSymbolsEntersAFileThatIsMissingByItsFoundPath) {
     OpenBuildableProject(record);
     studio->RefreshSymbols();
     EXPECT_TRUE(QenSymParser(false).IsProjectFile((tmp / "p/missing.qc").string()));
+}
+
+// What completion offers of the project's resources (sorted by name, as completion lists
+// them): the application, the bitmaps and the strings with their type names, each form with its
+// controls, and the form's menu bar, menus and menu items, which declare no source type.
+TEST_F(Build, ResourceSymbolsAreWhatCompletionShows) {
+    OpenBuildableProject();
+    studio->AddResourceSymbols();
+    std::vector<SPSymbol> found;
+    ASSERT_TRUE(QenSymParser(false).FindSyms((tmp / "p/sample.qc").string(), "", 0, true, found));
+    std::vector<std::pair<std::string, std::string>> resources;
+    for (const SPSymbol& s : found)
+        if (s.image == kImageResource) resources.emplace_back(s.name, s.type);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"editMenu", ""},             {"helloString", "UIString"}, {"linesString", "UIString"},
+        {"logo", "Bitmap"},           {"mainForm", "UIForm"},      {"mainMenu", ""},
+        {"nameField", "UIField"},     {"okButton", "UIButton"},    {"sample", "UIApp"},
+        {"sep1", ""},                 {"titleLabel", "UILabel"},   {"undoItem", ""},
+    };
+    EXPECT_EQ(resources, expected);
 }
 
 TEST_F(Build, RefreshingSymbolsKeepsTheCurrentFolderAndFindsTheResources) {

@@ -28,7 +28,7 @@ class EmulatorCommandsTest : public ::testing::Test {
     EXPECT_TRUE(fake_.WaitForConnectionsEnded(fake_.ConnectionsAccepted(), 5s));
   }
 
-  FakeEmulator fake_;
+  FakeEmulator fake_{simgate_test::Strict()};
   EmulatorPorts ports_{fake_.Port(0), fake_.Port(1)};
   std::filesystem::path installed_;
 };
@@ -198,7 +198,7 @@ TEST(EmulatorCommands, GiveTheirFailureValuesWithoutAnEmulator) {
 class EmulatorCommandsFaultTest : public ::testing::TestWithParam<Fault> {};
 
 TEST_P(EmulatorCommandsFaultTest, EveryCommandFailsCleanly) {
-  FakeEmulator fake;
+  FakeEmulator fake(simgate_test::Strict());
   const EmulatorPorts ports{fake.Port(0), fake.Port(1)};
   fake.Device().AddDatabase("QuillmaxRT", 7);
   fake.Device().AddDatabase("HelloApp", 1);

@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 
 class EmulatorLinkTest : public ::testing::Test {
  protected:
-  FakeEmulator fake_;
+  FakeEmulator fake_{simgate_test::Strict()};
   EmulatorLink link_{{fake_.Port(0), fake_.Port(1)}};
 };
 
@@ -109,7 +109,7 @@ class EmulatorLinkFaultTest : public ::testing::TestWithParam<FaultCase> {};
 // A reply that comes whole within the deadline is taken, however it is cut up; anything else
 // is a failed call that leaves the caller's variables alone.
 TEST_P(EmulatorLinkFaultTest, TakesOnlyWholeRepliesWithinTheDeadline) {
-  FakeEmulator fake;
+  FakeEmulator fake(simgate_test::Strict());
   fake.Device().AddDatabase("MathLib", 1);
   fake.SetFault(GetParam().fault, GetParam().delay);
   EmulatorLink link({fake.Port(0), fake.Port(1)});

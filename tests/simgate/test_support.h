@@ -39,8 +39,16 @@ class RefusingPort {
   std::uint16_t port_ = 0;
 };
 
-inline fake_emulator::FakeEmulatorOptions OnPorts(std::vector<std::uint16_t> ports) {
+// A fake that drops packets with a wrong checksum or CRC, so that every answered call proves
+// simgate's own framing.
+inline fake_emulator::FakeEmulatorOptions Strict() {
   fake_emulator::FakeEmulatorOptions options;
+  options.strict = true;
+  return options;
+}
+
+inline fake_emulator::FakeEmulatorOptions OnPorts(std::vector<std::uint16_t> ports) {
+  fake_emulator::FakeEmulatorOptions options = Strict();
   options.ports = std::move(ports);
   return options;
 }

@@ -204,10 +204,16 @@ void FakeEmulator::ServeConnection(int fd, std::uint16_t port) {
       packets_.push_back({port, packet, valid});
     }
     Report("port " + std::to_string(port) + ": received " + HexBytes(packet));
-    if (!valid) {
+    if (!SignatureValid(std::span(packet).first<kHeaderSize>())) {
+      Report("port " + std::to_string(port) + ": not a serial-link packet, dropped");
+      continue;
+    }
+    if (!valid && options_.strict) {
       Report("port " + std::to_string(port) + ": bad checksum or CRC, dropped");
       continue;
     }
+    if (!valid)
+      Report("port " + std::to_string(port) + ": warning: bad checksum or CRC, answered all the same");
     if (!Answer(fd, packet))
       return;
   }

@@ -47,6 +47,10 @@ struct FakeEmulatorOptions {
   std::chrono::milliseconds lifetime{std::chrono::seconds(60)};
   // Called from the server threads, one line at a time, for every packet and trap.
   std::function<void(const std::string&)> report;
+  // The real emulator answers a packet whose header checksum or CRC is wrong (its own
+  // scripting clients send such packets), and so does the fake, with a warning line. Strict,
+  // it drops them instead: simgate's tests use that to prove simgate's own checksums.
+  bool strict = false;
 };
 
 class FakeEmulator {

@@ -2,7 +2,7 @@
 // trap it receives, until it is interrupted or its time is up.
 //
 //   fake-emulator [--port N]... [--database NAME[:VERSION]]... [--fault NAME [--delay MS]]
-//                 [--seconds N]
+//                 [--seconds N] [--strict]
 #include <signal.h>
 
 #include <cstdlib>
@@ -18,8 +18,10 @@ namespace {
 constexpr const char* kUsage =
     "usage: fake-emulator [--port N]... [--database NAME[:VERSION]]... "
     "[--fault none|never-reply|close-after-header|late-body|in-pieces|short-body|"
-    "lying-slot-sizes] [--delay MS] [--seconds N]\n"
-    "Listens on 127.0.0.1 (ports 2000 and 6415 unless given) and prints what it receives.\n";
+    "lying-slot-sizes] [--delay MS] [--seconds N] [--strict]\n"
+    "Listens on 127.0.0.1 (ports 2000 and 6415 unless given) and prints what it receives.\n"
+    "A packet with a wrong header checksum or CRC is answered with a warning, as the emulator\n"
+    "does; --strict drops it.\n";
 
 struct Settings {
   fake_emulator::FakeEmulatorOptions options;
@@ -39,6 +41,10 @@ bool Parse(int argc, char** argv, Settings& settings) {
   settings.options.ports.clear();
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
+    if (option == "--strict") {
+      settings.options.strict = true;
+      continue;
+    }
     if (i + 1 >= argc)
       return false;
     const std::string value = argv[++i];

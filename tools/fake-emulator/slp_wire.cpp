@@ -50,9 +50,12 @@ PacketHeader ParseHeader(std::span<const std::uint8_t, kHeaderSize> header) {
   return {header[3], header[4], header[5], LoadWord(&header[6]), header[8]};
 }
 
+bool SignatureValid(std::span<const std::uint8_t, kHeaderSize> header) {
+  return std::equal(std::begin(kSignature), std::end(kSignature), header.begin());
+}
+
 bool HeaderValid(std::span<const std::uint8_t, kHeaderSize> header) {
-  return std::equal(std::begin(kSignature), std::end(kSignature), header.begin()) &&
-         header[9] == HeaderChecksum(header);
+  return SignatureValid(header) && header[9] == HeaderChecksum(header);
 }
 
 bool PacketValid(std::span<const std::uint8_t> packet) {

@@ -30,6 +30,8 @@ struct PacketHeader {
 };
 
 PacketHeader ParseHeader(std::span<const std::uint8_t, kHeaderSize> header);
+// The three signature bytes that start every packet.
+bool SignatureValid(std::span<const std::uint8_t, kHeaderSize> header);
 // Signature and checksum of a received header.
 bool HeaderValid(std::span<const std::uint8_t, kHeaderSize> header);
 // Header, body and CRC of a whole received packet.

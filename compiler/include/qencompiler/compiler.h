@@ -21,7 +21,7 @@ public:
     bool WriteProject(const char* path, const PalmProject& project);
 
     // Compiles the project file at `projectPath` with the system data file `systemPath` into the
-    // Palm resource database `outputPath`, which must lie inside the project folder. `debug` is
+    // Palm resource database `outputPath` (a ".prc" file in a folder that exists). `debug` is
     // "debug" or null, `languageFile` a path or null (an empty text is an error, not "off").
     // True writes the output; false leaves the first error's file, 1-based line and column and
     // message in `error` and writes nothing.

@@ -36,8 +36,8 @@ struct Rect {
     int right = 0;
     int bottom = 0;
 
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
+    int Width() const { return SaturatingSub(right, left); }
+    int Height() const { return SaturatingSub(bottom, top); }
     bool operator==(const Rect&) const = default;
 };
 

@@ -55,7 +55,9 @@ std::string prop::ToXml() const {
     AppendAttr(out, "attr", AttrWord(attr_));
     AppendAttr(out, "type", type_);
     AppendAttr(out, "name", name_);
-    AppendAttr(out, "val", ToString());
+    // A character property without a character is written without a value, which reads back
+    // as that empty character; an empty value would not read back at all.
+    if (type_ != kTypeChar || char_ != '\0') AppendAttr(out, "val", ToString());
     AppendAttr(out, "regexp", regexp_);
     AppendAttr(out, "regexphlp", regexphlp_);
     AppendAttr(out, "info", info_);

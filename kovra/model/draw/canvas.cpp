@@ -1,6 +1,7 @@
 #include "kovra/model/draw/canvas.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -23,6 +24,36 @@ Rect Intersect(const Rect& a, const Rect& b) {
 // Half of a sum, rounded down (also for negative coordinates). The sum is taken wide: two
 // coordinates from a project file may add up beyond int.
 int HalfFloor(long long v) { return static_cast<int>(v >= 0 ? v / 2 : -((-v + 1) / 2)); }
+
+int ClampToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+
+// Lines and polygon edges up to this many steps are traced pixel by pixel; longer ones (only a
+// damaged project file makes them) are first cut to the clip rectangle, so that no drawing
+// walks billions of pixels that nobody sees.
+constexpr long long kExactRunLimit = 1 << 16;
+
+long long Abs(long long v) { return v < 0 ? -v : v; }
+
+// The part of the segment (x0, y0)-(x1, y1) that lies inside the box, as the parameters
+// [t0, t1] of its points; false when no part does (Liang-Barsky).
+bool ClipSegment(double x0, double y0, double x1, double y1, double left, double top, double right, double bottom,
+                 double& t0, double& t1) {
+    t0 = 0;
+    t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x0 - left, right - x0, y0 - top, bottom - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) t0 = std::max(t0, t);
+        else t1 = std::min(t1, t);
+    }
+    return t0 <= t1;
+}
 
 std::vector<std::string> SplitLines(const std::string& text, bool single) {
     std::vector<std::string> lines(1);
@@ -82,9 +113,9 @@ Rect Canvas::SetClip(const Rect& clip) {
     return std::exchange(clip_, Intersect(clip, Rect{0, 0, width_, height_}));
 }
 
-void Canvas::Plot(int x, int y, Color c) {
+void Canvas::Plot(long long x, long long y, Color c) {
     if (x < clip_.left || x >= clip_.right || y < clip_.top || y >= clip_.bottom) return;
-    pixels_[static_cast<std::size_t>(y) * width_ + x] = c;
+    pixels_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)] = c;
 }
 
 void Canvas::Span(int x0, int x1, int y, Color c) {
@@ -109,19 +140,42 @@ void Canvas::DrawRun(int x0, int y0, int x1, int y1, int& phase) {
         DrawStraightRun(x0, y0, x1, y1, phase);
         return;
     }
-    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    while (x0 != x1 || y0 != y1) {
-        if (PenDot(phase)) Plot(x0, y0, pen_.color);
-        const int e2 = 2 * err;
+    long long dx = Abs(static_cast<long long>(x1) - x0);
+    long long dy = -Abs(static_cast<long long>(y1) - y0);
+    long long ax = x0, ay = y0, bx = x1, by = y1;
+    if (std::max(dx, -dy) > kExactRunLimit) {
+        // Only the part inside the clip (one pixel around it, so that the left-out end point
+        // lies outside) is traced; the dot pattern counts the steps left out.
+        double t0 = 0, t1 = 0;
+        const long long steps = std::max(dx, -dy);
+        if (!ClipSegment(x0, y0, x1, y1, clip_.left - 1.0, clip_.top - 1.0, clip_.right + 1.0, clip_.bottom + 1.0, t0,
+                         t1)) {
+            phase = static_cast<int>((phase + steps) % 2);
+            return;
+        }
+        const auto along = [](long long from, long long to, double t) {
+            return static_cast<long long>(std::llround(static_cast<double>(from) + (static_cast<double>(to) - from) * t));
+        };
+        ax = along(x0, x1, t0);
+        ay = along(y0, y1, t0);
+        bx = along(x0, x1, t1);
+        by = along(y0, y1, t1);
+        phase = static_cast<int>((phase + static_cast<long long>(static_cast<double>(steps) * t0)) % 2);
+        dx = Abs(bx - ax);
+        dy = -Abs(by - ay);
+    }
+    const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
+    long long err = dx + dy;
+    while (ax != bx || ay != by) {
+        if (PenDot(phase)) Plot(ax, ay, pen_.color);
+        const long long e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
-            x0 += sx;
+            ax += sx;
         }
         if (e2 <= dx) {
             err += dx;
-            y0 += sy;
+            ay += sy;
         }
     }
 }
@@ -235,36 +289,70 @@ void Canvas::RoundRect(const Rect& shape, int ellipseWidth, int ellipseHeight) {
 void Canvas::Polygon(std::span<const Point> points) {
     if (points.size() < 2) return;
     // The outline as the pen draws it; the fill spans each row between its outermost outline
-    // pixels, which is exact for the convex shapes the Palm look draws.
-    std::map<int, std::pair<int, int>> rows;
-    auto note = [&](int x, int y) {
-        auto [it, fresh] = rows.try_emplace(y, x, x);
-        if (!fresh) {
-            it->second.first = std::min(it->second.first, x);
-            it->second.second = std::max(it->second.second, x);
+    // pixels, which is exact for the convex shapes the Palm look draws. Only the rows inside
+    // the clip are kept, however far the points lie.
+    long long lowest = LLONG_MAX, highest = LLONG_MIN;
+    for (const Point& p : points) {
+        lowest = std::min<long long>(lowest, p.y);
+        highest = std::max<long long>(highest, p.y);
+    }
+    const long long firstRow = std::max<long long>(lowest, clip_.top);
+    const long long lastRow = std::min<long long>(highest, static_cast<long long>(clip_.bottom) - 1);
+    if (brush_.style == BrushStyle::Solid && firstRow <= lastRow) {
+        std::vector<std::pair<long long, long long>> rows(static_cast<std::size_t>(lastRow - firstRow + 1),
+                                                          {LLONG_MAX, LLONG_MIN});
+        auto note = [&](long long x, long long y) {
+            if (y < firstRow || y > lastRow) return;
+            auto& span = rows[static_cast<std::size_t>(y - firstRow)];
+            span.first = std::min(span.first, x);
+            span.second = std::max(span.second, x);
+        };
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const Point a = points[i], b = points[(i + 1) % points.size()];
+            const long long dx = Abs(static_cast<long long>(b.x) - a.x);
+            const long long dy = -Abs(static_cast<long long>(b.y) - a.y);
+            if (std::max(dx, -dy) <= kExactRunLimit) {
+                const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+                long long x = a.x, y = a.y, err = dx + dy;
+                note(x, y);
+                while (x != b.x || y != b.y) {
+                    const long long e2 = 2 * err;
+                    if (e2 >= dy) {
+                        err += dy;
+                        x += sx;
+                    }
+                    if (e2 <= dx) {
+                        err += dx;
+                        y += sy;
+                    }
+                    note(x, y);
+                }
+                continue;
+            }
+            // A long edge: on each kept row, the x where the edge crosses the row's band.
+            const long long top = std::max(firstRow, std::min<long long>(a.y, b.y));
+            const long long bottom = std::min(lastRow, std::max<long long>(a.y, b.y));
+            const double minX = std::min(a.x, b.x), maxX = std::max(a.x, b.x);
+            for (long long y = top; y <= bottom; ++y) {
+                if (a.y == b.y) {
+                    note(a.x, y);
+                    note(b.x, y);
+                    continue;
+                }
+                const double slope = (static_cast<double>(b.x) - a.x) / (static_cast<double>(b.y) - a.y);
+                for (const double band : {y - 0.5, y + 0.5}) {
+                    const double x = std::clamp(a.x + (band - a.y) * slope, minX, maxX);
+                    note(std::llround(x), y);
+                }
+            }
         }
-    };
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        Point a = points[i], b = points[(i + 1) % points.size()];
-        const int dx = std::abs(b.x - a.x), sx = a.x < b.x ? 1 : -1;
-        const int dy = -std::abs(b.y - a.y), sy = a.y < b.y ? 1 : -1;
-        int err = dx + dy;
-        note(a.x, a.y);
-        while (a.x != b.x || a.y != b.y) {
-            const int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                a.x += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                a.y += sy;
-            }
-            note(a.x, a.y);
+        for (long long y = firstRow; y <= lastRow; ++y) {
+            const auto& span = rows[static_cast<std::size_t>(y - firstRow)];
+            if (span.first > span.second) continue;
+            Span(ClampToInt(span.first), ClampToInt(std::min<long long>(span.second + 1, clip_.right)),
+                 static_cast<int>(y), brush_.color);
         }
     }
-    if (brush_.style == BrushStyle::Solid)
-        for (const auto& [y, span] : rows) Span(span.first, span.second + 1, y, brush_.color);
     int phase = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Point a = points[i], b = points[(i + 1) % points.size()];
@@ -282,19 +370,20 @@ int Canvas::DrawText(const std::string& utf8, Rect& r, unsigned flags) {
     const bool single = (flags & kTextSingleLine) != 0;
     const int lineHeight = palm::DrawnLineHeight(font_);
     std::vector<std::string> lines = SplitLines(palm::ToPalmCharset(utf8), single);
-    const int height = lineHeight * static_cast<int>(lines.size());
+    const int height = ClampToInt(static_cast<long long>(lineHeight) * static_cast<long long>(lines.size()));
 
     if (flags & kTextCalcRect) {
         int width = 0;
         for (const auto& line : lines) width = std::max(width, palm::MeasurePalm(line, font_));
-        r.right = r.left + width;
-        r.bottom = r.top + height;
+        r.right = SaturatingAdd(r.left, width);
+        r.bottom = SaturatingAdd(r.top, height);
         return height;
     }
 
-    int y = r.top;
+    // Positions are taken wide: a rectangle from a project file may lie at the ends of int.
+    long long y = r.top;
     if (single && (flags & kTextVCenter)) y = HalfFloor(static_cast<long long>(r.top) + r.bottom - lineHeight);
-    else if (single && (flags & kTextBottom)) y = r.bottom - lineHeight;
+    else if (single && (flags & kTextBottom)) y = static_cast<long long>(r.bottom) - lineHeight;
 
     const Rect savedClip = clip_;
     clip_ = Intersect(clip_, r);
@@ -302,15 +391,18 @@ int Canvas::DrawText(const std::string& utf8, Rect& r, unsigned flags) {
     for (auto& line : lines) {
         if (flags & kTextEndEllipsis) line = WithEllipsis(line, width, font_);
         const int w = palm::MeasurePalm(line, font_);
-        int x = r.left;
+        long long x = r.left;
         if (flags & kTextCenter) x = HalfFloor(static_cast<long long>(r.left) + r.right - w);
-        else if (flags & kTextRight) x = r.right - w;
-        if (bkMode_ == BackgroundMode::Opaque) FillSolidRect(Rect{x, y, x + w, y + lineHeight}, bkColor_);
+        else if (flags & kTextRight) x = static_cast<long long>(r.right) - w;
+        if (bkMode_ == BackgroundMode::Opaque)
+            FillSolidRect(Rect{ClampToInt(x), ClampToInt(y), ClampToInt(x + w), ClampToInt(y + lineHeight)}, bkColor_);
         for (unsigned char ch : line) {
             const palm::Glyph& g = palm::GetGlyph(font_, ch);
-            for (int row = 0; row < g.height; ++row)
-                for (int col = 0; col < g.width; ++col)
-                    if (g.At(col, row)) Plot(x + g.x + col, y + g.y + row, textColor_);
+            // A glyph wholly beside the clip is only stepped over.
+            if (x + g.x < clip_.right && x + g.x + g.width > clip_.left)
+                for (int row = 0; row < g.height; ++row)
+                    for (int col = 0; col < g.width; ++col)
+                        if (g.At(col, row)) Plot(x + g.x + col, y + g.y + row, textColor_);
             x += g.advance;
         }
         y += lineHeight;
@@ -323,7 +415,8 @@ void Canvas::Blit(const Image& image, const Rect& source, int x, int y) {
     const Rect src = Intersect(source, Rect{0, 0, image.width, image.height});
     for (int sy = src.top; sy < src.bottom; ++sy)
         for (int sx = src.left; sx < src.right; ++sx)
-            Plot(x + sx - source.left, y + sy - source.top, image.At(sx, sy));
+            Plot(static_cast<long long>(x) + sx - source.left, static_cast<long long>(y) + sy - source.top,
+                 image.At(sx, sy));
 }
 
 void Canvas::BlitTransparent(const Image& image, const Rect& source, int x, int y, Color key) {
@@ -331,7 +424,8 @@ void Canvas::BlitTransparent(const Image& image, const Rect& source, int x, int 
     for (int sy = src.top; sy < src.bottom; ++sy)
         for (int sx = src.left; sx < src.right; ++sx) {
             const Color c = image.At(sx, sy);
-            if (c != key) Plot(x + sx - source.left, y + sy - source.top, c);
+            if (c != key)
+                Plot(static_cast<long long>(x) + sx - source.left, static_cast<long long>(y) + sy - source.top, c);
         }
 }
 

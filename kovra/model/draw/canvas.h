@@ -88,7 +88,7 @@ public:
     Canvas Scaled(int zoom) const;
 
 private:
-    void Plot(int x, int y, Color c);
+    void Plot(long long x, long long y, Color c);  // wide, so that callers' sums cannot overflow
     void Span(int x0, int x1, int y, Color c);  // [x0, x1)
     void DrawRun(int x0, int y0, int x1, int y1, int& phase);
     void DrawStraightRun(int x0, int y0, int x1, int y1, int& phase);

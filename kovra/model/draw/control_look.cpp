@@ -63,10 +63,10 @@ void DrawButton(ui::IDrawable& button, PALM::ControlImage& image, ui::Canvas& dc
 
 void DrawCheckBox(ui::IDrawable& box, ui::Canvas& dc) {
     const ui::Rect r = box.GetRect();
-    dc.Rectangle(ui::Rect{r.left + 2, r.top + 2, r.left + 10, r.top + 10});
+    dc.Rectangle(ui::Rect{Plus(r.left, 2), Plus(r.top, 2), Plus(r.left, 10), Plus(r.top, 10)});
     ui::ScopedFont font(dc, IntProp(box, kPropFont));
     ui::ScopedTextStyle style(dc, kBlack, ui::BackgroundMode::Transparent);
-    ui::Rect text{r.left + 17, r.top, r.right, r.bottom};
+    ui::Rect text{Plus(r.left, 17), r.top, r.right, r.bottom};
     dc.DrawText(TextProp(box, kPropText), text, kLeftLine);
 }
 

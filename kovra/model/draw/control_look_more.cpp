@@ -53,11 +53,11 @@ void DrawPopup(ui::IDrawable& popup, ui::Canvas& dc) {
     ui::Rect r = popup.GetRect();
     {
         ui::ScopedBrush brush(dc, kBlackBrush);
-        const ui::Point arrow[] = {{r.left + 3, r.top + 4},
-                                   {r.left + 10, r.top + 4},
-                                   {r.left + 7, r.top + 7},
-                                   {r.left + 6, r.top + 7},
-                                   {r.left + 3, r.top + 4}};
+        const ui::Point arrow[] = {{Plus(r.left, 3), Plus(r.top, 4)},
+                                   {Plus(r.left, 10), Plus(r.top, 4)},
+                                   {Plus(r.left, 7), Plus(r.top, 7)},
+                                   {Plus(r.left, 6), Plus(r.top, 7)},
+                                   {Plus(r.left, 3), Plus(r.top, 4)}};
         dc.Polygon(arrow);
     }
     DrawFittedText(popup, dc, r, 18, 15);
@@ -66,11 +66,12 @@ void DrawPopup(ui::IDrawable& popup, ui::Canvas& dc) {
 void DrawScroll(ui::IDrawable& scroll, ui::Canvas& dc) {
     const ui::Rect r = scroll.GetRect();
     ui::ScopedBrush brush(dc, kBlackBrush);
-    const ui::Point up[] = {{r.left + 3, r.top + 1}, {r.left + 6, r.top + 4}, {r.left, r.top + 4}};
-    const ui::Point down[] = {{r.left + 3, r.bottom - 2}, {r.left + 6, r.bottom - 5}, {r.left, r.bottom - 5}};
+    const ui::Point up[] = {{Plus(r.left, 3), Plus(r.top, 1)}, {Plus(r.left, 6), Plus(r.top, 4)}, {r.left, Plus(r.top, 4)}};
+    const ui::Point down[] = {
+        {Plus(r.left, 3), Plus(r.bottom, -2)}, {Plus(r.left, 6), Plus(r.bottom, -5)}, {r.left, Plus(r.bottom, -5)}};
     dc.Polygon(up);
     dc.Polygon(down);
-    dc.Rectangle(ui::Rect{r.left + 2, r.top + 6, r.left + 5, r.bottom - 6});
+    dc.Rectangle(ui::Rect{Plus(r.left, 2), Plus(r.top, 6), Plus(r.left, 5), Plus(r.bottom, -6)});
 }
 
 void DrawSlider(ui::IDrawable& slider, ui::Canvas& dc) {
@@ -79,18 +80,18 @@ void DrawSlider(ui::IDrawable& slider, ui::Canvas& dc) {
     ui::Image thumb = ui::IdeBitmap(ui::kSliderThumbBitmap);
     const int w = r.Width(), h = r.Height();
     const int bh = back.height;  // the built-in height, whatever picture replaces it
-    const int y0 = r.top + h / 2 - bh / 2;
-    const int mx = r.left + w / 2;
+    const int y0 = Plus(Plus(r.top, h / 2), -(bh / 2));
+    const int mx = Plus(r.left, w / 2);
     ui::Image custom;
     if (LoadResourcePicture(slider, kPropBackBitmap, custom)) back = std::move(custom);
     if (LoadResourcePicture(slider, kPropThumbBitmap, custom)) thumb = std::move(custom);
     // The background's two ends: a background wider than the slider loses its middle.
-    dc.Blit(back, ui::Rect{0, 0, mx - r.left, bh}, r.left, y0);
-    const int rightWidth = r.right - mx;
+    dc.Blit(back, ui::Rect{0, 0, ui::SaturatingSub(mx, r.left), bh}, r.left, y0);
+    const int rightWidth = ui::SaturatingSub(r.right, mx);
     const int sx = std::max(0, back.width - rightWidth);
     dc.Blit(back, ui::Rect{sx, 0, sx + rightWidth, bh}, mx, y0);
-    dc.Blit(thumb, ui::Rect{0, 0, thumb.width, thumb.height}, r.left + w / 2 - thumb.width / 2,
-            y0 + bh / 2 - thumb.height / 2);
+    dc.Blit(thumb, ui::Rect{0, 0, thumb.width, thumb.height}, Plus(mx, -(thumb.width / 2)),
+            Plus(Plus(y0, bh / 2), -(thumb.height / 2)));
 }
 
 void DrawBitmapControl(ui::IDrawable& bitmap, PALM::ControlImage& image, ui::Canvas& dc) {
@@ -102,16 +103,23 @@ void DrawBitmapControl(ui::IDrawable& bitmap, PALM::ControlImage& image, ui::Can
             if (!ui::ReadBmpFile(path, image.image)) image.image = {};
         }
     }
-    if (!ui::DrawTransparent(dc, image.image, r.left, r.top, ui::kMaxBitmapSide, ui::kMaxBitmapSide, image.key)) {
+    if (ui::DrawTransparent(dc, image.image, r.left, r.top, ui::kMaxBitmapSide, ui::kMaxBitmapSide, image.key)) {
+        // The control is as large as its picture.
+        r.right = Plus(r.left, image.image.width);
+        r.bottom = Plus(r.top, image.image.height);
+    } else {
+        // Without a picture it keeps the size it is made with, so that its placeholder stays
+        // there to see and to click; the record stores no size for bitmaps.
+        const ui::Size size = bitmap.DefaultSize();
+        r.right = Plus(r.left, size.cx);
+        r.bottom = Plus(r.top, size.cy);
+        bitmap.SetRect(r);
         ui::DrawCornerMarks(&bitmap, &dc, 0);
         ui::ScopedFont font(dc, 0);
         ui::ScopedTextStyle style(dc, kBlack, ui::BackgroundMode::Transparent);
         ui::Rect text = r;
         dc.DrawText("BMP", text, kCentredLine);
     }
-    // The control is as large as its picture, and empty without one.
-    r.right = r.left + image.image.width;
-    r.bottom = r.top + image.image.height;
     bitmap.SetRect(r);
 }
 

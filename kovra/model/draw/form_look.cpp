@@ -21,7 +21,7 @@ constexpr unsigned kCentredLine = ui::kTextCenter | ui::kTextVCenter | ui::kText
 void DrawModalFrame(ui::IDrawable& form, ui::Canvas& dc, const ui::Rect& r, const std::string& title) {
     ui::ScopedPen pen(dc, ui::Pen{ui::PenStyle::Solid, kTitleColor});
     dc.RoundRect(r, 6, 6);
-    ui::Rect bar{r.left + 1, r.top, r.right - 1, r.top + 12};
+    ui::Rect bar{Plus(r.left, 1), r.top, Plus(r.right, -1), Plus(r.top, 12)};
     {
         ui::ScopedBrush brush(dc, ui::Brush{ui::BrushStyle::Solid, kTitleColor});
         dc.Rectangle(bar);
@@ -35,7 +35,7 @@ void DrawModalFrame(ui::IDrawable& form, ui::Canvas& dc, const ui::Rect& r, cons
     if (IntProp(form, kPropHelp) != 0) {
         ui::ScopedFont font(dc, kSymbol11Font);
         ui::ScopedTextStyle style(dc, kTitleColor, ui::BackgroundMode::Opaque);
-        ui::Rect mark{bar.left + 1, bar.top + 1, bar.right - 1, bar.bottom - 1};
+        ui::Rect mark{Plus(bar.left, 1), Plus(bar.top, 1), Plus(bar.right, -1), Plus(bar.bottom, -1)};
         dc.DrawText("$", mark,
                     ui::kTextRight | ui::kTextVCenter | ui::kTextSingleLine | ui::kTextNoPrefix | ui::kTextEndEllipsis);
     }
@@ -47,18 +47,18 @@ void DrawTitleTab(ui::Canvas& dc, const ui::Rect& r, const std::string& title) {
         dc.Rectangle(r);
     }
     ui::ScopedFont font(dc, kBoldFont);
-    ui::Rect tab{r.left, r.top, r.right, r.top + 15};
+    ui::Rect tab{r.left, r.top, r.right, Plus(r.top, 15)};
     ui::Rect measured = tab;
     dc.DrawText(title, measured, ui::kTextCalcRect);
-    tab.right = r.left + measured.Width() + 5;
+    tab.right = Plus(Plus(r.left, measured.Width()), 5);
     {
         ui::ScopedPen pen(dc, ui::Pen{ui::PenStyle::Solid, kTitleColor});
         ui::ScopedBrush brush(dc, ui::Brush{ui::BrushStyle::Solid, kTitleColor});
         dc.RoundRect(tab, 4, 4);
     }
     // The tab stands on a two-pixel line across the whole form.
-    dc.FillSolidRect(ui::Rect{r.left, tab.bottom - 2, r.right, tab.bottom}, kTitleColor);
-    ++tab.right;
+    dc.FillSolidRect(ui::Rect{r.left, Plus(tab.bottom, -2), r.right, tab.bottom}, kTitleColor);
+    tab.right = Plus(tab.right, 1);
     ui::ScopedTextStyle style(dc, kWhite, ui::BackgroundMode::Transparent);
     dc.DrawText(title, tab, kCentredLine);
 }

@@ -27,12 +27,12 @@ void DrawMenuBox(ui::Canvas& dc, const ui::Rect& box) {
     const int l = box.left, t = box.top, r = box.right, b = box.bottom;
     dc.FillSolidRect(box, kWhite);
     ui::ScopedPen pen(dc, ui::Pen{ui::PenStyle::Solid, kBlack});
-    dc.Line(l + 2, b, r - 2, b);
-    dc.Line(r - 1, t + 2, r - 1, b - 1);
-    dc.Line(l + 1, t, r - 2, t);
-    dc.Line(l + 1, b - 1, r - 2, b - 1);
-    dc.Line(l, t + 1, l, b - 1);
-    dc.Line(r - 2, t + 1, r - 2, b);
+    dc.Line(Plus(l, 2), b, Plus(r, -2), b);
+    dc.Line(Plus(r, -1), Plus(t, 2), Plus(r, -1), Plus(b, -1));
+    dc.Line(Plus(l, 1), t, Plus(r, -2), t);
+    dc.Line(Plus(l, 1), Plus(b, -1), Plus(r, -2), Plus(b, -1));
+    dc.Line(l, Plus(t, 1), l, Plus(b, -1));
+    dc.Line(Plus(r, -2), Plus(t, 1), Plus(r, -2), b);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void DrawMenu(ui::IDrawable& menu, ui::Canvas& dc) {
     int itemsHeight = 0;
     for (const auto& child : menu.Children()) {
         if (!IsMenuItem(child.get())) return;
-        itemsHeight += dynamic_cast<const ui::IDrawable&>(*child).GetRect().Height();
+        itemsHeight = Plus(itemsHeight, dynamic_cast<const ui::IDrawable&>(*child).GetRect().Height());
     }
     ui::Rect r = menu.GetRect();
     dc.FillSolidRect(r, kWhite);
@@ -53,28 +53,29 @@ void DrawMenu(ui::IDrawable& menu, ui::Canvas& dc) {
         ui::Rect text = r;
         dc.DrawText(TextProp(menu, kPropText), text, ui::kTextVCenter);
     }
-    if (!menu.Children().empty()) DrawMenuBox(dc, ui::Rect{r.left, r.bottom, r.right, r.bottom + 3 + itemsHeight});
+    if (!menu.Children().empty()) DrawMenuBox(dc, ui::Rect{r.left, r.bottom, r.right, Plus(Plus(r.bottom, 3), itemsHeight)});
 }
 
 void DrawMenuItem(ui::IDrawable& item, ui::Canvas& dc) {
     const ui::Rect r = item.GetRect();
     const int l = r.left, t = r.top, rr = r.right, b = r.bottom;
-    dc.FillSolidRect(ui::Rect{l + 1, t, rr - 2, b}, kWhite);
+    dc.FillSolidRect(ui::Rect{Plus(l, 1), t, Plus(rr, -2), b}, kWhite);
     const std::string text = TextProp(item, kPropText);
     if (text == "-") {
         ui::ScopedPen pen(dc, ui::Pen{ui::PenStyle::Dot, kBlack});
-        dc.Line(l + 1, (t + b) / 2, rr - 2, (t + b) / 2);
+        const int middle = static_cast<int>((static_cast<long long>(t) + b) / 2);
+        dc.Line(Plus(l, 1), middle, Plus(rr, -2), middle);
         return;
     }
     ui::ScopedFont font(dc, kBoldFont);
     ui::ScopedTextStyle style(dc, kBlack, ui::BackgroundMode::Transparent);
-    ui::Rect textRect{l + 4, t, rr, b};
+    ui::Rect textRect{Plus(l, 4), t, rr, b};
     dc.DrawText(text, textRect, ui::kTextBottom);
     const std::string shortcut = TextProp(item, kPropShortcut);
     if (!ui::HasShortcutText(shortcut)) return;
-    ui::Rect shortcutRect{l, t, rr - 5, b};
+    ui::Rect shortcutRect{l, t, Plus(rr, -5), b};
     dc.DrawText(shortcut, shortcutRect, ui::kTextRight | ui::kTextBottom);
-    ui::Rect strokeRect{l, t, rr - 5 - ide::MeasureText(shortcut, kBoldFont) - 1, b};
+    ui::Rect strokeRect{l, t, Plus(Plus(rr, -6), -ide::MeasureText(shortcut, kBoldFont)), b};
     dc.DrawText(kCommandStroke, strokeRect, ui::kTextRight | ui::kTextBottom);
 }
 

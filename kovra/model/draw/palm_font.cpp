@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -322,9 +323,10 @@ std::string ToPalmCharset(std::string_view utf8) {
 
 int MeasurePalm(std::string_view palmText, int fontId) {
     const FontGlyphs& font = FontOf(fontId);
-    int width = 0;
+    // Summed wide and held at the top of int: a text from a project file may be very long.
+    long long width = 0;
     for (unsigned char c : palmText) width += font.glyphs[c].advance;
-    return width;
+    return static_cast<int>(std::min<long long>(width, INT_MAX));
 }
 
 }  // namespace palm

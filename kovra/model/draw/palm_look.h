@@ -32,6 +32,10 @@ inline constexpr ui::Color kKeyColor = 0xFF80FF;
 inline constexpr unsigned kLeftLine = ui::kTextVCenter | ui::kTextSingleLine | ui::kTextEndEllipsis;
 inline constexpr unsigned kCentredLine = ui::kTextCenter | kLeftLine;
 
+// a + b held at the limits of int: every coordinate sum of the look goes through it, since a
+// damaged project file or a pasted text may place a control anywhere.
+inline int Plus(int a, int b) { return ui::SaturatingAdd(a, b); }
+
 // The Frame property of the button kinds.
 enum FrameKind { kFrameNone = 0, kFrameNormal = 1, kFrameBold = 2, kFrameRectangle = 3 };
 

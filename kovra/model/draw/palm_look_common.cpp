@@ -46,8 +46,8 @@ void DrawButtonFrame(ui::Canvas& dc, const ui::Rect& r, int frameKind) {
             // The two outer outlines only add to the first: filled with the brush, each would
             // paint over the one before and the frame would not come out two pixels thick.
             ui::ScopedBrush hollow(dc, ui::Brush{ui::BrushStyle::Null, 0});
-            dc.RoundRect(ui::Rect{r.left, r.top - 1, r.right, r.bottom + 1}, 12, 12);
-            dc.RoundRect(ui::Rect{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}, 12, 12);
+            dc.RoundRect(ui::Rect{r.left, Plus(r.top, -1), r.right, Plus(r.bottom, 1)}, 12, 12);
+            dc.RoundRect(ui::Rect{Plus(r.left, -1), Plus(r.top, -1), Plus(r.right, 1), Plus(r.bottom, 1)}, 12, 12);
             break;
         }
         case kFrameRectangle: dc.Rectangle(r); break;

@@ -1,5 +1,6 @@
 #include "kovra/model/nodes/app_res.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "kovra/model/core/id_pool.h"
@@ -51,8 +52,26 @@ std::string AsText(const Variant& value) {
 
 }  // namespace
 
+bool AppRes::CheckDbName(const std::string& utf8, std::string* message) {
+    // Characters, not UTF-8 bytes: each one becomes a single byte in the handheld's set.
+    const auto characters = std::count_if(utf8.begin(), utf8.end(),
+                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+    if (characters == 0) {
+        if (message) *message = "The database name must not be empty";
+        return false;
+    }
+    if (static_cast<std::size_t>(characters) > kMaxDbNameBytes) {
+        if (message)
+            *message = "The database name \"" + utf8 + "\" is longer than " + std::to_string(kMaxDbNameBytes) +
+                       " characters";
+        return false;
+    }
+    return true;
+}
+
 bool AppRes::Validate(int id, Variant value, std::string* message) {
     if (message) message->clear();
+    if (id == kPropDbName && !CheckDbName(AsText(value), message)) return false;
     if (id == kPropCreatorId) {
         const std::string text = AsText(value);
         if (text.size() > 4) {

@@ -31,8 +31,15 @@ public:
 
     // Rebuilds the language-file choices from the current project; returns 1.
     int Refresh() override;
-    // The creator id must be at most 4 printable characters; the rest as every object.
+    // The creator id must be at most 4 printable characters and the database name a valid
+    // one (below); the rest as every object.
     bool Validate(int id, Variant value, std::string* message) override;
+
+    // The handheld names a database with at most 31 characters of its own 8-bit set, each one
+    // byte, and launches the application by that name: an empty or longer name is refused
+    // (with a message saying why), never cut or replaced.
+    static constexpr std::size_t kMaxDbNameBytes = 31;
+    static bool CheckDbName(const std::string& utf8, std::string* message);
 
     void FromRecord(const PalmProject& record);
     void ToRecord(PalmProject& record) const;

@@ -15,7 +15,10 @@ Bitmap::Bitmap() : Control(IdRange::kControl, 24, "UIFBitmap") {
 }
 
 int Bitmap::Refresh() {
+    const int before = GetProp(kPropBitmap).GetInt();
     ui::RebuildBitmapChoices(*this, kPropBitmap);
+    // A resource that went away resets Bitmap to "(None)"; the picture it showed goes with it.
+    if (GetProp(kPropBitmap).GetInt() != before) image_.Release();
     RefreshForm();
     return 1;
 }

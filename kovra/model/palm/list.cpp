@@ -38,7 +38,7 @@ ui::Rect List::GetRect() const {
     const_cast<List*>(this)->SetInt(ui::kPropH, h);
     const int x = GetProp(ui::kPropX).GetInt();
     const int y = GetProp(ui::kPropY).GetInt();
-    return {x, y, x + GetProp(ui::kPropW).GetInt(), RowsHeight(1, y, h)};  // y + h, held within int
+    return {x, y, ui::SaturatingAdd(x, GetProp(ui::kPropW).GetInt()), RowsHeight(1, y, h)};  // y + h, held within int
 }
 
 void List::Draw(ui::Canvas* dc) {

@@ -126,6 +126,31 @@ TEST_F(XmlForm, RealAndCharacterValuesAndMissingVal) {
     EXPECT_FALSE(node->HasProp(304));
 }
 
+// Whatever the reader accepts, the writer writes so that it reads back equal: an object read
+// from a text can always be copied again.
+TEST_F(XmlForm, WhatIsReadIsWrittenSoThatItReadsBackEqual) {
+    const std::string node = "<Defined type=\"class coretest::Node\" attr=\"0\">";
+    const std::string props[] = {
+        "<prop type=\"5\"></prop>",  // a character property without a character
+        "<prop type=\"5\" val=\"Zed\"></prop>",
+        "<prop type=\"5\" val=\"&amp;\"></prop>",
+        "<prop type=\"5\" val=\"&#9;\"></prop>",
+        "<prop type=\"3\" val=\"2.75\"></prop>",
+        "<prop type=\"3\"></prop>",
+        "<prop type=\"1\" val=\"a&#10;b&#13;&#9;&lt;&quot;\"></prop>",
+        "<prop type=\"4\" val=\"TRUE\"></prop>",
+    };
+    for (const std::string& prop : props) {
+        SCOPED_TRACE(prop);
+        auto first = ui::CreateFromXml(node + "<member Id=\"500\">" + prop + "</member></Defined>");
+        ASSERT_NE(first, nullptr);
+        auto again = ui::CreateFromXml(first->ToXml());
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(again->GetProp(500).ToXml(), first->GetProp(500).ToXml());
+        EXPECT_EQ(again->GetProp(500).ToString(), first->GetProp(500).ToString());
+    }
+}
+
 TEST_F(XmlForm, MalformedTextsGiveNullAndReleaseTheirIds) {
     const std::string node = "<Defined type=\"class coretest::Node\" attr=\"0\">";
     const std::string good = node + "</Defined>";

@@ -266,15 +266,43 @@ TEST_F(PalmLook, CentringIsClampedToTheRectangle) {
     EXPECT_EQ(canvas.GetPixel(18, 12), kRed);
 }
 
-TEST_F(PalmLook, BitmapControlWithoutPictureShowsPlaceholderAndShrinksToNothing) {
+TEST_F(PalmLook, BitmapControlWithoutPictureKeepsAVisiblePlaceholder) {
+    // However it was sized before (by an earlier picture, or nothing from the record), without
+    // a picture it shows its placeholder at the size it is made with, paint after paint.
+    for (const ui::Size stored : {ui::Size{32, 32}, ui::Size{0, 0}, ui::Size{16, 16}}) {
+        SCOPED_TRACE(stored.cx);
+        PALM::Bitmap bitmap;
+        Place(bitmap, 10, 10, stored.cx, stored.cy);
+        for (int paint = 0; paint < 2; ++paint) {
+            ui::Canvas canvas(60, 60);
+            bitmap.Draw(&canvas);
+            EXPECT_EQ(canvas.GetPixel(10, 10), kSilver);
+            EXPECT_EQ(canvas.GetPixel(41, 41), kSilver);
+            EXPECT_GT(CountOf(canvas, kB), 5);  // "BMP"
+            EXPECT_EQ(bitmap.GetRect(), (ui::Rect{10, 10, 42, 42}));
+        }
+    }
+}
+
+TEST_F(PalmLook, BitmapControlDropsThePictureOfADeletedResourceOnRefresh) {
+    drawtest::WriteDemoPicture(host_, "b.bmp");
     PALM::Bitmap bitmap;
     Place(bitmap, 10, 10, 32, 32);
-    ui::Canvas canvas(60, 60);
+    const int id = host_.AddBitmapResource("b.bmp");
+    bitmap.SetInt(PALM::kPropBitmap, id);
+    {
+        ui::Canvas canvas(60, 60, kRed);
+        bitmap.Draw(&canvas);
+        ASSERT_EQ(canvas.GetPixel(13, 13), kB);  // the picture
+    }
+    ui::Defined* folder = host_.ProjectBitmaps();
+    folder->DetachChild(folder->Children().back().get());
+    bitmap.Refresh();
+    EXPECT_EQ(bitmap.GetProp(PALM::kPropBitmap).GetInt(), 0);
+    ui::Canvas canvas(60, 60, kRed);
     bitmap.Draw(&canvas);
-    EXPECT_EQ(canvas.GetPixel(10, 10), kSilver);
-    EXPECT_EQ(canvas.GetPixel(41, 41), kSilver);
-    EXPECT_GT(CountOf(canvas, kB), 5);  // "BMP"
-    EXPECT_EQ(bitmap.GetRect(), (ui::Rect{10, 10, 10, 10}));
+    EXPECT_EQ(canvas.GetPixel(10, 10), kSilver);  // the placeholder, not the old picture
+    EXPECT_NE(canvas.GetPixel(13, 13), kB);
 }
 
 TEST_F(PalmLook, BitmapControlTakesThePictureSize) {
