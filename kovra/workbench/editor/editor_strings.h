@@ -14,5 +14,6 @@ inline constexpr int IDS_CARET_POSITION = 16008;
 inline constexpr int IDS_UNTITLED = 16009;
 inline constexpr int IDS_SAVE_FAILED = 16010;
 inline constexpr int IDS_READ_FAILED = 16011;
+inline constexpr int IDS_SAVE_CHANGES = 16012;
 
 }  // namespace workbench

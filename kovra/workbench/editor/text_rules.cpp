@@ -40,6 +40,15 @@ std::string EditorTextFromFile(std::string_view fileText) {
     return out;
 }
 
+bool HasExtension(std::string_view path, std::string_view extension) {
+    if (path.size() < extension.size()) return false;
+    const std::string_view end = path.substr(path.size() - extension.size());
+    return std::equal(end.begin(), end.end(), extension.begin(), [](char a, char b) {
+        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+        return lower(a) == lower(b);
+    });
+}
+
 int WheelTargetLine(int firstLine, int maxFirstLine, int delta, int linesPerNotch) {
     if (linesPerNotch <= 0) linesPerNotch = 3;
     const int lines = (delta < 0 ? -delta : delta) / 120 * linesPerNotch;

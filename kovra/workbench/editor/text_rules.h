@@ -15,6 +15,9 @@ std::string WordAtOffset(std::string_view text, int offset);
 // dropped) followed by "\n"; so a last line without a line feed gets one.
 std::string EditorTextFromFile(std::string_view fileText);
 
+// Whether the path ends with the extension (".qc"), letter case ignored.
+bool HasExtension(std::string_view path, std::string_view extension);
+
 // The first visible line after turning the wheel by delta (120 a notch, forwards positive)
 // with linesPerNotch lines a notch, kept within 0 .. maxFirstLine, so that the wheel always
 // scrolls back from either end.
