@@ -164,6 +164,11 @@ std::vector<std::string> SourceDocumentsImpl::SaveAllForBuild() {
     return failed;
 }
 
+bool SourceDocumentsImpl::Reload(const std::string& path) {
+    Page* page = FindPage(path);
+    return page && ReloadFromDisk(*page);
+}
+
 bool SourceDocumentsImpl::ReloadFromDisk(Page& page) {
     const std::string& path = page.ctrl->FilePath();
     if (path.empty()) return false;

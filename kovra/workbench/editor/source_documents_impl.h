@@ -50,6 +50,9 @@ public:
     void FeedBuffersToSymbols() override;
     wxStyledTextCtrl* ActiveEditor() const override;
 
+    // Reads the open file of path again; false (text and modified flag kept) when it cannot.
+    bool Reload(const std::string& path);
+
     // EditorHost.
     void FindDefinitionAt(CKovraEditCtrl& ctrl) override;
     void GoToLineIn(CKovraEditCtrl& ctrl) override;
