@@ -36,6 +36,7 @@ TEST_F(EditorTest, ATextFileHasNoColouringOrFoldingAndASourceFileHasBoth) {
     EXPECT_EQ(Active().GetMarginWidth(2), 14);
     EXPECT_NE(Active().GetFoldLevel(1) & wxSTC_FOLDLEVELHEADERFLAG, 0);
     EXPECT_EQ(Active().FoldText(1), "...");
+    Active().Colourise(0, -1);  // as painting does
     EXPECT_EQ(Active().GetStyleAt(0), wxSTC_C_COMMENT);
     EXPECT_EQ(Active().GetStyleAt(14), wxSTC_C_WORD);
     // Folding follows an edit.
@@ -111,8 +112,8 @@ TEST_F(EditorTest, FindDefinitionOfAFormNameShowsTheFormInTheDesigner) {
     EXPECT_NE(std::find(designer.shown.begin(), designer.shown.end(), formId), designer.shown.end());
 
     // A name that has no definition only says so.
-    CaretAfter("void sta");
-    Active().AddTextRaw("zz", 2);
+    CaretAfter("mainForm.show();");
+    Active().AddTextRaw("\n  nowhere", 10);
     PressKey('\'', true);
     ASSERT_FALSE(ui.status.empty());
     EXPECT_EQ(ui.status.back(), "Definition not found");
