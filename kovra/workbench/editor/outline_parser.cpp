@@ -124,6 +124,16 @@ OutlineLexeme CKovraOutlineParser::FindNextLexeme(std::string_view text, int off
                     }
                 }
                 if (skipped) continue;
+                // A brace inside a string literal is text: counting it would leave every block
+                // from there to the end of the file unclosed.
+                if (braces && text[pos] == '"') {
+                    size_t close = pos + 1;
+                    while (close < size && text[close] != '"') close += (text[close] == '\\') ? 2 : 1;
+                    if (close < size) {
+                        pos = close + 1;
+                        continue;
+                    }
+                }
                 if (braces && text[pos] == '{') {
                     ++depth;
                     ++pos;

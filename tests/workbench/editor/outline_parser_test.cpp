@@ -47,6 +47,8 @@ TEST(OutlineParser, FindsTheBlocksOfATableOfTexts) {
         {"#if A\n#if B\n#endif\n#endif\n", {{0, 25, "#if A"}, {6, 18, "#if B"}}},
         {"#if OPEN\nx;\n", {{0, 12, "#if OPEN"}}},
         {"x = \"{\";", {}},
+        // A brace inside a string inside a block neither opens nor closes anything.
+        {"f() {\n  s = \"{ \\\" }\";\n}\nint x;\n", {{4, 23, "..."}}},
         {"", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(Regions(c.text), c.regions) << c.text;
