@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include "kovra/project/dev_studio.h"
+#include "kovra/project/profile.h"
 #include "kovra/workbench/editor/edit_ctrl.h"
 #include "kovra/workbench/editor/source_documents.h"
 
@@ -36,10 +38,15 @@ std::string LargeSource(int lines) {
 struct Editors {
     wxFrame* frame = nullptr;
     wxAuiNotebook* book = nullptr;
+    std::unique_ptr<CDevStudio> studio;  // its options turn outlining on
     std::unique_ptr<workbench::SourceDocuments> documents;
     std::string path;
 
     Editors() {
+        SetProfileFolder(fs::temp_directory_path() / ("kovra-bench-profile-" + std::to_string(::getpid())));
+        studio = std::make_unique<CDevStudio>(fs::temp_directory_path());
+        studio->CreateOptions();
+        studio->GetOptions()->SetBool(kOptOutline, true);
         frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 800));
         book = new wxAuiNotebook(frame, wxID_ANY);
         frame->Show();
@@ -50,6 +57,7 @@ struct Editors {
     ~Editors() {
         documents.reset();
         frame->Destroy();
+        studio.reset();
         fs::remove(path);
     }
     workbench::CKovraEditCtrl& Active() { return dynamic_cast<workbench::CKovraEditCtrl&>(*documents->ActiveEditor()); }
@@ -61,16 +69,9 @@ struct Editors {
 
 Editors* editors = nullptr;
 
-workbench::EditorOptions OutlinedOptions() {
-    workbench::EditorOptions options;
-    options.outline = true;
-    return options;
-}
-
 void BM_OpenLargeFile(benchmark::State& state) {
     for (auto _ : state) {
         editors->documents->Open(editors->path);
-        editors->Active().ApplyOptions(OutlinedOptions());
         editors->Show();
         state.PauseTiming();
         editors->documents->CloseAll();
@@ -83,7 +84,6 @@ BENCHMARK(BM_OpenLargeFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_TypeCharacter(benchmark::State& state) {
     editors->documents->Open(editors->path);
     auto& ctrl = editors->Active();
-    ctrl.ApplyOptions(OutlinedOptions());
     ctrl.GotoLine(50000);
     ctrl.LineEnd();
     editors->Show();

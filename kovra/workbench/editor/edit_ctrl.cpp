@@ -120,7 +120,7 @@ void CKovraEditCtrl::ConfigurePlain() {
     outline_ = false;
     SetMarginWidth(kMarginOutline, 0);
     levels_.clear();
-    foldTexts_.clear();
+    nodes_.clear();
     for (int line = 0; line < GetLineCount(); ++line) SetFoldLevel(line, wxSTC_FOLDLEVELBASE);
 }
 
@@ -163,7 +163,7 @@ void CKovraEditCtrl::ApplyOptions(const EditorOptions& options) {
         Refold();
     } else {
         levels_.clear();
-        foldTexts_.clear();
+        nodes_.clear();
         for (int line = 0; line < GetLineCount(); ++line) SetFoldLevel(line, wxSTC_FOLDLEVELBASE);
     }
     EnsureCaretVisible();
@@ -172,11 +172,17 @@ void CKovraEditCtrl::ApplyOptions(const EditorOptions& options) {
 
 void CKovraEditCtrl::LoadText(const std::string& utf8) {
     levels_.clear();
+    nodes_.clear();
+    // The change notices of a whole new text would only copy it once more.
+    const int mask = GetModEventMask();
+    SetModEventMask(0);
     SetTextRaw(utf8.c_str());
+    SetModEventMask(mask);
     EmptyUndoBuffer();
     SetSavePoint();
     GotoPos(0);
-    if (outline_) Refold();
+    pendingEdits_ = 0;
+    if (outline_) RefoldAll();
     refoldPending_ = false;
 }
 
@@ -187,37 +193,127 @@ std::string CKovraEditCtrl::Utf8Text() const {
 
 void CKovraEditCtrl::Refold() {
     refoldPending_ = false;
+    const bool single = pendingEdits_ == 1;
+    pendingEdits_ = 0;
     if (!outline_) return;
-    const int lines = GetLineCount();
+    if (single && !nodes_.empty() && RefoldAroundEdit()) return;
+    RefoldAll();
+}
+
+void CKovraEditCtrl::RefoldAll() {
     const char* raw = GetCharacterPointer();
     const std::string_view text(raw ? raw : "", static_cast<size_t>(GetLength()));
     std::vector<int> lineStarts;
-    lineStarts.reserve(static_cast<size_t>(lines));
+    lineStarts.reserve(static_cast<size_t>(GetLineCount()));
     lineStarts.push_back(0);
     for (size_t i = 0; i < text.size(); ++i)
         if (text[i] == '\n') lineStarts.push_back(static_cast<int>(i + 1));
     CKovraOutlineParser parser;
-    const std::vector<OutlineNode> nodes = parser.Parse(text);
-    const FoldLevels fold = ComputeFoldLevels(nodes, lineStarts);
-    foldTexts_.clear();
-    for (const OutlineNode& node : nodes) {
-        const auto at = std::upper_bound(lineStarts.begin(), lineStarts.end(), node.start);
-        const int line = static_cast<int>(at - lineStarts.begin()) - 1;
-        if (line >= 0 && static_cast<size_t>(line) < fold.header.size() && fold.header[static_cast<size_t>(line)])
-            foldTexts_.try_emplace(line, node.text);
-    }
-    levels_.resize(fold.depth.size(), -1);
-    for (size_t line = 0; line < fold.depth.size(); ++line) {
-        const int level = (wxSTC_FOLDLEVELBASE + fold.depth[line]) | (fold.header[line] ? wxSTC_FOLDLEVELHEADERFLAG : 0);
+    nodes_ = parser.Parse(text);
+    const FoldLevels fold = ComputeFoldLevels(nodes_, lineStarts);
+    levels_.assign(fold.depth.size(), -1);
+    ApplyLevels(0, fold, fold.depth.size());
+}
+
+void CKovraEditCtrl::ApplyLevels(int firstLine, const FoldLevels& fold, size_t count) {
+    if (levels_.size() != static_cast<size_t>(GetLineCount())) levels_.resize(static_cast<size_t>(GetLineCount()), -1);
+    for (size_t i = 0; i < count && i < fold.depth.size(); ++i) {
+        const size_t line = static_cast<size_t>(firstLine) + i;
+        if (line >= levels_.size()) break;
+        const int level = (wxSTC_FOLDLEVELBASE + fold.depth[i]) | (fold.header[i] ? wxSTC_FOLDLEVELHEADERFLAG : 0);
         if (levels_[line] == level) continue;
         levels_[line] = level;
         SetFoldLevel(static_cast<int>(line), level);
     }
 }
 
+bool CKovraEditCtrl::RefoldAroundEdit() {
+    const int length = GetLength();
+    const int delta = edit_.delta;
+    const int oldLength = length - delta;
+    const int p = edit_.position;
+    const int pe = p + std::max(0, -delta);  // end of the deleted range, in old offsets
+    // The outermost blocks: the window runs from the end of the last one before the edit (or the
+    // start of the first one it touches) to the start of the first one after it.
+    int windowStart = 0;
+    bool started = false;
+    int oldWindowEnd = oldLength;
+    size_t afterIndex = nodes_.size();
+    int outerEnd = -1;
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const OutlineNode& node = nodes_[i];
+        if (node.start < outerEnd) continue;
+        outerEnd = node.end;
+        if (node.end < p) {
+            windowStart = node.end;
+            continue;
+        }
+        if (node.start > pe) {
+            oldWindowEnd = node.start;
+            afterIndex = i;
+            break;
+        }
+        if (!started) {
+            windowStart = node.start;
+            started = true;
+        }
+    }
+    const int windowEnd = oldWindowEnd + delta;
+    if (windowStart > p || windowEnd < p || windowEnd > length) return false;
+    const char* raw = windowEnd > windowStart ? GetRangePointer(windowStart, windowEnd - windowStart) : "";
+    if (!raw) return false;
+    const std::string_view window(raw, static_cast<size_t>(windowEnd - windowStart));
+    CKovraOutlineParser parser;
+    std::vector<OutlineNode> inside = parser.Parse(window);
+    if (windowEnd < length) {
+        for (const OutlineNode& node : inside)
+            if (node.end >= static_cast<int>(window.size())) return false;  // may run on past the window
+    }
+    int followingStart = -1;
+    int followingEnd = -1;
+    if (afterIndex < nodes_.size()) {
+        followingStart = nodes_[afterIndex].start + delta;
+        followingEnd = nodes_[afterIndex].end + delta;
+    }
+    // Splice: blocks before the window stay, the window's are new, those after move by delta.
+    const auto firstInside = std::lower_bound(nodes_.begin(), nodes_.end(), windowStart,
+                                              [](const OutlineNode& n, int at) { return n.start < at; });
+    std::vector<OutlineNode> spliced(std::make_move_iterator(nodes_.begin()), std::make_move_iterator(firstInside));
+    spliced.reserve(nodes_.size() + inside.size());
+    for (OutlineNode& node : inside) {
+        node.start += windowStart;
+        node.end += windowStart;
+        spliced.push_back(node);
+    }
+    for (size_t i = afterIndex; i < nodes_.size(); ++i) {
+        OutlineNode node = std::move(nodes_[i]);
+        node.start += delta;
+        node.end += delta;
+        spliced.push_back(std::move(node));
+    }
+    nodes_ = std::move(spliced);
+
+    const int firstLine = LineFromPosition(windowStart);
+    const int lastLine = LineFromPosition(std::max(windowStart, windowEnd - 1));
+    std::vector<int> lineStarts{windowStart};
+    for (int line = firstLine + 1; line <= lastLine; ++line) lineStarts.push_back(PositionFromLine(line));
+    FoldLevels fold = ComputeFoldLevels(inside, lineStarts);
+    // A block after the window may begin on the window's last line.
+    if (followingStart >= 0 && !fold.header.empty() && LineFromPosition(followingStart) == lastLine &&
+        LineFromPosition(std::max(followingStart, followingEnd - 1)) > lastLine)
+        fold.header.back() = 1;
+    ApplyLevels(firstLine, fold, fold.depth.size());
+    return true;
+}
+
 std::string CKovraEditCtrl::FoldText(int line) const {
-    const auto it = foldTexts_.find(line);
-    return it == foldTexts_.end() ? std::string() : it->second;
+    auto* self = const_cast<CKovraEditCtrl*>(this);
+    const int start = self->PositionFromLine(line);
+    const int next = line + 1 < self->GetLineCount() ? self->PositionFromLine(line + 1) : self->GetLength();
+    auto it = std::lower_bound(nodes_.begin(), nodes_.end(), start, [](const OutlineNode& n, int at) { return n.start < at; });
+    for (; it != nodes_.end() && it->start < next; ++it)
+        if (self->LineFromPosition(std::max(it->start, it->end - 1)) > line) return it->text;
+    return {};
 }
 
 void CKovraEditCtrl::ToggleBlock(int headerLine) {
@@ -275,7 +371,20 @@ void CKovraEditCtrl::GoTo(int line, int column) {
 
 void CKovraEditCtrl::OnModified(wxStyledTextEvent& event) {
     event.Skip();
-    if (!outline_ || !(event.GetModificationType() & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT))) return;
+    const int type = event.GetModificationType();
+    if (!outline_ || !(type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT))) return;
+    // The line cache follows Scintilla's lines, so that the lines after an edit keep their levels.
+    const int linesAdded = event.GetLinesAdded();
+    const auto line = static_cast<size_t>(std::max(0, LineFromPosition(event.GetPosition())));
+    if (linesAdded > 0 && line < levels_.size()) {
+        levels_.insert(levels_.begin() + static_cast<long>(line) + 1, static_cast<size_t>(linesAdded), -1);
+    } else if (linesAdded < 0 && line + 1 < levels_.size()) {
+        const size_t removed = std::min(static_cast<size_t>(-linesAdded), levels_.size() - line - 1);
+        levels_.erase(levels_.begin() + static_cast<long>(line) + 1, levels_.begin() + static_cast<long>(line + 1 + removed));
+    }
+    if (line < levels_.size()) levels_[line] = -1;
+    edit_ = {event.GetPosition(), (type & wxSTC_MOD_INSERTTEXT) ? event.GetLength() : -event.GetLength()};
+    ++pendingEdits_;
     if (refoldPending_) return;
     refoldPending_ = true;
     // Fold levels may not change inside the change notification itself.

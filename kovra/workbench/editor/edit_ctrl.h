@@ -7,10 +7,10 @@
 #include <wx/stc/stc.h>
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "kovra/workbench/editor/completion_rules.h"
+#include "kovra/workbench/editor/outline_parser.h"
 #include "kovra/workbench/editor/text_codec.h"
 
 namespace workbench {
@@ -93,6 +93,12 @@ private:
     void ShowTip(Tip kind, int position, const std::string& text);
     void HideTip();
     void ToggleBlock(int headerLine);
+    void RefoldAll();
+    // Parses again only the outermost blocks around the one pending edit; false when the edit's
+    // effect may reach past them (an unclosed block), so that the whole text must be parsed.
+    bool RefoldAroundEdit();
+    // Sets the levels of lines first.. from the computed ones where they changed.
+    void ApplyLevels(int firstLine, const FoldLevels& fold, size_t count);
 
     void OnKeyDown(wxKeyEvent& event);
     void OnCharAdded(wxStyledTextEvent& event);
@@ -115,7 +121,13 @@ private:
     std::string tipText_;
     std::vector<CompletionEntry> lastCompletion_;
     std::vector<int> levels_;  // the fold level set on each line
-    std::unordered_map<int, std::string> foldTexts_;
+    std::vector<OutlineNode> nodes_;  // the blocks of the text, by start
+    struct Edit {
+        int position = 0;
+        int delta = 0;  // characters inserted (positive) or deleted (negative)
+    };
+    Edit edit_;
+    int pendingEdits_ = 0;
 };
 
 }  // namespace workbench

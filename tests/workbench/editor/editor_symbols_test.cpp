@@ -1,4 +1,6 @@
 // Colouring, folding, completion, tips and the jump to a definition in real editor controls.
+#include <cstring>
+
 #include "editor_fixture.h"
 #include "sample_project.h"
 
@@ -117,4 +119,41 @@ TEST_F(EditorTest, FindDefinitionOfAFormNameShowsTheFormInTheDesigner) {
     PressKey('\'', true);
     ASSERT_FALSE(ui.status.empty());
     EXPECT_EQ(ui.status.back(), "Definition not found");
+}
+
+TEST_F(EditorTest, FoldingAfterEachEditEqualsFoldingTheWholeTextAgain) {
+    std::string text;
+    for (int i = 0; i < 30; ++i)
+        text += "/* unit " + std::to_string(i) + " */\nint f" + std::to_string(i) + "() {\n  if (x) {\n    s = \"{\";\n  }\n}\n";
+    ASSERT_TRUE(documents->Open(Write("fold.qc", text)));
+    auto& edited = Active();
+    ASSERT_TRUE(documents->Open(Write("fresh.qc", "")));
+    auto& fresh = Active();
+    struct Edit {
+        const char* after;  // the edit happens after the first occurrence of this text
+        const char* insert;
+        int remove;
+    } edits[] = {
+        {"int f3() {", "\n  while (y) {", 0}, {"int f3() {\n  while (y) {", "\n  }", 0},
+        {"int f7() ", "", 1},                 {"int f7() ", "{", 0},
+        {"/* unit 9 */\n", "#if DEBUG\n", 0}, {"int f9() {\n  if (x) {\n    s = \"{\";\n  }\n}\n", "#endif\n", 0},
+        {"int f12() {\n", "\n\n\n", 0},        {"int f15() {\n  if (x) {\n", "", 20},
+        {"int f20() {", "{", 0},              {"int f21()", " /* open", 0},
+    };
+    for (const Edit& e : edits) {
+        const std::string now = edited.Utf8Text();
+        const size_t at = now.find(e.after);
+        ASSERT_NE(at, std::string::npos) << e.after;
+        const int position = static_cast<int>(at + std::strlen(e.after));
+        if (e.remove > 0) {
+            edited.DeleteRange(position, e.remove);
+        } else {
+            edited.InsertText(position, wxString::FromUTF8(e.insert));
+        }
+        edited.Refold();
+        fresh.LoadText(edited.Utf8Text());
+        ASSERT_EQ(edited.GetLineCount(), fresh.GetLineCount());
+        for (int line = 0; line < fresh.GetLineCount(); ++line)
+            ASSERT_EQ(edited.GetFoldLevel(line), fresh.GetFoldLevel(line)) << "line " << line << " after " << e.after;
+    }
 }
