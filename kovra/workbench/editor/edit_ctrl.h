@@ -46,6 +46,8 @@ public:
     void SetFilePath(const std::string& path);
     const std::string& FilePath() const { return path_; }
     void SetEncoding(TextEncoding encoding) { encoding_ = encoding; }
+    // The documents that own the page go before the window when the frame closes.
+    void SetHost(EditorHost* host) { host_ = host; }
     TextEncoding Encoding() const { return encoding_; }
     bool IsLanguage() const { return language_; }
     void ApplyOptions(const EditorOptions& options);

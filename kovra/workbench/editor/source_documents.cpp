@@ -41,7 +41,10 @@ SourceDocumentsImpl::SourceDocumentsImpl(wxAuiNotebook* book) : book_(book) {
 
 SourceDocumentsImpl::~SourceDocumentsImpl() {
     // No notice of the monitor's thread can reach this object once its entries are gone.
-    for (auto& page : pages_) UnwatchFile(*page);
+    for (auto& page : pages_) {
+        UnwatchFile(*page);
+        page->ctrl->SetHost(nullptr);
+    }
     book_->Unbind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &SourceDocumentsImpl::OnPageClose, this);
     book_->Unbind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &SourceDocumentsImpl::OnPageChanged, this);
 }

@@ -195,7 +195,17 @@ void SourceDocumentsImpl::OnFileWatchNotify(wxThreadEvent& event) {
     CDevStudio* studio = ide::GetStudio();
     const bool autoReload = studio && studio->GetOptions() && studio->GetOptions()->GetFlag(kOptAutoSourceFileReload);
     // Without edits there is nothing to lose, so the question is only asked for a modified text.
-    if (autoReload || !page->ctrl->IsModified() || FileWatch::AskReload(id, Ui())) ReloadFromDisk(*page);
+    if (autoReload || !page->ctrl->IsModified()) {
+        ReloadFromDisk(*page);
+        return;
+    }
+    if (asking_) return;  // a notice while the question is open is answered by that question
+    asking_ = true;
+    const bool reload = FileWatch::AskReload(id, Ui());
+    asking_ = false;
+    // The page may have closed while the question was open.
+    for (auto& p : pages_)
+        if (p->watchId == id && reload) ReloadFromDisk(*p);
 }
 
 }  // namespace workbench

@@ -95,6 +95,7 @@ private:
     EditorUi* ui_ = nullptr;
     std::unique_ptr<EditorUi> defaultUi_;
     int lastActivatedId_ = 0;
+    bool asking_ = false;
 };
 
 // The platform's message boxes, save dialog, Goto Line dialog and status bar.

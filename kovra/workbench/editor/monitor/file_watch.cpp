@@ -60,6 +60,20 @@ struct Monitor {
     int controlFd = -1;
     bool quit = false;
     std::thread worker;
+
+    // A program that ends without stopping the monitor must not end with a running thread.
+    ~Monitor() {
+        if (!worker.joinable()) return;
+        {
+            std::lock_guard guard(lock);
+            quit = true;
+            if (controlFd >= 0) {
+                const uint64_t one = 1;
+                [[maybe_unused]] const auto written = ::write(controlFd, &one, sizeof one);
+            }
+        }
+        worker.join();
+    }
 };
 
 Monitor& TheMonitor() {
@@ -93,27 +107,43 @@ void ExamineFolder(Monitor& m, int wd) {
     }
 }
 
-void ThreadProc() {
-    Monitor& m = TheMonitor();
-    std::vector<char> buffer(16 * 1024);
+// Reads the pending events of the inotify descriptor; the watch descriptors that fired are
+// added to fired.
+void ReadEvents(int fd, std::vector<char>& buffer, std::vector<int>& fired) {
     for (;;) {
-        pollfd fds[2] = {{m.controlFd, POLLIN, 0}, {m.inotifyFd, POLLIN, 0}};
-        const int ready = ::poll(fds, 2, -1);
-        std::lock_guard guard(m.lock);
-        if (m.quit) return;
-        if (ready <= 0) continue;
-        if (fds[0].revents & POLLIN) {
-            uint64_t count = 0;
-            [[maybe_unused]] const auto got = ::read(m.controlFd, &count, sizeof count);
-        }
-        if (!(fds[1].revents & POLLIN)) continue;
-        const ssize_t length = ::read(m.inotifyFd, buffer.data(), buffer.size());
-        std::vector<int> fired;
+        const ssize_t length = ::read(fd, buffer.data(), buffer.size());
+        if (length <= 0) return;
         for (ssize_t at = 0; at < length;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
             if (std::find(fired.begin(), fired.end(), event->wd) == fired.end()) fired.push_back(event->wd);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
+    }
+}
+
+void ThreadProc(int inotifyFd, int controlFd) {
+    Monitor& m = TheMonitor();
+    std::vector<char> buffer(16 * 1024);
+    for (;;) {
+        pollfd fds[2] = {{controlFd, POLLIN, 0}, {inotifyFd, POLLIN, 0}};
+        const int ready = ::poll(fds, 2, -1);
+        std::vector<int> fired;
+        if (ready > 0 && (fds[1].revents & POLLIN)) {
+            ReadEvents(inotifyFd, buffer, fired);
+            // Another program writes a file in several steps (truncate, write, close): wait until
+            // the folder is quiet, so that one change gives one notice.
+            for (int rounds = 0; rounds < 10; ++rounds) {
+                pollfd more{inotifyFd, POLLIN, 0};
+                if (::poll(&more, 1, 50) <= 0) break;
+                ReadEvents(inotifyFd, buffer, fired);
+            }
+        }
+        if (ready > 0 && (fds[0].revents & POLLIN)) {
+            uint64_t count = 0;
+            [[maybe_unused]] const auto got = ::read(controlFd, &count, sizeof count);
+        }
+        std::lock_guard guard(m.lock);
+        if (m.quit) return;
         for (const int wd : fired) ExamineFolder(m, wd);
     }
 }
@@ -133,7 +163,7 @@ void StartLocked(Monitor& m) {
     m.inotifyFd = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
     m.controlFd = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
     m.quit = false;
-    m.worker = std::thread(ThreadProc);
+    m.worker = std::thread(ThreadProc, m.inotifyFd, m.controlFd);
 }
 
 }  // namespace
