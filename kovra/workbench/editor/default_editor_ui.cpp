@@ -52,6 +52,14 @@ public:
         if (frame && frame->GetStatusBar()) frame->SetStatusText(wxString::FromUTF8(text), 0);
     }
 
+    void CaretPosition(int line, int column) override {
+        auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(parent_));
+        wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr;
+        if (!bar || bar->GetFieldsCount() < 2) return;
+        std::string text = res::LoadString(IDS_CARET_POSITION);
+        bar->SetStatusText(wxString::Format(wxString::FromUTF8(text), line, column), 1);
+    }
+
 private:
     wxWindow* parent_;
 };

@@ -98,6 +98,7 @@ CKovraEditCtrl::CKovraEditCtrl(wxWindow* parent, EditorHost* host)
     Bind(wxEVT_STC_DWELLEND, &CKovraEditCtrl::OnDwellEnd, this);
     Bind(wxEVT_MOUSEWHEEL, &CKovraEditCtrl::OnMouseWheel, this);
     Bind(wxEVT_LEFT_DOWN, &CKovraEditCtrl::OnLeftDown, this);
+    Bind(wxEVT_STC_UPDATEUI, &CKovraEditCtrl::OnUpdateUi, this);
     ConfigurePlain();
 }
 
@@ -415,6 +416,16 @@ void CKovraEditCtrl::OnMouseWheel(wxMouseEvent& event) {
 void CKovraEditCtrl::OnLeftDown(wxMouseEvent& event) {
     if (tipShown_ == Tip::Parameter) HideTip();
     event.Skip();
+}
+
+void CKovraEditCtrl::OnUpdateUi(wxStyledTextEvent& event) {
+    event.Skip();
+    const int line = GetCurrentLine();
+    const int column = GetColumn(GetCurrentPos());
+    if (line == caretLine_ && column == caretColumn_) return;
+    caretLine_ = line;
+    caretColumn_ = column;
+    if (host_) host_->CaretMoved(line, column);
 }
 
 void CKovraEditCtrl::ToggleBookmark() {

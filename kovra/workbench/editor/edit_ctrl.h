@@ -22,6 +22,8 @@ public:
     virtual void FindDefinitionAt(class CKovraEditCtrl& ctrl) = 0;
     virtual void GoToLineIn(class CKovraEditCtrl& ctrl) = 0;
     virtual void StatusText(const std::string& text) = 0;
+    // Line and column 0-based.
+    virtual void CaretMoved(int line, int column) = 0;
 };
 
 // The editor options the control applies.
@@ -110,6 +112,7 @@ private:
     void OnDwellEnd(wxStyledTextEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
+    void OnUpdateUi(wxStyledTextEvent& event);
 
     EditorHost* host_;
     std::string path_;
@@ -130,6 +133,8 @@ private:
     };
     Edit edit_;
     int pendingEdits_ = 0;
+    int caretLine_ = -1;
+    int caretColumn_ = -1;
 };
 
 }  // namespace workbench

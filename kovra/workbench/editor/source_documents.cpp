@@ -229,6 +229,8 @@ void SourceDocumentsImpl::GoToLineIn(CKovraEditCtrl& ctrl) {
 
 void SourceDocumentsImpl::StatusText(const std::string& text) { Ui().StatusText(text); }
 
+void SourceDocumentsImpl::CaretMoved(int line, int column) { Ui().CaretPosition(line + 1, column + 1); }
+
 void SourceDocumentsImpl::OnPageChanged(wxAuiNotebookEvent& event) {
     event.Skip();
     const int old = event.GetOldSelection();

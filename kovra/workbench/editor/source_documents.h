@@ -25,6 +25,8 @@ public:
     virtual std::optional<int> AskLine() = 0;
     // A short text for the main window's status bar.
     virtual void StatusText(const std::string& text) = 0;
+    // The caret's line and column (1-based) for the status bar's position pane.
+    virtual void CaretPosition(int line, int column) { (void)line, (void)column; }
 };
 
 class SourceDocuments : public studio::OpenEditors {

@@ -57,6 +57,7 @@ public:
     void FindDefinitionAt(CKovraEditCtrl& ctrl) override;
     void GoToLineIn(CKovraEditCtrl& ctrl) override;
     void StatusText(const std::string& text) override;
+    void CaretMoved(int line, int column) override;
 
 private:
     struct Page {

@@ -152,3 +152,28 @@ TEST_F(EditorTest, OpenEditorsAreFoundWhateverTheLetterCaseAndListedActiveFirst)
     EXPECT_EQ(book->GetPageCount(), 0u);
     EXPECT_TRUE(documents->OpenFiles().empty());
 }
+
+TEST_F(EditorTest, TheEditorsKeysForBookmarksInsertAndTheCaretPosition) {
+    ASSERT_TRUE(documents->Open(Write("k.qc", "a\nb\nc\nd\n")));
+    Active().GotoLine(1);
+    PressKey(WXK_F2, true);  // Ctrl+F2 toggles a bookmark
+    Active().GotoLine(3);
+    PressKey(WXK_F2, true);
+    Active().GotoLine(0);
+    PressKey(WXK_F2, false);  // F2: the next bookmark
+    EXPECT_EQ(Active().GetCurrentLine(), 1);
+    PressKey(WXK_F2, false);
+    EXPECT_EQ(Active().GetCurrentLine(), 3);
+    PressKey(WXK_F2, false, true);  // Shift+F2: the previous one
+    EXPECT_EQ(Active().GetCurrentLine(), 1);
+    // Insert alone has no overwrite mode to switch.
+    PressKey(WXK_INSERT, false);
+    EXPECT_FALSE(Active().GetOvertype());
+    EXPECT_EQ(Active().Utf8Text(), "a\nb\nc\nd\n");
+    // Ctrl+D and Ctrl+T are outlining commands here, not line duplication or transposition.
+    PressKey('D', true);
+    PressKey('T', true);
+    EXPECT_EQ(Active().Utf8Text(), "a\nb\nc\nd\n");
+    Active().GotoPos(Active().PositionFromLine(2) + 1);
+    EXPECT_TRUE(guitest::WaitFor([&] { return ui.caret == std::make_pair(3, 2); }));
+}

@@ -38,11 +38,13 @@ public:
     std::optional<std::string> ChooseSavePath(const std::string&) override { return savePath; }
     std::optional<int> AskLine() override { return line; }
     void StatusText(const std::string& text) override { status.push_back(text); }
+    void CaretPosition(int line, int column) override { caret = {line, column}; }
 
     std::deque<int> answers;
     std::vector<std::string> asked, shown, status;
     std::optional<std::string> savePath;
     std::optional<int> line;
+    std::pair<int, int> caret{0, 0};
 };
 
 class RecordingFrame : public ide::FrameLink {
