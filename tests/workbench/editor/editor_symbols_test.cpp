@@ -157,3 +157,29 @@ TEST_F(EditorTest, FoldingAfterEachEditEqualsFoldingTheWholeTextAgain) {
             ASSERT_EQ(edited.GetFoldLevel(line), fresh.GetFoldLevel(line)) << "line " << line << " after " << e.after;
     }
 }
+
+TEST_F(EditorTest, DeclarationTipsOnDwellAppearInSourceFilesOnly) {
+    const auto dwell = [&](wxEventType type, const std::string& marker) {
+        const std::string text = Active().Utf8Text();
+        wxStyledTextEvent event(type, Active().GetId());
+        event.SetPosition(static_cast<int>(text.find(marker)) + 1);
+        event.SetEventObject(&Active());
+        Active().ProcessWindowEvent(event);
+    };
+    ASSERT_TRUE(documents->Open(Write("d.qc", kSource)));
+    dwell(wxEVT_STC_DWELLSTART, "printf(");
+    ASSERT_TRUE(Active().CallTipActive());
+    dwell(wxEVT_STC_DWELLEND, "printf(");
+    EXPECT_FALSE(Active().CallTipActive());
+
+    ASSERT_TRUE(documents->Open(Write("d.qen", kSource)));
+    EXPECT_TRUE(Active().IsLanguage());
+    dwell(wxEVT_STC_DWELLSTART, "printf(");
+    EXPECT_FALSE(Active().CallTipActive());
+    // Escape hides a parameter tip.
+    CaretAfter("void h() {\n  ");
+    Type("f(");
+    ASSERT_TRUE(Active().ParameterTipVisible());
+    PressKey(WXK_ESCAPE, false);
+    EXPECT_FALSE(Active().ParameterTipVisible());
+}
