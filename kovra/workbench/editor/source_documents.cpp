@@ -36,6 +36,7 @@ void StopFileMonitor() { FileWatch::Stop(); }
 SourceDocumentsImpl::SourceDocumentsImpl(wxAuiNotebook* book) : book_(book) {
     book_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &SourceDocumentsImpl::OnPageClose, this);
     book_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &SourceDocumentsImpl::OnPageChanged, this);
+    book_->Bind(wxEVT_DESTROY, &SourceDocumentsImpl::OnWindowDestroyed, this);
     Bind(wxEVT_THREAD, &SourceDocumentsImpl::OnFileWatchNotify, this);
 }
 
@@ -44,9 +45,30 @@ SourceDocumentsImpl::~SourceDocumentsImpl() {
     for (auto& page : pages_) {
         UnwatchFile(*page);
         page->ctrl->SetHost(nullptr);
+        page->ctrl->Unbind(wxEVT_DESTROY, &SourceDocumentsImpl::OnWindowDestroyed, this);
     }
+    if (!book_) return;
     book_->Unbind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &SourceDocumentsImpl::OnPageClose, this);
     book_->Unbind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &SourceDocumentsImpl::OnPageChanged, this);
+    book_->Unbind(wxEVT_DESTROY, &SourceDocumentsImpl::OnWindowDestroyed, this);
+}
+
+void SourceDocumentsImpl::OnWindowDestroyed(wxWindowDestroyEvent& event) {
+    event.Skip();
+    const wxObject* gone = event.GetEventObject();
+    if (gone == book_) {
+        for (auto& page : pages_) UnwatchFile(*page);
+        pages_.clear();
+        book_ = nullptr;
+        return;
+    }
+    for (auto& page : pages_) {
+        if (page->ctrl != gone) continue;
+        UnwatchFile(*page);
+        const int id = page->id;
+        std::erase_if(pages_, [id](const auto& p) { return p->id == id; });
+        return;
+    }
 }
 
 std::string SourceDocumentsImpl::Resolve(const std::string& path) const {
@@ -82,6 +104,7 @@ SourceDocumentsImpl::Page* SourceDocumentsImpl::PageOf(const wxWindow* window) {
 }
 
 SourceDocumentsImpl::Page* SourceDocumentsImpl::ActivePage() const {
+    if (!book_) return nullptr;
     const int selection = book_->GetSelection();
     if (selection == wxNOT_FOUND) return nullptr;
     return const_cast<SourceDocumentsImpl*>(this)->PageOf(book_->GetPage(static_cast<size_t>(selection)));
@@ -118,7 +141,9 @@ bool SourceDocumentsImpl::OpenAt(const std::string& path, int line, int column) 
         if (!ReadSourceFile(resolved, text, encoding)) return false;
         auto created = std::make_unique<Page>();
         created->id = nextPageId_++;
+        if (!book_) return false;
         created->ctrl = new CKovraEditCtrl(book_, this);  // the notebook owns its pages
+        created->ctrl->Bind(wxEVT_DESTROY, &SourceDocumentsImpl::OnWindowDestroyed, this);
         created->ctrl->SetEncoding(encoding);
         created->ctrl->SetFilePath(resolved);
         created->ctrl->ApplyOptions(CurrentOptions());
@@ -169,6 +194,7 @@ void SourceDocumentsImpl::AppendTextToSource(const std::string& path, const std:
 
 std::vector<std::string> SourceDocumentsImpl::OpenFiles() const {
     std::vector<std::string> files;
+    if (!book_) return files;
     const Page* active = ActivePage();
     if (active && !active->ctrl->FilePath().empty()) files.push_back(active->ctrl->FilePath());
     for (size_t i = 0; i < book_->GetPageCount(); ++i) {

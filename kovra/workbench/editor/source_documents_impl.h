@@ -14,6 +14,7 @@
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
 class wxThreadEvent;
+class wxWindowDestroyEvent;
 
 namespace workbench {
 
@@ -88,6 +89,8 @@ private:
     void RemovePage(Page& page);
 
     void OnPageClose(wxAuiNotebookEvent& event);
+    // A page or the notebook going away with its parent window (the frame closing).
+    void OnWindowDestroyed(wxWindowDestroyEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);
 
     wxAuiNotebook* book_;

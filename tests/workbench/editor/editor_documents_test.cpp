@@ -177,3 +177,22 @@ TEST_F(EditorTest, TheEditorsKeysForBookmarksInsertAndTheCaretPosition) {
     Active().GotoPos(Active().PositionFromLine(2) + 1);
     EXPECT_TRUE(guitest::WaitFor([&] { return ui.caret == std::make_pair(3, 2); }));
 }
+
+TEST_F(EditorTest, PagesAndNotebooksThatGoAwayFirstAreForgotten) {
+    const std::string path = Write("x.qc", "x\n");
+    ASSERT_TRUE(documents->Open(path));
+    book->DeletePage(0);
+    EXPECT_FALSE(documents->IsSourceOpen(path));
+    EXPECT_TRUE(documents->OpenFiles().empty());
+
+    auto* other = new wxFrame(nullptr, wxID_ANY, "other");
+    auto* otherBook = new wxAuiNotebook(other, wxID_ANY);
+    auto otherDocuments = CreateSourceDocuments(otherBook);
+    otherDocuments->SetEditorUi(&ui);
+    ASSERT_TRUE(otherDocuments->Open(path));
+    other->Destroy();
+    guitest::Pump();
+    EXPECT_TRUE(otherDocuments->OpenFiles().empty());
+    EXPECT_FALSE(otherDocuments->Open(path));
+    otherDocuments.reset();
+}
