@@ -4,14 +4,30 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "kovra/project/studio_ui.h"
 
 class wxAuiNotebook;
+class wxStyledTextCtrl;
 
 namespace workbench {
+
+// The questions and dialogs of the editors, replaceable so that tests script them. The
+// defaults are the platform's message boxes and dialogs.
+class EditorUi : public studio::Prompts {
+public:
+    // The "Save Source File As" dialog started on initial; nothing when cancelled.
+    virtual std::optional<std::string> ChooseSavePath(const std::string& initial) = 0;
+    // The "Goto Line" dialog; nothing when cancelled.
+    virtual std::optional<int> AskLine() = 0;
+    // A short text for the main window's status bar.
+    virtual void StatusText(const std::string& text) = 0;
+    // The caret's line and column (1-based) for the status bar's position pane.
+    virtual void CaretPosition(int line, int column) { (void)line, (void)column; }
+};
 
 class SourceDocuments : public studio::OpenEditors {
 public:
@@ -31,7 +47,40 @@ public:
     virtual std::vector<std::string> SaveAllForBuild() = 0;
     // The path of the active editor page; empty when none.
     virtual std::string ActivePath() const = 0;
+
+    // Further services of the editors for the frame and the bars. The defaults do nothing.
+    // Replaces the questions and dialogs (not owned; null restores the platform's).
+    virtual void SetEditorUi(EditorUi* ui) { (void)ui; }
+    // Save (askName false; an untitled page asks) and Save As (askName true) of the active page.
+    virtual bool SaveActive(bool askName) { (void)askName; return false; }
+    // Closes the active page, asking to save a modified document; false when cancelled.
+    virtual bool CloseActive() { return false; }
+    // Find Definition at the caret of the active editor.
+    virtual void FindDefinition() {}
+    // The Goto Line dialog for the active editor.
+    virtual void GoToLine() {}
+    // The compile-error tip at line and column (1-based) of the open editor of path.
+    virtual bool ShowCompileError(const std::string& path, int line, int column, const std::string& text) {
+        (void)path, (void)line, (void)column, (void)text;
+        return false;
+    }
+    // The current text (unsaved edits included) of the open editor of path.
+    virtual bool GetSourceText(const std::string& path, std::string& text) const { (void)path, (void)text; return false; }
+    virtual bool IsSourceModified(const std::string& path, bool& modified) const {
+        (void)path, (void)modified;
+        return false;
+    }
+    // Applies the editor options (font, line numbers, tabs, outlining) to every open editor.
+    virtual void ApplyEditorOptions() {}
+    // Gives the unsaved text of every open project source to the symbol database.
+    virtual void FeedBuffersToSymbols() {}
+    // The editor control of the active page; null when none.
+    virtual wxStyledTextCtrl* ActiveEditor() const { return nullptr; }
 };
+
+// Ends the file monitor's thread (joined) and forgets every watched file; the frame calls it
+// when it closes.
+void StopFileMonitor();
 
 // The documents over the frame's central notebook (which outlives them).
 std::unique_ptr<SourceDocuments> CreateSourceDocuments(wxAuiNotebook* book);

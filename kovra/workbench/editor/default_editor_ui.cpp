@@ -1,0 +1,71 @@
+// The editors' questions and dialogs on the platform's own windows.
+#include <wx/filedlg.h>
+#include <wx/frame.h>
+#include <wx/msgdlg.h>
+#include <wx/statusbr.h>
+
+#include "kovra/res/string_table.h"
+#include "kovra/workbench/editor/editor_strings.h"
+#include "kovra/workbench/editor/goto_line_dialog.h"
+#include "kovra/workbench/editor/source_documents_impl.h"
+
+namespace workbench {
+
+namespace {
+
+class DefaultEditorUi : public EditorUi {
+public:
+    explicit DefaultEditorUi(wxWindow* parent) : parent_(parent) {}
+
+    void Show(const std::string& text, studio::MessageKind kind) override {
+        const long icon = kind == studio::MessageKind::Error ? wxICON_ERROR
+                          : kind == studio::MessageKind::Warning ? wxICON_WARNING : wxICON_INFORMATION;
+        wxMessageBox(wxString::FromUTF8(text), wxTheApp->GetAppDisplayName(), wxOK | icon, wxGetTopLevelParent(parent_));
+    }
+
+    int Ask(const std::string& text, studio::Buttons buttons) override {
+        const long style = (buttons == studio::Buttons::YesNoCancel ? wxYES_NO | wxCANCEL : wxYES_NO) | wxICON_QUESTION;
+        switch (wxMessageBox(wxString::FromUTF8(text), wxTheApp->GetAppDisplayName(), style, wxGetTopLevelParent(parent_))) {
+        case wxYES: return studio::kAnswerYes;
+        case wxNO: return studio::kAnswerNo;
+        default: return studio::kAnswerCancel;
+        }
+    }
+
+    std::optional<std::string> ChooseSavePath(const std::string& initial) override {
+        wxFileDialog dialog(wxGetTopLevelParent(parent_), wxString::FromUTF8(res::LoadString(IDS_SAVE_SOURCE_TITLE)),
+                            wxString(), wxString::FromUTF8(initial), wxString::FromUTF8(res::LoadString(IDS_SAVE_SOURCE_FILTER)),
+                            wxFD_SAVE);
+        // The overwrite question is asked by the caller once the extension is known.
+        if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+        return dialog.GetPath().utf8_string();
+    }
+
+    std::optional<int> AskLine() override {
+        CGoto dialog(wxGetTopLevelParent(parent_));
+        if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+        return dialog.Line();
+    }
+
+    void StatusText(const std::string& text) override {
+        auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(parent_));
+        if (frame && frame->GetStatusBar()) frame->SetStatusText(wxString::FromUTF8(text), 0);
+    }
+
+    void CaretPosition(int line, int column) override {
+        auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(parent_));
+        wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr;
+        if (!bar || bar->GetFieldsCount() < 2) return;
+        std::string text = res::LoadString(IDS_CARET_POSITION);
+        bar->SetStatusText(wxString::Format(wxString::FromUTF8(text), line, column), 1);
+    }
+
+private:
+    wxWindow* parent_;
+};
+
+}  // namespace
+
+std::unique_ptr<EditorUi> CreateDefaultEditorUi(wxWindow* parent) { return std::make_unique<DefaultEditorUi>(parent); }
+
+}  // namespace workbench

@@ -1,0 +1,140 @@
+// The editor control of one open file: a Scintilla control with the source language's colouring,
+// the outline parser's folding, completion and tips from the symbol database, the editor's key
+// bindings and the go-to-line operation. Requests to the symbol database carry the text and
+// caret offset in the file's own encoding.
+#pragma once
+
+#include <wx/stc/stc.h>
+
+#include <string>
+#include <vector>
+
+#include "kovra/workbench/editor/completion_rules.h"
+#include "kovra/workbench/editor/outline_parser.h"
+#include "kovra/workbench/editor/text_codec.h"
+
+namespace workbench {
+
+// What the control asks of the documents around it.
+class EditorHost {
+public:
+    virtual ~EditorHost() = default;
+    virtual void FindDefinitionAt(class CKovraEditCtrl& ctrl) = 0;
+    virtual void GoToLineIn(class CKovraEditCtrl& ctrl) = 0;
+    virtual void StatusText(const std::string& text) = 0;
+    // Line and column 0-based.
+    virtual void CaretMoved(int line, int column) = 0;
+};
+
+// The editor options the control applies.
+struct EditorOptions {
+    std::string face = "Courier New";
+    int size = 10;
+    bool lineNumbers = false;
+    bool keepTabs = true;
+    int tabWidth = 4;
+    bool outline = false;
+};
+
+// Face name and point size of a font option text "face(size)"; no "(" gives an empty face and 0.
+void ParseFontSpec(const std::string& spec, std::string& face, int& size);
+
+class CKovraEditCtrl : public wxStyledTextCtrl {
+public:
+    CKovraEditCtrl(wxWindow* parent, EditorHost* host);
+
+    // The file's path; its extension chooses language or plain text (colouring, folding,
+    // completion and tips only for ".qc" and ".qen").
+    void SetFilePath(const std::string& path);
+    const std::string& FilePath() const { return path_; }
+    void SetEncoding(TextEncoding encoding) { encoding_ = encoding; }
+    // The documents that own the page go before the window when the frame closes.
+    void SetHost(EditorHost* host) { host_ = host; }
+    TextEncoding Encoding() const { return encoding_; }
+    bool IsLanguage() const { return language_; }
+    void ApplyOptions(const EditorOptions& options);
+
+    // Replaces the text (UTF-8) as a fresh, unmodified document.
+    void LoadText(const std::string& utf8);
+    // The whole text as UTF-8, without a copy through wxString.
+    std::string Utf8Text() const;
+
+    void ListSymbols();
+    void ShowParameterInfo();
+    // Line and column 0-based; a column past the line's end stops at the end.
+    void GoTo(int line, int column);
+    void ShowErrorTip(const std::string& text);
+    // Recomputes the fold levels from the outline parser (also done after each edit).
+    void Refold();
+
+    bool ParameterTipVisible() const { return tipShown_ == Tip::Parameter && const_cast<CKovraEditCtrl*>(this)->CallTipActive(); }
+    const std::string& ParameterTipText() const { return tipText_; }
+    int TipNesting() const { return nesting_.count; }
+    // The entries of the last completion list opened.
+    const std::vector<CompletionEntry>& LastCompletion() const { return lastCompletion_; }
+    // The text a folded block at line shows; empty when no block starts there.
+    std::string FoldText(int line) const;
+
+    // The editor's commands (also reached through their keys).
+    void ToggleAllOutlining();
+    void ToggleOutliningAtCaret();
+    void CollapseToDefinitions();
+    void ToggleBookmark();
+    void NextBookmark(bool forwards);
+    void ClearBookmarks();
+    void FindCurrentWord();
+    void FindNextMatch(bool forwards);
+
+private:
+    enum class Tip { None, Parameter, Declaration, Error };
+
+    void ConfigureLanguage();
+    void ConfigurePlain();
+    // The text in the file's encoding and the offset of a position in it.
+    std::string LibraryText(int position, int& offset) const;
+    std::string FromLibrary(const std::string& text) const;
+    bool FillCompletionList(bool typed);
+    void ShowTip(Tip kind, int position, const std::string& text);
+    void HideTip();
+    void ToggleBlock(int headerLine);
+    void RefoldAll();
+    // Parses again only the outermost blocks around the one pending edit; false when the edit's
+    // effect may reach past them (an unclosed block), so that the whole text must be parsed.
+    bool RefoldAroundEdit();
+    // Sets the levels of lines first.. from the computed ones where they changed.
+    void ApplyLevels(int firstLine, const FoldLevels& fold, size_t count);
+
+    void OnKeyDown(wxKeyEvent& event);
+    void OnCharAdded(wxStyledTextEvent& event);
+    void OnModified(wxStyledTextEvent& event);
+    void OnMarginClick(wxStyledTextEvent& event);
+    void OnDwellStart(wxStyledTextEvent& event);
+    void OnDwellEnd(wxStyledTextEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnUpdateUi(wxStyledTextEvent& event);
+
+    EditorHost* host_;
+    std::string path_;
+    TextEncoding encoding_ = TextEncoding::Utf8;
+    bool language_ = false;
+    bool symbols_ = false;  // the symbols switch: completion and typed parentheses
+    bool outline_ = false;
+    bool refoldPending_ = false;
+    ParameterNesting nesting_;
+    Tip tipShown_ = Tip::None;
+    std::string tipText_;
+    std::vector<CompletionEntry> lastCompletion_;
+    std::vector<int> levels_;  // the fold level set on each line
+    std::vector<OutlineNode> nodes_;  // the blocks of the text, by start
+    struct Edit {
+        int position = 0;
+        int delta = 0;  // characters inserted (positive) or deleted (negative)
+    };
+    Edit edit_;
+    int pendingEdits_ = 0;
+    int caretLine_ = -1;
+    int caretColumn_ = -1;
+};
+
+}  // namespace workbench

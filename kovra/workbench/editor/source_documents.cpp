@@ -1,0 +1,288 @@
+#include <wx/aui/auibook.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "kovra/project/dev_studio.h"
+#include "kovra/project/services/ide_notify.h"
+#include "kovra/project/services/ide_services.h"
+#include "kovra/res/string_table.h"
+#include "kovra/workbench/editor/editor_strings.h"
+#include "kovra/workbench/editor/monitor/file_watch.h"
+#include "kovra/workbench/editor/source_documents_impl.h"
+#include "kovra/workbench/editor/source_file_io.h"
+
+namespace workbench {
+
+namespace {
+
+bool SamePath(const std::string& a, const std::string& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+constexpr int kSenderProjectService = 6;
+
+}  // namespace
+
+std::unique_ptr<SourceDocuments> CreateSourceDocuments(wxAuiNotebook* book) {
+    return std::make_unique<SourceDocumentsImpl>(book);
+}
+
+void StopFileMonitor() { FileWatch::Stop(); }
+
+SourceDocumentsImpl::SourceDocumentsImpl(wxAuiNotebook* book) : book_(book) {
+    book_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &SourceDocumentsImpl::OnPageClose, this);
+    book_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &SourceDocumentsImpl::OnPageChanged, this);
+    book_->Bind(wxEVT_DESTROY, &SourceDocumentsImpl::OnWindowDestroyed, this);
+    Bind(wxEVT_THREAD, &SourceDocumentsImpl::OnFileWatchNotify, this);
+}
+
+SourceDocumentsImpl::~SourceDocumentsImpl() {
+    // No notice of the monitor's thread can reach this object once its entries are gone.
+    for (auto& page : pages_) {
+        UnwatchFile(*page);
+        page->ctrl->SetHost(nullptr);
+        page->ctrl->Unbind(wxEVT_DESTROY, &SourceDocumentsImpl::OnWindowDestroyed, this);
+    }
+    if (!book_) return;
+    book_->Unbind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &SourceDocumentsImpl::OnPageClose, this);
+    book_->Unbind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &SourceDocumentsImpl::OnPageChanged, this);
+    book_->Unbind(wxEVT_DESTROY, &SourceDocumentsImpl::OnWindowDestroyed, this);
+}
+
+void SourceDocumentsImpl::OnWindowDestroyed(wxWindowDestroyEvent& event) {
+    event.Skip();
+    const wxObject* gone = event.GetEventObject();
+    if (gone == book_) {
+        for (auto& page : pages_) UnwatchFile(*page);
+        pages_.clear();
+        book_ = nullptr;
+        return;
+    }
+    for (auto& page : pages_) {
+        if (page->ctrl != gone) continue;
+        UnwatchFile(*page);
+        const int id = page->id;
+        std::erase_if(pages_, [id](const auto& p) { return p->id == id; });
+        return;
+    }
+}
+
+std::string SourceDocumentsImpl::Resolve(const std::string& path) const {
+    std::string resolved = path;
+    if (ide::GetStudio()) ide::ResolveSourcePath(resolved);
+    return resolved;
+}
+
+EditorUi& SourceDocumentsImpl::Ui() const {
+    if (ui_) return *ui_;
+    if (!defaultUi_) const_cast<SourceDocumentsImpl*>(this)->defaultUi_ = CreateDefaultEditorUi(book_);
+    return *defaultUi_;
+}
+
+void SourceDocumentsImpl::SetEditorUi(EditorUi* ui) { ui_ = ui; }
+
+SourceDocumentsImpl::Page* SourceDocumentsImpl::FindPage(const std::string& path) {
+    return const_cast<Page*>(static_cast<const SourceDocumentsImpl*>(this)->FindPage(path));
+}
+
+const SourceDocumentsImpl::Page* SourceDocumentsImpl::FindPage(const std::string& path) const {
+    if (path.empty()) return nullptr;
+    const std::string resolved = Resolve(path);
+    for (const auto& page : pages_)
+        if (!page->ctrl->FilePath().empty() && SamePath(page->ctrl->FilePath(), resolved)) return page.get();
+    return nullptr;
+}
+
+SourceDocumentsImpl::Page* SourceDocumentsImpl::PageOf(const wxWindow* window) {
+    for (auto& page : pages_)
+        if (page->ctrl == window) return page.get();
+    return nullptr;
+}
+
+SourceDocumentsImpl::Page* SourceDocumentsImpl::ActivePage() const {
+    if (!book_) return nullptr;
+    const int selection = book_->GetSelection();
+    if (selection == wxNOT_FOUND) return nullptr;
+    return const_cast<SourceDocumentsImpl*>(this)->PageOf(book_->GetPage(static_cast<size_t>(selection)));
+}
+
+EditorOptions SourceDocumentsImpl::CurrentOptions() const {
+    EditorOptions options;
+    CDevStudio* studio = ide::GetStudio();
+    if (!studio || !studio->GetOptions()) return options;
+    const CIDEOptions& o = *studio->GetOptions();
+    ParseFontSpec(o.GetText(kOptFontType), options.face, options.size);
+    options.lineNumbers = o.GetFlag(kOptLineNum);
+    options.keepTabs = o.GetFlag(kOptKeepTab);
+    options.tabWidth = o.GetNumber(kOptTabSpace);
+    options.outline = o.GetFlag(kOptOutline);
+    return options;
+}
+
+void SourceDocumentsImpl::UpdateTitle(const Page& page) {
+    const int index = book_->GetPageIndex(page.ctrl);
+    if (index == wxNOT_FOUND) return;
+    const std::string& path = page.ctrl->FilePath();
+    const std::string name = path.empty() ? res::LoadString(IDS_UNTITLED) : std::filesystem::path(path).filename().string();
+    book_->SetPageText(static_cast<size_t>(index), wxString::FromUTF8(name));
+    book_->SetPageToolTip(static_cast<size_t>(index), wxString::FromUTF8(path));
+}
+
+bool SourceDocumentsImpl::OpenAt(const std::string& path, int line, int column) {
+    Page* page = FindPage(path);
+    if (!page) {
+        const std::string resolved = Resolve(path);
+        std::string text;
+        TextEncoding encoding = TextEncoding::Utf8;
+        if (!ReadSourceFile(resolved, text, encoding)) return false;
+        auto created = std::make_unique<Page>();
+        created->id = nextPageId_++;
+        if (!book_) return false;
+        created->ctrl = new CKovraEditCtrl(book_, this);  // the notebook owns its pages
+        created->ctrl->Bind(wxEVT_DESTROY, &SourceDocumentsImpl::OnWindowDestroyed, this);
+        created->ctrl->SetEncoding(encoding);
+        created->ctrl->SetFilePath(resolved);
+        created->ctrl->ApplyOptions(CurrentOptions());
+        created->ctrl->LoadText(text);
+        page = created.get();
+        pages_.push_back(std::move(created));
+        book_->AddPage(page->ctrl, wxString(), true);
+        UpdateTitle(*page);
+        WatchFile(*page);
+    } else {
+        const int index = book_->GetPageIndex(page->ctrl);
+        if (index != wxNOT_FOUND) book_->SetSelection(static_cast<size_t>(index));
+    }
+    if (line > 0) GotoLineColumn(*page, line, column);
+    return true;
+}
+
+bool SourceDocumentsImpl::Open(const std::string& path) { return OpenAt(path, 0, 0); }
+
+bool SourceDocumentsImpl::Activate(const std::string& path) {
+    Page* page = FindPage(path);
+    if (!page) return false;
+    const int index = book_->GetPageIndex(page->ctrl);
+    if (index == wxNOT_FOUND) return false;
+    book_->SetSelection(static_cast<size_t>(index));
+    return true;
+}
+
+bool SourceDocumentsImpl::IsSourceOpen(const std::string& path) const { return FindPage(path) != nullptr; }
+
+void SourceDocumentsImpl::GotoLineColumn(Page& page, int line, int column) {
+    page.ctrl->GoTo(line - 1, column <= 0 ? 0 : column - 1);
+    page.ctrl->SetFocus();
+}
+
+void SourceDocumentsImpl::GotoLine(const std::string& path, int line) {
+    if (Page* page = FindPage(path)) GotoLineColumn(*page, line, 0);
+}
+
+void SourceDocumentsImpl::AppendTextToSource(const std::string& path, const std::string& text) {
+    Page* page = FindPage(path);
+    if (!page) return;
+    CKovraEditCtrl& ctrl = *page->ctrl;
+    ctrl.DocumentEnd();
+    ctrl.AddTextRaw("\n", 1);
+    ctrl.AddTextRaw(text.c_str(), static_cast<int>(text.size()));
+}
+
+std::vector<std::string> SourceDocumentsImpl::OpenFiles() const {
+    std::vector<std::string> files;
+    if (!book_) return files;
+    const Page* active = ActivePage();
+    if (active && !active->ctrl->FilePath().empty()) files.push_back(active->ctrl->FilePath());
+    for (size_t i = 0; i < book_->GetPageCount(); ++i) {
+        const Page* page = const_cast<SourceDocumentsImpl*>(this)->PageOf(book_->GetPage(i));
+        if (page && page != active && !page->ctrl->FilePath().empty()) files.push_back(page->ctrl->FilePath());
+    }
+    return files;
+}
+
+std::string SourceDocumentsImpl::ActivePath() const {
+    const Page* page = ActivePage();
+    return page ? page->ctrl->FilePath() : std::string();
+}
+
+wxStyledTextCtrl* SourceDocumentsImpl::ActiveEditor() const {
+    const Page* page = ActivePage();
+    return page ? page->ctrl : nullptr;
+}
+
+bool SourceDocumentsImpl::GetSourceText(const std::string& path, std::string& text) const {
+    const Page* page = FindPage(path);
+    if (!page) return false;
+    text = page->ctrl->Utf8Text();
+    return true;
+}
+
+bool SourceDocumentsImpl::IsSourceModified(const std::string& path, bool& modified) const {
+    const Page* page = FindPage(path);
+    if (!page) return false;
+    modified = page->ctrl->IsModified();
+    return true;
+}
+
+bool SourceDocumentsImpl::ShowCompileError(const std::string& path, int line, int column, const std::string& text) {
+    Page* page = FindPage(path);
+    if (!page) return false;
+    GotoLineColumn(*page, line, column);
+    page->ctrl->ShowErrorTip(text);
+    return true;
+}
+
+void SourceDocumentsImpl::ApplyEditorOptions() {
+    const EditorOptions options = CurrentOptions();
+    for (auto& page : pages_) page->ctrl->ApplyOptions(options);
+    if (Page* active = ActivePage()) active->ctrl->SetFocus();
+}
+
+void SourceDocumentsImpl::GoToLine() {
+    if (Page* page = ActivePage()) GoToLineIn(*page->ctrl);
+}
+
+void SourceDocumentsImpl::GoToLineIn(CKovraEditCtrl& ctrl) {
+    Page* page = PageOf(&ctrl);
+    if (!page) return;
+    const std::optional<int> line = Ui().AskLine();
+    if (line && *line > 0) GotoLineColumn(*page, *line, 0);
+}
+
+void SourceDocumentsImpl::StatusText(const std::string& text) { Ui().StatusText(text); }
+
+void SourceDocumentsImpl::CaretMoved(int line, int column) { Ui().CaretPosition(line + 1, column + 1); }
+
+void SourceDocumentsImpl::OnPageChanged(wxAuiNotebookEvent& event) {
+    event.Skip();
+    const int old = event.GetOldSelection();
+    if (old != wxNOT_FOUND && static_cast<size_t>(old) < book_->GetPageCount()) {
+        if (Page* previous = PageOf(book_->GetPage(static_cast<size_t>(old)))) {
+            QenSymParser parser;
+            const std::string& path = previous->ctrl->FilePath();
+            if (!path.empty() && parser.IsProjectFile(path) && previous->ctrl->GetLength() > 0)
+                parser.AddBuffer(path, EncodeFileText(previous->ctrl->Utf8Text(), previous->ctrl->Encoding()), false);
+        }
+    }
+    Page* page = ActivePage();
+    CDevStudio* studio = ide::GetStudio();
+    if (!page || !studio || !studio->GetOptions() || !studio->GetOptions()->GetFlag(kOptSyncFormSource)) return;
+    if (page->id == lastActivatedId_) return;
+    lastActivatedId_ = page->id;
+    if (const int form = studio->FindFormOfSourceFile(page->ctrl->FilePath())) ide::NotifyObjectSelected(form, kSenderProjectService);
+}
+
+void SourceDocumentsImpl::FeedBuffersToSymbols() {
+    QenSymParser parser;
+    for (const auto& page : pages_) {
+        const std::string& path = page->ctrl->FilePath();
+        if (path.empty() || page->ctrl->GetLength() == 0 || !parser.IsProjectFile(path)) continue;
+        parser.AddBuffer(path, EncodeFileText(page->ctrl->Utf8Text(), page->ctrl->Encoding()), false);
+    }
+}
+
+}  // namespace workbench

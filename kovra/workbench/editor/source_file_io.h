@@ -1,0 +1,17 @@
+// Reading and writing a source file's bytes with the encoding it was read in.
+#pragma once
+
+#include <string>
+
+#include "kovra/workbench/editor/text_codec.h"
+
+namespace workbench {
+
+// The editor text of the file (line rule of EditorTextFromFile) and its encoding; false when the
+// file cannot be read.
+bool ReadSourceFile(const std::string& path, std::string& text, TextEncoding& encoding);
+
+// Writes the text in the encoding; the old file is replaced only once the new bytes are complete.
+bool WriteSourceFile(const std::string& path, const std::string& text, TextEncoding encoding);
+
+}  // namespace workbench

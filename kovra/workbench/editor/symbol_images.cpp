@@ -1,0 +1,62 @@
+#include "kovra/workbench/editor/symbol_images.h"
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/stc/stc.h>
+
+#include <vector>
+
+namespace workbench {
+
+namespace {
+
+struct ImageLook {
+    unsigned long colour;  // 0xRRGGBB
+    const char* mark;
+    bool diamond;
+};
+
+// In the order of the library's image indices.
+constexpr ImageLook kLooks[kSymbolImageCount] = {
+    {0xC00000, "G", true},  {0x008080, "L", true},  {0x808000, "P", true}, {0x008000, "M", true},
+    {0x000000, "{}", false}, {0x404040, "{}", false}, {0x808080, "F", true}, {0x0000C0, "O", true},
+    {0xC00000, "cn", false}, {0x000000, "F", false}, {0x808080, "R", true}, {0x800000, "S", true},
+    {0x008080, "I", true},
+};
+
+wxBitmap DrawImage(const ImageLook& look) {
+    wxBitmap bitmap(16, 15, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    const wxColour colour((look.colour >> 16) & 0xFF, (look.colour >> 8) & 0xFF, look.colour & 0xFF);
+    if (look.diamond) {
+        const wxPoint diamond[] = {{8, 0}, {15, 7}, {8, 14}, {1, 7}};
+        dc.SetPen(wxPen(colour));
+        dc.SetBrush(wxBrush(colour));
+        dc.DrawPolygon(4, diamond);
+        dc.SetTextForeground(*wxWHITE);
+    } else {
+        dc.SetTextForeground(colour);
+    }
+    wxFont font(wxFontInfo(6).Bold());
+    dc.SetFont(font);
+    const wxSize extent = dc.GetTextExtent(look.mark);
+    dc.DrawText(look.mark, (16 - extent.x) / 2, (15 - extent.y) / 2);
+    dc.SelectObject(wxNullBitmap);
+    bitmap.SetMask(new wxMask(bitmap, *wxWHITE));
+    return bitmap;
+}
+
+}  // namespace
+
+void RegisterSymbolImages(wxStyledTextCtrl& ctrl) {
+    static const auto images = [] {
+        std::vector<wxBitmap> all;
+        for (const ImageLook& look : kLooks) all.push_back(DrawImage(look));
+        return all;
+    }();
+    for (int i = 0; i < kSymbolImageCount; ++i) ctrl.RegisterImage(i, images[static_cast<size_t>(i)]);
+}
+
+}  // namespace workbench

@@ -1,0 +1,92 @@
+// The drop-downs over real editors and a project: their menus and where their commands lead.
+#include <wx/menu.h>
+
+#include "editor_fixture.h"
+#include "kovra/designers/dropdowns/editor_dropdowns.h"
+#include "sample_project.h"
+
+using designers::EditorDropDowns;
+
+namespace {
+
+std::vector<std::string> Labels(const wxMenu& menu) {
+    std::vector<std::string> labels;
+    for (const wxMenuItem* item : menu.GetMenuItems()) labels.push_back(item->GetItemLabelText().utf8_string());
+    return labels;
+}
+
+std::vector<int> Ids(const wxMenu& menu) {
+    std::vector<int> ids;
+    for (const wxMenuItem* item : menu.GetMenuItems()) ids.push_back(item->GetId());
+    return ids;
+}
+
+}  // namespace
+
+TEST_F(EditorTest, TheFormsMenuListsTheFormsInFolderOrderAndShowsTheChosenOne) {
+    auto* dropDowns = designers::CreateEditorDropDowns(frame, *documents);
+    EXPECT_EQ(dropDowns->CreateFormsMenu(), nullptr);  // no project
+
+    PalmProject record = SampleRecord();
+    FormRecord about;
+    about.name = "about";
+    about.typeName = "UIForm";
+    about.id = 1500;
+    about.width = 160;
+    about.height = 160;
+    record.forms[0].name = "main";
+    record.forms.push_back(about);
+    const auto projectPath = tmp.Path() / "p" / "sample.qen";
+    std::filesystem::create_directories(projectPath.parent_path());
+    WriteRecord(projectPath, record);
+    ASSERT_TRUE(studio->OpenProject(projectPath.string()));
+
+    const std::unique_ptr<wxMenu> menu = dropDowns->CreateFormsMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(Labels(*menu), (std::vector<std::string>{"main", "about"}));
+    EXPECT_EQ(Ids(*menu), (std::vector<int>{2200, 2201}));
+    frameLink.commands.clear();
+    designer.shown.clear();
+    wxCommandEvent chosen(wxEVT_MENU, 2201);
+    dropDowns->ProcessWindowEvent(chosen);
+    EXPECT_EQ(frameLink.commands, std::vector<int>{35038});
+    int aboutId = 0;
+    ASSERT_TRUE(studio->FindResourceIdByName("about", aboutId));
+    EXPECT_EQ(designer.shown, std::vector<int>{aboutId});
+}
+
+TEST_F(EditorTest, TheFunctionListShowsTheActiveFilesFunctionsAndJumpsThere) {
+    auto* dropDowns = designers::CreateEditorDropDowns(frame, *documents);
+    EXPECT_EQ(dropDowns->CreateFunctionListMenu(), nullptr);  // no editor
+    ASSERT_TRUE(documents->Open(Write("f.qc",
+                                      "int zeta() { return 1; }\n"
+                                      "#include \"lib.qc\"\n"
+                                      "struct Point {\n  int x;\n  void move();\n};\n"
+                                      "void Point.move() {\n}\n"
+                                      "handler mainForm.onopen() {\n}\n"
+                                      "int alpha() { return 2; }\n")));
+    const std::unique_ptr<wxMenu> menu = dropDowns->CreateFunctionListMenu();
+    ASSERT_NE(menu, nullptr);
+    const std::vector<std::string> labels = Labels(*menu);
+    ASSERT_GE(labels.size(), 5u);
+    EXPECT_EQ(labels.front(), "lib.qc");
+    EXPECT_EQ(Ids(*menu).front(), 2500);
+    const auto index = [&](const std::string& label) {
+        return static_cast<int>(std::find(labels.begin(), labels.end(), label) - labels.begin());
+    };
+    EXPECT_LT(index("Point"), index("Point.move"));
+    EXPECT_LT(index("Point.move"), index("mainForm.onopen"));
+    EXPECT_LT(index("mainForm.onopen"), index("alpha"));
+    EXPECT_LT(index("alpha"), index("zeta"));
+    ASSERT_LT(index("zeta"), static_cast<int>(labels.size()));
+    // Opening it again without edits gives the same items and lines.
+    const std::vector<int> lines = dropDowns->FunctionLines();
+    EXPECT_EQ(Labels(*dropDowns->CreateFunctionListMenu()), labels);
+    EXPECT_EQ(dropDowns->FunctionLines(), lines);
+
+    EXPECT_TRUE(dropDowns->RunCommand(2500 + index("alpha")));
+    EXPECT_EQ(Active().GetCurrentLine(), 10);
+    EXPECT_TRUE(dropDowns->RunCommand(2500 + index("zeta")));
+    EXPECT_EQ(Active().GetCurrentLine(), 0);
+    EXPECT_FALSE(dropDowns->RunCommand(4000));
+}

@@ -1,0 +1,185 @@
+// Colouring, folding, completion, tips and the jump to a definition in real editor controls.
+#include <cstring>
+
+#include "editor_fixture.h"
+#include "sample_project.h"
+
+using namespace workbench;
+
+namespace {
+
+const char* const kSource =
+    "struct Form {\n"
+    "  int width;\n"
+    "  void show();\n"
+    "};\n"
+    "Form form;\n"
+    "int printf(string s) { return 0; }\n"
+    "int f(int a) { return a; }\n"
+    "int g(int b) { return b; }\n"
+    "void h() {\n"
+    "  \n"
+    "}\n";
+
+}  // namespace
+
+TEST_F(EditorTest, ATextFileHasNoColouringOrFoldingAndASourceFileHasBoth) {
+    ASSERT_TRUE(documents->Open(Write("notes.txt", "void f() {\n}\n")));
+    EXPECT_FALSE(Active().IsLanguage());
+    EXPECT_EQ(Active().GetLexer(), wxSTC_LEX_NULL);
+    EXPECT_EQ(Active().GetMarginWidth(2), 0);
+    EXPECT_EQ(Active().GetFoldLevel(0) & wxSTC_FOLDLEVELHEADERFLAG, 0);
+    Type("(");
+    EXPECT_FALSE(Active().CallTipActive());
+
+    ASSERT_TRUE(documents->Open(Write("code.QC", "/* Drawing */\nvoid f() {\n  x;\n}\n")));
+    EXPECT_TRUE(Active().IsLanguage());
+    EXPECT_EQ(Active().GetLexer(), wxSTC_LEX_CPP);
+    EXPECT_EQ(Active().GetMarginWidth(2), 14);
+    EXPECT_NE(Active().GetFoldLevel(1) & wxSTC_FOLDLEVELHEADERFLAG, 0);
+    EXPECT_EQ(Active().FoldText(1), "...");
+    Active().Colourise(0, -1);  // as painting does
+    EXPECT_EQ(Active().GetStyleAt(0), wxSTC_C_COMMENT);
+    EXPECT_EQ(Active().GetStyleAt(14), wxSTC_C_WORD);
+    // Folding follows an edit.
+    Active().GotoPos(Active().GetLength());
+    Active().AddTextRaw("void g() {\n}\n", -1);
+    EXPECT_TRUE(guitest::WaitFor([&] { return (Active().GetFoldLevel(4) & wxSTC_FOLDLEVELHEADERFLAG) != 0; }));
+}
+
+TEST_F(EditorTest, CtrlSpaceAfterAMemberDotListsTheMembers) {
+    ASSERT_TRUE(documents->Open(Write("c.qc", kSource)));
+    CaretAfter("void h() {\n  ");
+    Active().AddTextRaw("form.", 5);
+    PressKey(WXK_SPACE, true);
+    EXPECT_TRUE(Active().AutoCompActive());
+    std::vector<std::string> names;
+    for (const auto& entry : Active().LastCompletion()) names.push_back(entry.name);
+    EXPECT_NE(std::find(names.begin(), names.end(), "width"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "show"), names.end());
+    Active().AutoCompCancel();
+}
+
+TEST_F(EditorTest, AUniquePrefixCompletesInPlace) {
+    ASSERT_TRUE(documents->Open(Write("u.qc", kSource)));
+    CaretAfter("void h() {\n  ");
+    Active().AddTextRaw("form.wi", 7);
+    PressKey(WXK_SPACE, true);
+    EXPECT_FALSE(Active().AutoCompActive());
+    EXPECT_NE(Active().Utf8Text().find("  form.width\n"), std::string::npos);
+    // Ctrl+Space on an empty line opens the full list.
+    Active().AddTextRaw(";\n  ", 4);
+    PressKey(WXK_SPACE, true);
+    EXPECT_TRUE(Active().AutoCompActive());
+    Active().AutoCompCancel();
+}
+
+TEST_F(EditorTest, NestedCallsShowTheInnerTipThenTheOuterOne) {
+    ASSERT_TRUE(documents->Open(Write("t.qc", kSource)));
+    CaretAfter("void h() {\n  ");
+    Type("f(g(");
+    ASSERT_TRUE(Active().ParameterTipVisible());
+    EXPECT_NE(Active().ParameterTipText().find("g("), std::string::npos) << Active().ParameterTipText();
+    EXPECT_EQ(Active().TipNesting(), 2);
+    Type(")");
+    ASSERT_TRUE(Active().ParameterTipVisible());
+    EXPECT_NE(Active().ParameterTipText().find("f("), std::string::npos) << Active().ParameterTipText();
+    Type(")");
+    EXPECT_FALSE(Active().ParameterTipVisible());
+    EXPECT_EQ(Active().TipNesting(), 0);
+    // Completion and tips at the very end of the text read nothing past it.
+    Active().DocumentEnd();
+    PressKey(WXK_SPACE, true, true);
+    PressKey(WXK_SPACE, true);
+    Active().AutoCompCancel();
+}
+
+TEST_F(EditorTest, FindDefinitionOfAFormNameShowsTheFormInTheDesigner) {
+    const auto projectPath = tmp.Path() / "p" / "sample.qen";
+    std::filesystem::create_directories(projectPath.parent_path());
+    WriteRecord(projectPath, SampleRecord());
+    Write("p/sample.qc", "void start() {\n  mainForm.show();\n}\n");
+    Write("p/mainForm.qc", "handler mainForm.onopen() {\n}\n");
+    Write("p/gadget.qc", "");
+    ASSERT_TRUE(studio->OpenProject(projectPath.string()));
+    studio->RefreshSymbols();
+    ASSERT_TRUE(documents->Open((tmp.Path() / "p" / "sample.qc").string()));
+    CaretAfter("mainFo");
+    frameLink.commands.clear();
+    designer.shown.clear();
+    PressKey('\'', true);
+    EXPECT_NE(std::find(frameLink.commands.begin(), frameLink.commands.end(), 35038), frameLink.commands.end());
+    int formId = 0;
+    ASSERT_TRUE(studio->FindResourceIdByName("mainForm", formId));
+    EXPECT_NE(std::find(designer.shown.begin(), designer.shown.end(), formId), designer.shown.end());
+
+    // A name that has no definition only says so.
+    CaretAfter("mainForm.show();");
+    Active().AddTextRaw("\n  nowhere", 10);
+    PressKey('\'', true);
+    ASSERT_FALSE(ui.status.empty());
+    EXPECT_EQ(ui.status.back(), "Definition not found");
+}
+
+TEST_F(EditorTest, FoldingAfterEachEditEqualsFoldingTheWholeTextAgain) {
+    std::string text;
+    for (int i = 0; i < 30; ++i)
+        text += "/* unit " + std::to_string(i) + " */\nint f" + std::to_string(i) + "() {\n  if (x) {\n    s = \"{\";\n  }\n}\n";
+    ASSERT_TRUE(documents->Open(Write("fold.qc", text)));
+    auto& edited = Active();
+    ASSERT_TRUE(documents->Open(Write("fresh.qc", "")));
+    auto& fresh = Active();
+    struct Edit {
+        const char* after;  // the edit happens after the first occurrence of this text
+        const char* insert;
+        int remove;
+    } edits[] = {
+        {"int f3() {", "\n  while (y) {", 0}, {"int f3() {\n  while (y) {", "\n  }", 0},
+        {"int f7() ", "", 1},                 {"int f7() ", "{", 0},
+        {"/* unit 9 */\n", "#if DEBUG\n", 0}, {"int f9() {\n  if (x) {\n    s = \"{\";\n  }\n}\n", "#endif\n", 0},
+        {"int f12() {\n", "\n\n\n", 0},        {"int f15() {\n  if (x) {\n", "", 20},
+        {"int f20() {", "{", 0},              {"int f21()", " /* open", 0},
+    };
+    for (const Edit& e : edits) {
+        const std::string now = edited.Utf8Text();
+        const size_t at = now.find(e.after);
+        ASSERT_NE(at, std::string::npos) << e.after;
+        const int position = static_cast<int>(at + std::strlen(e.after));
+        if (e.remove > 0) {
+            edited.DeleteRange(position, e.remove);
+        } else {
+            edited.InsertText(position, wxString::FromUTF8(e.insert));
+        }
+        edited.Refold();
+        fresh.LoadText(edited.Utf8Text());
+        ASSERT_EQ(edited.GetLineCount(), fresh.GetLineCount());
+        for (int line = 0; line < fresh.GetLineCount(); ++line)
+            ASSERT_EQ(edited.GetFoldLevel(line), fresh.GetFoldLevel(line)) << "line " << line << " after " << e.after;
+    }
+}
+
+TEST_F(EditorTest, DeclarationTipsOnDwellAppearInSourceFilesOnly) {
+    const auto dwell = [&](wxEventType type, const std::string& marker) {
+        const std::string text = Active().Utf8Text();
+        wxStyledTextEvent event(type, Active().GetId());
+        event.SetPosition(static_cast<int>(text.find(marker)) + 1);
+        event.SetEventObject(&Active());
+        Active().ProcessWindowEvent(event);
+    };
+    ASSERT_TRUE(documents->Open(Write("d.qc", kSource)));
+    dwell(wxEVT_STC_DWELLSTART, "printf(");
+    ASSERT_TRUE(Active().CallTipActive());
+    dwell(wxEVT_STC_DWELLEND, "printf(");
+    EXPECT_FALSE(Active().CallTipActive());
+
+    ASSERT_TRUE(documents->Open(Write("d.qen", kSource)));
+    EXPECT_TRUE(Active().IsLanguage());
+    dwell(wxEVT_STC_DWELLSTART, "printf(");
+    EXPECT_FALSE(Active().CallTipActive());
+    // Escape hides a parameter tip.
+    CaretAfter("void h() {\n  ");
+    Type("f(");
+    ASSERT_TRUE(Active().ParameterTipVisible());
+    PressKey(WXK_ESCAPE, false);
+    EXPECT_FALSE(Active().ParameterTipVisible());
+}
