@@ -1,0 +1,227 @@
+// The hooks that act on the live bars: the project trees, the form designer and the inspector.
+// Each looks its bar up in the registry at every call; the inspector hooks work as a person
+// would, with the mouse and the keyboard on the row's screen rectangle.
+#include <wx/propgrid/propgrid.h>
+#include <wx/treectrl.h>
+
+#include "kovra/designers/form/form_designer_bar.h"
+#include "kovra/designers/inspector/properties_list.h"
+#include "kovra/designers/inspector/properties_view_bar.h"
+#include "kovra/designers/inspector/property_rows.h"
+#include "kovra/designers/inspector/row_classes.h"
+#include "kovra/designers/tree/project_tree_bar.h"
+#include "kovra/project/dev_studio.h"
+#include "kovra/project/services/bar_registry.h"
+#include "kovra/project/services/ide_notify.h"
+#include "kovra/project/services/ide_services.h"
+#include "kovra/verification/ide_hooks.h"
+#include "kovra/verification/synthetic_input.h"
+
+namespace {
+
+using verification::MoveCursorTo;
+using verification::Pause;
+using verification::PumpMessages;
+
+constexpr int kCmdActivateProjectResource = 35017;
+constexpr int kCmdActivateProjectSource = 35039;
+
+designers::CProjectTreeBar* ResourceBar() {
+    return dynamic_cast<designers::CProjectTreeBar*>(ide::bars::ResourceTree());
+}
+
+designers::CFormDesignerBar* FormBar() {
+    return dynamic_cast<designers::CFormDesignerBar*>(ide::bars::FormDesigner());
+}
+
+wxPropertyGrid* InspectorGrid() {
+    auto* bar = dynamic_cast<designers::CPropertiesViewBar*>(ide::bars::Inspector());
+    return bar != nullptr ? &bar->Grid() : nullptr;
+}
+
+// The row of the property, searched through sub-rows too.
+wxPGProperty* RowOf(wxPropertyGrid& grid, int propId) {
+    return grid.GetPropertyByName(wxString::FromUTF8(designers::PropertyRowName(propId)));
+}
+
+wxPGProperty* RowByName(wxPropertyGrid& grid, const std::string& name) {
+    if (wxPGProperty* row = grid.GetPropertyByName(wxString::FromUTF8(designers::kEventRowPrefix + name))) return row;
+    if (wxPGProperty* row = grid.GetPropertyByName(wxString::FromUTF8(name))) return row;
+    for (wxPropertyGridIterator it = grid.GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it) {
+        if ((*it)->GetLabel().utf8_string() == name) return *it;
+    }
+    return nullptr;
+}
+
+// The row's rectangle in screen coordinates, after it was scrolled into view.
+wxRect RowScreenRect(wxPropertyGrid& grid, wxPGProperty* row) {
+    grid.EnsureVisible(row);
+    PumpMessages();
+    wxRect rect = grid.GetPropertyRect(row, row);
+    rect.SetPosition(grid.CalcScrolledPosition(rect.GetPosition()));
+    rect.SetPosition(grid.ClientToScreen(rect.GetPosition()));
+    return rect;
+}
+
+int ValueColumnStart(wxPropertyGrid& grid, const wxRect& rowScreen) {
+    return rowScreen.GetLeft() + grid.GetSplitterPosition();
+}
+
+}  // namespace
+
+namespace ide {
+
+namespace SourceView {
+
+void Activate() {
+    ide::Frame().RunCommand(kCmdActivateProjectSource);
+    if (ProjectTreeBar* bar = bars::SourceTree()) bar->FocusTreeControl();
+    PumpMessages();
+}
+
+}  // namespace SourceView
+
+namespace ResourceView {
+
+bool Select(int id) {
+    designers::CProjectTreeBar* bar = ResourceBar();
+    if (bar == nullptr || !bar->Tree().SelectNode(id)) return false;
+    // The tree does not announce a selection it was told to make; the other bars follow the
+    // object as they would after a click.
+    ide::NotifyObjectSelected(id, kResourceTreeBar);
+    return true;
+}
+
+std::string ItemText(int id) {
+    designers::CProjectTreeBar* bar = ResourceBar();
+    return bar != nullptr ? bar->Tree().GetNodeText(id) : std::string();
+}
+
+bool HasNode(int id) {
+    designers::CProjectTreeBar* bar = ResourceBar();
+    return bar != nullptr && bar->Tree().FindNode(id).IsOk();
+}
+
+bool ItemScreenRect(int id, wxRect& rect) {
+    designers::CProjectTreeBar* bar = ResourceBar();
+    if (bar == nullptr) return false;
+    designers::CKovraTreeCtrl& tree = bar->Tree();
+    const wxTreeItemId item = tree.FindNode(id);
+    if (!item.IsOk()) return false;
+    tree.EnsureVisible(item);
+    PumpMessages();
+    if (!tree.GetBoundingRect(item, rect, false)) return false;
+    rect.SetPosition(tree.ClientToScreen(rect.GetPosition()));
+    return true;
+}
+
+}  // namespace ResourceView
+
+namespace FormDesigner {
+
+bool Select(int id) {
+    designers::CFormDesignerBar* bar = FormBar();
+    if (bar == nullptr) return false;
+    designers::CControlRect* tracker = bar->Tracker().FindRect(id);
+    if (tracker == nullptr) return false;
+    bar->Tracker().AddToSelection(tracker);
+    bar->Refresh();
+    return true;
+}
+
+}  // namespace FormDesigner
+
+namespace PropertyView {
+
+bool IsPropertyEnabled(int propId) {
+    wxPropertyGrid* grid = InspectorGrid();
+    if (grid == nullptr) return false;
+    wxPGProperty* row = RowOf(*grid, propId);
+    return row != nullptr && row->IsEnabled();
+}
+
+bool ChooseValue(int propId, int n) {
+    wxPropertyGrid* grid = InspectorGrid();
+    if (grid == nullptr) return false;
+    wxPGProperty* row = RowOf(*grid, propId);
+    if (row == nullptr) return false;
+    wxRect rect = RowScreenRect(*grid, row);
+    const int valueStart = ValueColumnStart(*grid, rect);
+    MoveCursorTo(valueStart + 20, rect.GetTop() + rect.GetHeight() / 2);
+    verification::SimulateLeftClick();
+    Pause(500);
+    // The drop-down button sits at the right end of the row.
+    rect = RowScreenRect(*grid, row);
+    MoveCursorTo(rect.GetRight() - 3, rect.GetTop() + rect.GetHeight() / 2);
+    verification::SimulateLeftClick();
+    Pause(500);
+    const int rowHeight = grid->GetRowHeight();
+    MoveCursorTo(valueStart + 20, rect.GetTop() + n * rowHeight + rowHeight / 2);
+    verification::SimulateLeftClick();
+    Pause(500);
+    PumpMessages();
+    return true;
+}
+
+bool ClickButton(const std::string& rowName) {
+    wxPropertyGrid* grid = InspectorGrid();
+    if (grid == nullptr) return false;
+    wxPGProperty* row = RowByName(*grid, rowName);
+    if (row == nullptr) return false;
+    const wxRect rect = RowScreenRect(*grid, row);
+    MoveCursorTo(rect.GetRight() - 5, rect.GetBottom() - rect.GetHeight() / 2);
+    verification::SimulateLeftClick();
+    PumpMessages();
+    Pause(500);
+    return true;
+}
+
+bool TypeProperty(int propId, const std::string& text) {
+    wxPropertyGrid* grid = InspectorGrid();
+    if (grid == nullptr) return false;
+    wxPGProperty* row = RowOf(*grid, propId);
+    if (row == nullptr) return false;
+    const wxRect rect = RowScreenRect(*grid, row);
+    MoveCursorTo(ValueColumnStart(*grid, rect) + 20, rect.GetTop() + rect.GetHeight() / 2);
+    verification::SimulateLeftClick();
+    PumpMessages();
+    Pause(500);
+    verification::SimulateKeyDown(verification::kVkControl);
+    verification::SimulateKeyDown(verification::kVkA);
+    verification::SimulateKeyUp(verification::kVkA);
+    verification::SimulateKeyUp(verification::kVkControl);
+    Pause(500);
+    verification::SimulateTyping(text);
+    verification::SimulateKeyDown(verification::kVkReturn);
+    verification::SimulateKeyUp(verification::kVkReturn);
+    PumpMessages();
+    Pause(250);
+    return true;
+}
+
+}  // namespace PropertyView
+
+}  // namespace ide
+
+namespace verification {
+
+void ChooseContextCommand(int id, int n) {
+    wxRect rect;
+    if (!ide::ResourceView::ItemScreenRect(id, rect)) return;
+    MoveCursorTo(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
+    SimulateLeftClick();
+    // The context menu runs a loop of its own until it closes, so the keys that choose the
+    // command are queued together with the click that opens it, and reach the menu once it
+    // holds the keyboard.
+    SendMouseInput(kRightDown, 0, 0);
+    SendMouseInput(kRightUp, 0, 0);
+    for (int i = 0; i < n; ++i) {
+        SimulateKeyDown(kVkDown);
+        SimulateKeyUp(kVkDown);
+    }
+    SimulateKeyDown(kVkReturn);
+    SimulateKeyUp(kVkReturn);
+    Pause(2000);
+}
+
+}  // namespace verification
