@@ -129,6 +129,8 @@ std::string BarLayout::Serialize() const {
 std::optional<BarLayout> BarLayout::Parse(const std::string& text) {
     const auto slash = text.find('/');
     if (slash == std::string::npos) return std::nullopt;
+    const std::string groupsText = text.substr(0, slash);
+    if (std::count(groupsText.begin(), groupsText.end(), '|') != kBarGroupCount - 1) return std::nullopt;
     BarLayout layout;
     std::array<bool, kBarSlotCount> seen{};
     std::istringstream groups(text.substr(0, slash));

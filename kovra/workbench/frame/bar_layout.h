@@ -52,6 +52,7 @@ private:
     struct Place {
         BarGroup group = BarGroup::Left;
         bool shown = true;
+        bool operator==(const Place&) const = default;
     };
     void FixActive(BarGroup group);
 

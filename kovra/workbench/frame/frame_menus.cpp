@@ -13,7 +13,7 @@ namespace workbench {
 
 wxMenuItem* CMainFrame::Append(wxMenu* menu, int id, const char* text, wxItemKind kind) {
     ownCommandIds_.insert(id);
-    return menu->Append(id, wxString::FromUTF8(text), wxEmptyString, kind);
+    return menu->Append(WxIdOf(id), wxString::FromUTF8(text), wxEmptyString, kind);
 }
 
 void CMainFrame::CreateMenus() {
@@ -96,14 +96,14 @@ void CMainFrame::CreateMenus() {
                                kActivateOutput,  kActivateToolBox, kActivateMenuDesigner};
     std::vector<wxAcceleratorEntry> keys;
     for (int digit = 0; digit < 7; ++digit)
-        keys.emplace_back(wxACCEL_ALT | wxACCEL_SHIFT, '0' + digit, activations[digit]);
+        keys.emplace_back(wxACCEL_ALT | wxACCEL_SHIFT, '0' + digit, WxIdOf(activations[digit]));
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
 }
 
 void CMainFrame::RefreshRecentMenu() {
     if (!projectMenu_) return;
     for (int id = cmd::kRecentProjectFirst; id <= cmd::kRecentProjectLast; ++id)
-        if (projectMenu_->FindItem(id)) projectMenu_->Destroy(id);
+        if (projectMenu_->FindItem(WxIdOf(id))) projectMenu_->Destroy(WxIdOf(id));
     const auto& paths = recent_.Paths();
     if (paths.empty()) {
         Append(projectMenu_, cmd::kRecentProjectFirst, "Recent Project");
@@ -116,28 +116,28 @@ void CMainFrame::RefreshRecentMenu() {
 
 void CMainFrame::CreateToolbar() {
     using namespace cmd;
-    wxToolBar* toolbar = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL, kToggleToolbar);
+    wxToolBar* toolbar = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL, WxIdOf(kToggleToolbar));
     toolbar->SetName("Standard");
     const wxSize size(16, 16);
     auto art = [&](const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, size); };
-    toolbar->AddTool(kProjectNew, "New Project", art(wxART_NEW), "New Project");
-    toolbar->AddTool(kProjectOpen, "Open Project", art(wxART_FILE_OPEN), "Open Project");
-    toolbar->AddTool(kProjectSave, "Save Project", art(wxART_FILE_SAVE), "Save Project");
+    toolbar->AddTool(WxIdOf(kProjectNew), "New Project", art(wxART_NEW), "New Project");
+    toolbar->AddTool(WxIdOf(kProjectOpen), "Open Project", art(wxART_FILE_OPEN), "Open Project");
+    toolbar->AddTool(WxIdOf(kProjectSave), "Save Project", art(wxART_FILE_SAVE), "Save Project");
     toolbar->AddSeparator();
-    toolbar->AddTool(kEditCut, "Cut", art(wxART_CUT), "Cut");
-    toolbar->AddTool(kEditCopy, "Copy", art(wxART_COPY), "Copy");
-    toolbar->AddTool(kEditPaste, "Paste", art(wxART_PASTE), "Paste");
-    toolbar->AddTool(kEditUndo, "Undo", art(wxART_UNDO), "Undo");
-    toolbar->AddTool(kEditRedo, "Redo", art(wxART_REDO), "Redo");
+    toolbar->AddTool(WxIdOf(kEditCut), "Cut", art(wxART_CUT), "Cut");
+    toolbar->AddTool(WxIdOf(kEditCopy), "Copy", art(wxART_COPY), "Copy");
+    toolbar->AddTool(WxIdOf(kEditPaste), "Paste", art(wxART_PASTE), "Paste");
+    toolbar->AddTool(WxIdOf(kEditUndo), "Undo", art(wxART_UNDO), "Undo");
+    toolbar->AddTool(WxIdOf(kEditRedo), "Redo", art(wxART_REDO), "Redo");
     toolbar->AddSeparator();
-    toolbar->AddTool(kBuild, "Build", art(wxART_EXECUTABLE_FILE), "Build (F7)");
-    toolbar->AddTool(kFindInFiles, "Find In Files", art(wxART_FIND), "Find In Files");
+    toolbar->AddTool(WxIdOf(kBuild), "Build", art(wxART_EXECUTABLE_FILE), "Build (F7)");
+    toolbar->AddTool(WxIdOf(kFindInFiles), "Find In Files", art(wxART_FIND), "Find In Files");
     toolbar->Realize();
 }
 
 void CMainFrame::CreateStatusPanes() {
     // The message pane, the caret position, then the Caps, Num and Scroll lock states.
-    wxStatusBar* status = CreateStatusBar(5, wxSTB_DEFAULT_STYLE, cmd::kToggleStatusBar);
+    wxStatusBar* status = CreateStatusBar(5, wxSTB_DEFAULT_STYLE, WxIdOf(cmd::kToggleStatusBar));
     const int caretWidth = status->GetTextExtent("Ln 0000, Col 0000").GetWidth() + 16;
     const int lockWidth = status->GetTextExtent("SCRL").GetWidth() + 16;
     const int widths[5] = {-1, caretWidth, lockWidth, lockWidth, lockWidth};

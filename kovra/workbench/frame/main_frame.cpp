@@ -41,6 +41,9 @@ CMainFrame::CMainFrame(FrameSetup setup)
     manager_.AddPane(book_, wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
     documents_ = CreateSourceDocuments(book_);
 
+    // The Output bar is the workbench's own; the other bars' content comes from the designers.
+    if (!BarContentFactoryOf(BarSlot::Output))
+        SetBarContentFactory(BarSlot::Output, [](wxWindow* parent) { return new COutputBar(parent); });
     bars_ = std::make_unique<BarHost>(this, manager_);
     bars_->CreateBars();
 
@@ -107,6 +110,21 @@ bool CMainFrame::RunCommand(int id) {
     return true;
 }
 
+int CMainFrame::WxIdOf(int command) {
+    if (command > 0 && command < 0x7fff) return command;
+    const auto found = wxIds_.find(command);
+    if (found != wxIds_.end()) return found->second;
+    const int id = wxWindow::NewControlId();
+    wxIds_[command] = id;
+    commandIds_[id] = command;
+    return id;
+}
+
+int CMainFrame::CommandOf(int wxId) const {
+    const auto found = commandIds_.find(wxId);
+    return found == commandIds_.end() ? wxId : found->second;
+}
+
 void CMainFrame::InstallCommands() {
     AddProjectCommands(*this);
     AddBuildCommand(*this);
@@ -115,11 +133,11 @@ void CMainFrame::InstallCommands() {
 }
 
 void CMainFrame::OnMenu(wxCommandEvent& event) {
-    if (!RunCommand(event.GetId())) event.Skip();
+    if (!RunCommand(CommandOf(event.GetId()))) event.Skip();
 }
 
 void CMainFrame::OnUpdateUi(wxUpdateUIEvent& event) {
-    const int id = event.GetId();
+    const int id = CommandOf(event.GetId());
     if (id == cmd::kCaretPane) return;
     const auto found = commands_.find(id);
     if (found == commands_.end()) {

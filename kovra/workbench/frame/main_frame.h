@@ -13,6 +13,7 @@
 #include <wx/frame.h>
 
 #include "kovra/project/studio_ui.h"
+#include "kovra/project/upload/emulator_calls.h"
 #include "kovra/workbench/frame/bar_host.h"
 #include "kovra/workbench/frame/command_enabling.h"
 #include "kovra/workbench/frame/page_order.h"
@@ -25,7 +26,6 @@ class wxTimer;
 
 namespace upload {
 class CEmulatorThread;
-class EmulatorCalls;
 }  // namespace upload
 
 namespace workbench {
@@ -71,6 +71,11 @@ public:
     bool HasCommand(int id) const { return commands_.count(id) > 0; }
     // Runs the command as if chosen, when it is enabled; false when it is not.
     bool RunCommand(int id);
+    // The window id that stands for the command in menus, toolbar and keys: the command's own
+    // number where the toolkit allows it (below 32767), else one reserved for it.
+    int WxIdOf(int command);
+    // The command of a window id; the id itself when it stands for none.
+    int CommandOf(int wxId) const;
 
     // Rebuilds the recent-project entries of the Project menu.
     void RefreshRecentMenu();
@@ -122,6 +127,8 @@ private:
     };
     std::map<int, Command> commands_;
     std::set<int> ownCommandIds_;
+    std::map<int, int> wxIds_;       // command -> window id, for the commands above the limit
+    std::map<int, int> commandIds_;  // window id -> command
     std::unique_ptr<wxEventFilter> keyFilter_;
     std::unique_ptr<wxTimer> statusTimer_;
     bool switchingPages_ = false;
