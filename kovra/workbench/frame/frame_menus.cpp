@@ -146,6 +146,7 @@ void CMainFrame::CreateStatusPanes() {
     statusTimer_ = std::make_unique<wxTimer>();
     statusTimer_->Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
         UpdateCaretPane();
+        UpdateTitle();
         SetStatusText(wxGetKeyState(WXK_CAPITAL) ? "CAP" : "", 2);
         SetStatusText(wxGetKeyState(WXK_NUMLOCK) ? "NUM" : "", 3);
     });

@@ -226,6 +226,12 @@ void CMainFrame::OnPageClosed(wxAuiNotebookEvent& event) {
     for (PageOrder::Key key : gone) pages_.Remove(key);
 }
 
+void CMainFrame::UpdateTitle() {
+    const std::string project = studio_.GetProjectFileName();
+    const wxString title = project.empty() ? wxString("Kovra") : wxString::FromUTF8(project + " - Kovra");
+    if (GetTitle() != title) SetTitle(title);
+}
+
 void CMainFrame::UpdateCaretPane() {
     wxString text;
     if (wxWindow* page = book_->GetCurrentPage()) {

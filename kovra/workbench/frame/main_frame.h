@@ -105,6 +105,8 @@ private:
     void OnPageChanged(wxAuiNotebookEvent& event);
     void OnPageClosed(wxAuiNotebookEvent& event);
     void UpdateCaretPane();
+    // The caption names the open project.
+    void UpdateTitle();
     // The Ctrl key went up: the page reached by Ctrl+Tab becomes the most recent.
     void CtrlReleased();
     // Appends a menu entry of one of our commands.
