@@ -28,6 +28,12 @@ CKovraApp::CKovraApp() = default;
 CKovraApp::~CKovraApp() = default;
 
 bool CKovraApp::OnInit() {
+    // First of all: a signal during the start-up is kept and handled once the frame is up.
+    struct sigaction action {};
+    action.sa_handler = RequestEnd;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
     const StartupLock lock(RuntimeFolder());
     CLogFile& log = GetLog();
     log.OpenAt((StateFolder() / "kovra.log").string());
@@ -80,11 +86,6 @@ void CKovraApp::OnIdle(wxIdleEvent& event) {
 }
 
 void CKovraApp::InstallSignalWatch() {
-    struct sigaction action {};
-    action.sa_handler = RequestEnd;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
     signalWatch_.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
         if (!endRequested) return;
         endRequested = 0;
@@ -97,6 +98,7 @@ void CKovraApp::InstallSignalWatch() {
 int CKovraApp::OnExit() {
     signalWatch_.Stop();
     GetLog().Write("ExitInstance");
+    QenSymParser(false).Clear();
     if (studio_) studio_->Reset();
     studio_.reset();
     return wxApp::OnExit();

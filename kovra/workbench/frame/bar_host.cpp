@@ -67,7 +67,7 @@ void BarHost::CreateBars() {
         if (auto* toolbox = dynamic_cast<ToolBoxLink*>(pane->Content())) SetTheToolBox(toolbox);
     }
     manager_.Bind(wxEVT_AUI_PANE_CLOSE, &BarHost::OnPaneClose, this);
-    Sync();
+    // The tabs are filled when the frame applies its start layout.
 }
 
 void BarHost::UnregisterBars() {

@@ -31,7 +31,8 @@ public:
     BarHost& operator=(const BarHost&) = delete;
 
     // Makes the groups and the seven bars in the order Source, Project, ToolBox, Form Designer,
-    // Menu Designer, Inspection, Output, and registers them.
+    // Menu Designer, Inspection, Output, and registers them; a layout (the default or the saved
+    // one) then puts them in their tabs.
     void CreateBars();
     // Takes the bars out of the registry (and the toolbox link) before their windows go.
     void UnregisterBars();

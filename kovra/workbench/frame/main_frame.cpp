@@ -29,6 +29,8 @@ CMainFrame::CMainFrame(FrameSetup setup)
     : wxFrame(nullptr, wxID_ANY, "Kovra", wxDefaultPosition, wxSize(1200, 800)), studio_(*setup.studio) {
     theMainFrame = this;
     SetMessageTarget(this);
+    // One layout and paint at the end instead of one per bar and group.
+    Freeze();
     manager_.SetManagedWindow(this);
 
     CreateMenus();
@@ -67,6 +69,7 @@ CMainFrame::CMainFrame(FrameSetup setup)
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUi, this);
     book_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
     book_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSED, &CMainFrame::OnPageClosed, this);
+    Thaw();
     GetLog().Write("Created MainFrame window");
 }
 
