@@ -11,6 +11,7 @@
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/output/output_bar.h"
+#include "kovra/workbench/output/output_pane.h"
 #include "tests/gui_support/gui_test.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
@@ -74,6 +75,11 @@ TEST_F(FrameTest, ABuildErrorIsWrittenAndItsFileOpensAtTheErrorsLineAndColumn) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->GetCurrentLine() + 1, line);
     EXPECT_EQ(static_cast<char>(editor->GetCharAt(editor->GetCurrentPos())), '$');
+
+    // A double-click on the error line jumps there again, through the frame's GOTOSYMBOL.
+    editor->GotoPos(0);
+    ASSERT_TRUE(main.Output()->BuildPane()->JumpFromLine(3)) << lines[3];
+    ASSERT_TRUE(guitest::WaitFor([&] { return editor->GetCurrentLine() + 1 == line; }));
 }
 
 TEST_F(FrameTest, AMissingSystemDataFileWritesItsLineWithThePathAndShowsNoDialog) {
