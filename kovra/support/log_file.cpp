@@ -1,5 +1,8 @@
 #include "kovra/support/log_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <ctime>
@@ -33,6 +36,17 @@ void CLogFile::Open(const std::string& fileName) {
     std::filesystem::remove(path_, ignored);
 }
 
+void CLogFile::OpenAt(const std::string& path) {
+    enabled_ = 1;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        title_ = "kovra";
+        path_ = path;
+    }
+    std::error_code ignored;  // removes a link itself, never what it points to
+    std::filesystem::remove(path_, ignored);
+}
+
 int CLogFile::Write(const char* format, ...) {
     if (path_.empty()) return 0;
     if (!enabled_) return 1;
@@ -44,8 +58,14 @@ int CLogFile::Write(const char* format, ...) {
     std::vsnprintf(message, sizeof message, format, args);  // cuts at kMaxMessage characters
     va_end(args);
 
-    std::FILE* file = std::fopen(path_.c_str(), "a");
-    if (!file) return 0;
+    // Not through a link: another user's link in a shared folder must not redirect the writes.
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return 0;
+    std::FILE* file = ::fdopen(fd, "a");
+    if (!file) {
+        ::close(fd);
+        return 0;
+    }
     if (titleFlag_) std::fprintf(file, "%s : ", title_.c_str());
     if (timeStamps_) {
         char stamp[64] = "";

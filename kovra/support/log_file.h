@@ -11,6 +11,9 @@ public:
 
     // Enables the log on `fileName` in the program's folder and deletes an old file there.
     void Open(const std::string& fileName);
+    // Enables the log on the file at that path (the per-user state folder) and deletes an old
+    // file there. The file is never reached through a symbolic link.
+    void OpenAt(const std::string& path);
     void Enable(int enabled) { enabled_ = enabled; }
     void SetTimeStamps(int on) { timeStamps_ = on; }
     void SetTitleFlag(int on) { titleFlag_ = on; }

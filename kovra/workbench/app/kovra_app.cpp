@@ -1,0 +1,107 @@
+#include "kovra/workbench/app/kovra_app.h"
+
+#include <csignal>
+#include <filesystem>
+#include <vector>
+
+#include "kovra/project/dev_studio.h"
+#include "kovra/project/profile.h"
+#include "kovra/support/log_file.h"
+#include "kovra/workbench/app/splash_window.h"
+#include "kovra/workbench/app/startup_lock.h"
+#include "kovra/workbench/app/user_folders.h"
+#include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/frame/main_frame.h"
+#include "kovra/workbench/frame/window_messages.h"
+
+namespace workbench {
+namespace {
+
+// Set by the signal handler, read by the UI thread's watch: the one thing a handler may do.
+volatile std::sig_atomic_t endRequested = 0;
+
+void RequestEnd(int) { endRequested = 1; }
+
+}  // namespace
+
+CKovraApp::CKovraApp() = default;
+CKovraApp::~CKovraApp() = default;
+
+bool CKovraApp::OnInit() {
+    // First of all: a signal during the start-up is kept and handled once the frame is up.
+    struct sigaction action {};
+    action.sa_handler = RequestEnd;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    const StartupLock lock(RuntimeFolder());
+    CLogFile& log = GetLog();
+    log.OpenAt((StateFolder() / "kovra.log").string());
+    log.Enable(0);
+    log.SetTimeStamps(1);
+    log.Write("InitInstance");
+    SetAppName("kovra");
+    SetVendorName("Kovra");
+
+    studio_ = std::make_unique<CDevStudio>();
+    studio_->CreateOptions();
+
+    CSplashWnd::EnableSplashScreen(true);
+    CSplashWnd::ShowSplashScreen();
+    FrameSetup setup;
+    setup.studio = studio_.get();
+    auto* frame = new CMainFrame(std::move(setup));
+    SetTopWindow(frame);
+
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
+    std::error_code ec;
+    const StartRequest request = ParseCommandLine(args, std::filesystem::current_path(ec).string());
+    HandleCommandLine(request);
+
+    frame->Show();
+    CSplashWnd::EnableSplashScreen(false);
+    Bind(wxEVT_IDLE, &CKovraApp::OnIdle, this);
+    InstallSignalWatch();
+    log.Write("InitInstance Complete");
+    if (request.runTests) PostToFrame(FrameMessageEvent(EVT_KOVRA_RUNUNITTESTS));
+    return true;
+}
+
+void CKovraApp::HandleCommandLine(const StartRequest& request) {
+    CMainFrame* frame = GetMainFrame();
+    if (!request.projectPath.empty()) {
+        if (studio_->OpenProject(request.projectPath)) studio_->CheckPoint(0);
+    } else if (!request.filePath.empty()) {
+        frame->Documents().Open(request.filePath);
+    }
+}
+
+void CKovraApp::OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    const unsigned long now = static_cast<unsigned long>(wxGetLocalTimeMillis().GetValue());
+    if (!refresh_.Due(now)) return;
+    studio_->RefreshSymbols();
+    refresh_.Mark(now);
+}
+
+void CKovraApp::InstallSignalWatch() {
+    signalWatch_.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
+        if (!endRequested) return;
+        endRequested = 0;
+        // The same road as closing the window, without questions nobody is there to answer.
+        if (CMainFrame* frame = GetMainFrame()) frame->CloseFrame(true);
+    });
+    signalWatch_.Start(200);
+}
+
+int CKovraApp::OnExit() {
+    signalWatch_.Stop();
+    GetLog().Write("ExitInstance");
+    QenSymParser(false).Clear();
+    if (studio_) studio_->Reset();
+    studio_.reset();
+    return wxApp::OnExit();
+}
+
+}  // namespace workbench

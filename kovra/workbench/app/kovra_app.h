@@ -1,0 +1,36 @@
+// The application: starts the program in a fixed order (start-up lock, log, profile, options,
+// the splash, the main frame, the command line), refreshes the symbol database while idle, and
+// ends it along the main frame's one shutdown path, whichever way the end comes (Exit, closing
+// the window, SIGINT or SIGTERM).
+#pragma once
+
+#include <memory>
+
+#include <wx/app.h>
+#include <wx/timer.h>
+
+#include "kovra/workbench/app/start_request.h"
+
+class CDevStudio;
+
+namespace workbench {
+
+class CKovraApp : public wxApp {
+public:
+    CKovraApp();
+    ~CKovraApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+
+private:
+    void OnIdle(wxIdleEvent& event);
+    void InstallSignalWatch();
+    void HandleCommandLine(const StartRequest& request);
+
+    std::unique_ptr<CDevStudio> studio_;
+    IdleRefreshClock refresh_;
+    wxTimer signalWatch_;
+};
+
+}  // namespace workbench

@@ -1,0 +1,32 @@
+#include "kovra/workbench/frame/bar_pane.h"
+
+#include <wx/sizer.h>
+
+#include "kovra/workbench/frame/bar_layout.h"
+
+namespace workbench {
+
+BarPane::BarPane(wxWindow* parent, BarSlot slot) : wxPanel(parent, wxID_ANY), slot_(slot) {
+    SetName(wxString::FromUTF8(BarTitle(slot)));
+    const BarContentFactory& factory = BarContentFactoryOf(slot);
+    content_ = factory ? factory(this) : nullptr;
+    if (!content_) content_ = new wxPanel(this);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(content_, 1, wxEXPAND);
+    SetSizer(sizer);
+}
+
+ide::ControlBar* BarPane::Bar() {
+    if (auto* bar = dynamic_cast<ide::ControlBar*>(content_)) return bar;
+    return BarKindOf(slot_) >= 0 ? this : nullptr;
+}
+
+int BarPane::GetBarKind() const { return BarKindOf(slot_); }
+
+BarPane* BarPaneOf(wxWindow* window) {
+    for (; window; window = window->GetParent())
+        if (auto* pane = dynamic_cast<BarPane*>(window)) return pane;
+    return nullptr;
+}
+
+}  // namespace workbench

@@ -1,0 +1,63 @@
+// The numbers of the main frame's commands. Menus, toolbar, accelerators and handlers all use
+// these, so that a command keeps one number wherever it is reached from.
+#pragma once
+
+namespace workbench::cmd {
+
+// Project.
+inline constexpr int kProjectNew = 35002;
+inline constexpr int kProjectClose = 35003;
+inline constexpr int kProjectOpen = 35004;
+inline constexpr int kProjectSave = 35005;
+inline constexpr int kBuild = 35006;
+inline constexpr int kAddSourceFile = 35011;
+inline constexpr int kAddGadgetFile = 35015;
+inline constexpr int kAddLanguageFile = 282;
+inline constexpr int kInsertNewFile = 35061;
+inline constexpr int kRecentProjectFirst = 35022;  // 35022 to 35029
+inline constexpr int kRecentProjectLast = 35029;
+
+// Application.
+inline constexpr int kFileOpen = 57601;
+inline constexpr int kAppExit = 57665;
+inline constexpr int kAppAbout = 57664;
+
+// Edit.
+inline constexpr int kEditCopy = 57634;
+inline constexpr int kEditCut = 57635;
+inline constexpr int kEditPaste = 57637;
+inline constexpr int kEditSelectAll = 57642;
+inline constexpr int kEditUndo = 57643;
+inline constexpr int kEditRedo = 57644;
+inline constexpr int kFindInFiles = 35055;
+inline constexpr int kOptions = 35040;
+
+// View: bar toggles (the same numbers as the bars' ids).
+inline constexpr int kToggleProject = 35063;
+inline constexpr int kToggleSource = 35062;
+inline constexpr int kToggleToolBox = 35064;
+inline constexpr int kToggleFormDesigner = 35020;
+inline constexpr int kToggleMenuDesigner = 35066;
+inline constexpr int kToggleInspection = 35010;
+inline constexpr int kToggleOutput = 32804;
+inline constexpr int kToggleToolbar = 59392;
+inline constexpr int kToggleStatusBar = 59393;
+// View: bar activations.
+inline constexpr int kActivateProject = 35017;
+inline constexpr int kActivateSource = 35039;
+inline constexpr int kActivateInspection = 35018;
+inline constexpr int kActivateFormDesigner = 35038;
+inline constexpr int kActivateOutput = 35019;
+inline constexpr int kActivateToolBox = 35080;
+inline constexpr int kActivateMenuDesigner = 268;
+inline constexpr int kDefaultLayout = 35059;
+inline constexpr int kMagnify = 35030;
+
+// Help and the hidden command of the verification suite.
+inline constexpr int kHelpTopics = 57667;
+inline constexpr int kRunTests = 260;
+
+// The status bar's caret pane.
+inline constexpr int kCaretPane = 37903;
+
+}  // namespace workbench::cmd

@@ -1,0 +1,156 @@
+// The main frame's menu bar, Standard toolbar, status bar and accelerators.
+#include <wx/accel.h>
+#include <wx/artprov.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/timer.h>
+#include <wx/toolbar.h>
+
+#include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/main_frame.h"
+
+namespace workbench {
+
+wxMenuItem* CMainFrame::Append(wxMenu* menu, int id, const char* text, wxItemKind kind) {
+    ownCommandIds_.insert(id);
+    return menu->Append(WxIdOf(id), wxString::FromUTF8(text), wxEmptyString, kind);
+}
+
+void CMainFrame::CreateMenus() {
+    using namespace cmd;
+    auto* file = new wxMenu;
+    Append(file, kFileOpen, "&Open...\tCtrl+O");
+    file->AppendSeparator();
+    Append(file, kAppExit, "E&xit\tCtrl+Q");
+
+    auto* edit = new wxMenu;
+    Append(edit, kEditUndo, "&Undo\tCtrl+Z");
+    Append(edit, kEditRedo, "&Redo\tCtrl+Y");
+    edit->AppendSeparator();
+    Append(edit, kEditCut, "Cu&t\tCtrl+X");
+    Append(edit, kEditCopy, "&Copy\tCtrl+C");
+    Append(edit, kEditPaste, "&Paste\tCtrl+V");
+    Append(edit, kEditSelectAll, "Select &All\tCtrl+A");
+    edit->AppendSeparator();
+    Append(edit, kFindInFiles, "Find &In Files...\tCtrl+I", wxITEM_CHECK);
+
+    auto* view = new wxMenu;
+    Append(view, kToggleToolbar, "Standard Toolbar", wxITEM_CHECK);
+    Append(view, kToggleStatusBar, "Status Bar", wxITEM_CHECK);
+    view->AppendSeparator();
+    Append(view, kToggleProject, "Project &Resource", wxITEM_CHECK);
+    Append(view, kToggleSource, "Project &Source", wxITEM_CHECK);
+    Append(view, kToggleToolBox, "Tool &Box", wxITEM_CHECK);
+    Append(view, kToggleFormDesigner, "&Form Designer", wxITEM_CHECK);
+    Append(view, kToggleMenuDesigner, "&Menu Designer", wxITEM_CHECK);
+    Append(view, kToggleInspection, "&Inspection", wxITEM_CHECK);
+    Append(view, kToggleOutput, "&Output", wxITEM_CHECK);
+    view->AppendSeparator();
+    Append(view, kActivateProject, "Activate Project Resource\tAlt+0");
+    Append(view, kActivateSource, "Activate Project Source\tAlt+1");
+    Append(view, kActivateInspection, "Activate Inspection\tAlt+2");
+    Append(view, kActivateFormDesigner, "Activate Form Designer\tAlt+3");
+    Append(view, kActivateOutput, "Activate Output\tAlt+4");
+    Append(view, kActivateToolBox, "Activate ToolBox\tAlt+5");
+    Append(view, kActivateMenuDesigner, "Activate Menu Designer\tAlt+6");
+    view->AppendSeparator();
+    Append(view, kDefaultLayout, "Default Layout\tAlt+D");
+    Append(view, kMagnify, "Magnify Mode\tCtrl+M", wxITEM_CHECK);
+
+    projectMenu_ = new wxMenu;
+    Append(projectMenu_, kProjectNew, "&New Project...");
+    Append(projectMenu_, kProjectOpen, "&Open Project...\tCtrl+Shift+O");
+    Append(projectMenu_, kProjectClose, "&Close Project");
+    Append(projectMenu_, kProjectSave, "&Save Project\tCtrl+Shift+S");
+    projectMenu_->AppendSeparator();
+    auto* add = new wxMenu;
+    Append(add, kAddSourceFile, "&Source Code...");
+    Append(add, kAddGadgetFile, "&Gadget Declaration...");
+    Append(add, kAddLanguageFile, "Language File...");
+    projectMenu_->AppendSubMenu(add, "&Add");
+    Append(projectMenu_, kInsertNewFile, "Insert N&ew File...");
+    projectMenu_->AppendSeparator();
+    Append(projectMenu_, kBuild, "&Build\tF7");
+    projectMenu_->AppendSeparator();
+    // The recent projects follow this separator (RefreshRecentMenu).
+
+    auto* tools = new wxMenu;
+    Append(tools, kOptions, "&Options...");
+
+    auto* help = new wxMenu;
+    Append(help, kHelpTopics, "Help &Topics...");
+    help->AppendSeparator();
+    Append(help, kAppAbout, "&About Kovra...");
+
+    auto* bar = new wxMenuBar;
+    bar->Append(file, "&File");
+    bar->Append(edit, "&Edit");
+    bar->Append(view, "&View");
+    bar->Append(projectMenu_, "&Project");
+    bar->Append(tools, "&Tools");
+    bar->Append(help, "&Help");
+    SetMenuBar(bar);
+
+    // The bar activations also answer Alt+Shift with the digit.
+    const int activations[] = {kActivateProject, kActivateSource,  kActivateInspection,  kActivateFormDesigner,
+                               kActivateOutput,  kActivateToolBox, kActivateMenuDesigner};
+    std::vector<wxAcceleratorEntry> keys;
+    for (int digit = 0; digit < 7; ++digit)
+        keys.emplace_back(wxACCEL_ALT | wxACCEL_SHIFT, '0' + digit, WxIdOf(activations[digit]));
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
+}
+
+void CMainFrame::RefreshRecentMenu() {
+    if (!projectMenu_) return;
+    for (int id = cmd::kRecentProjectFirst; id <= cmd::kRecentProjectLast; ++id)
+        if (projectMenu_->FindItem(WxIdOf(id))) projectMenu_->Destroy(WxIdOf(id));
+    const auto& paths = recent_.Paths();
+    if (paths.empty()) {
+        Append(projectMenu_, cmd::kRecentProjectFirst, "Recent Project");
+        return;
+    }
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        Append(projectMenu_, cmd::kRecentProjectFirst + static_cast<int>(i),
+               RecentProjectList::MenuText(static_cast<int>(i), paths[i]).c_str());
+}
+
+void CMainFrame::CreateToolbar() {
+    using namespace cmd;
+    wxToolBar* toolbar = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL, WxIdOf(kToggleToolbar));
+    toolbar->SetName("Standard");
+    const wxSize size(16, 16);
+    auto art = [&](const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, size); };
+    toolbar->AddTool(WxIdOf(kProjectNew), "New Project", art(wxART_NEW), "New Project");
+    toolbar->AddTool(WxIdOf(kProjectOpen), "Open Project", art(wxART_FILE_OPEN), "Open Project");
+    toolbar->AddTool(WxIdOf(kProjectSave), "Save Project", art(wxART_FILE_SAVE), "Save Project");
+    toolbar->AddSeparator();
+    toolbar->AddTool(WxIdOf(kEditCut), "Cut", art(wxART_CUT), "Cut");
+    toolbar->AddTool(WxIdOf(kEditCopy), "Copy", art(wxART_COPY), "Copy");
+    toolbar->AddTool(WxIdOf(kEditPaste), "Paste", art(wxART_PASTE), "Paste");
+    toolbar->AddTool(WxIdOf(kEditUndo), "Undo", art(wxART_UNDO), "Undo");
+    toolbar->AddTool(WxIdOf(kEditRedo), "Redo", art(wxART_REDO), "Redo");
+    toolbar->AddSeparator();
+    toolbar->AddTool(WxIdOf(kBuild), "Build", art(wxART_EXECUTABLE_FILE), "Build (F7)");
+    toolbar->AddTool(WxIdOf(kFindInFiles), "Find In Files", art(wxART_FIND), "Find In Files");
+    toolbar->Realize();
+}
+
+void CMainFrame::CreateStatusPanes() {
+    // The message pane, the caret position, then the Caps, Num and Scroll lock states.
+    wxStatusBar* status = CreateStatusBar(5, wxSTB_DEFAULT_STYLE, WxIdOf(cmd::kToggleStatusBar));
+    const int caretWidth = status->GetTextExtent("Ln 0000, Col 0000").GetWidth() + 16;
+    const int lockWidth = status->GetTextExtent("SCRL").GetWidth() + 16;
+    const int widths[5] = {-1, caretWidth, lockWidth, lockWidth, lockWidth};
+    status->SetStatusWidths(5, widths);
+    SetStatusText("Ready", 0);
+    statusTimer_ = std::make_unique<wxTimer>();
+    statusTimer_->Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        UpdateCaretPane();
+        UpdateTitle();
+        SetStatusText(wxGetKeyState(WXK_CAPITAL) ? "CAP" : "", 2);
+        SetStatusText(wxGetKeyState(WXK_NUMLOCK) ? "NUM" : "", 3);
+    });
+    statusTimer_->Start(300);
+}
+
+}  // namespace workbench

@@ -1,0 +1,99 @@
+// The main frame's handlers of the program's window messages, and the key watch that ends a
+// Ctrl+Tab walk.
+#include <wx/eventfilter.h>
+
+#include "kovra/model/core/symbol.h"
+#include "kovra/project/dev_studio.h"
+#include "kovra/project/services/ide_notify.h"
+#include "kovra/support/log_file.h"
+#include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/frame/bar_pane.h"
+#include "kovra/workbench/frame/main_frame.h"
+#include "kovra/workbench/frame/toolbox_link.h"
+#include "kovra/workbench/frame/verification_hook.h"
+#include "kovra/workbench/frame/window_messages.h"
+
+namespace workbench {
+namespace {
+
+// Sees the key releases of every window, which do not travel up to the frame.
+class CtrlReleaseFilter : public wxEventFilter {
+public:
+    explicit CtrlReleaseFilter(CMainFrame& frame, std::function<void()> released)
+        : released_(std::move(released)) {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~CtrlReleaseFilter() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_KEY_UP && static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_CONTROL)
+            released_();
+        return Event_Skip;
+    }
+
+private:
+    std::function<void()> released_;
+};
+
+// The toolbox lies under the mouse when the window there is the toolbox, lies in it, or holds
+// it (the tab group it is a tab of).
+bool ToolBoxUnderMouse(CMainFrame& frame) {
+    BarPane* toolbox = frame.Bars().Pane(BarSlot::ToolBox);
+    const wxPoint mouse = wxGetMousePosition();
+    for (wxWindow* window = toolbox; window && window != &frame; window = window->GetParent())
+        if (window->IsShownOnScreen() && window->GetScreenRect().Contains(mouse)) return true;
+    return false;
+}
+
+void OnNotifyEscape(CMainFrame& frame) {
+    ToolBoxLink* toolbox = TheToolBox();
+    BarPane* pane = frame.Bars().Pane(BarSlot::ToolBox);
+    if (!toolbox || !pane || !pane->IsShownOnScreen()) return;
+    const bool focused = BarPaneOf(wxWindow::FindFocus()) == pane;
+    if (focused || ToolBoxUnderMouse(frame)) toolbox->SelectNone();
+}
+
+void OpenAnyFile(CMainFrame& frame, const std::string& path) {
+    if (path.size() > 4 && (path.substr(path.size() - 4) == ".qen" || path.substr(path.size() - 4) == ".QEN")) {
+        if (frame.Studio().OpenProject(path)) frame.Studio().CheckPoint(0);
+    } else {
+        frame.Documents().Open(path);
+    }
+}
+
+}  // namespace
+
+void CMainFrame::InstallMessages() {
+    Bind(EVT_KOVRA_GOTOSYMBOL, [this](FrameMessageEvent& event) {
+        std::string path = event.path;
+        studio_.ResolveSourcePath(path);
+        documents_->OpenAt(path, event.line, event.column);
+    });
+    Bind(EVT_KOVRA_TAGFILE, [this](FrameMessageEvent& event) { documents_->TagFile(event.objectId); });
+    Bind(EVT_KOVRA_ADD_HANDLER, [this](FrameMessageEvent& event) {
+        if (event.symbol) studio_.GenerateEventHandler(*event.symbol);
+    });
+    Bind(EVT_KOVRA_ACTIVEFORM,
+         [](FrameMessageEvent& event) { ide::NotifyObjectSelected(event.objectId, event.sender); });
+    Bind(EVT_KOVRA_SHOWVISUALDESIGNER, [this](FrameMessageEvent&) {
+        if (bars_->IsTabOfGroup(BarSlot::FormDesigner))
+            bars_->Show(BarSlot::FormDesigner);
+        else
+            bars_->Activate(BarSlot::FormDesigner, false);
+    });
+    Bind(EVT_KOVRA_RUNUNITTESTS, [this](FrameMessageEvent&) {
+        if (const auto& run = VerificationRunner())
+            run(*this);
+        else
+            GetLog().Write("The verification suite is not part of this build");
+    });
+    Bind(EVT_KOVRA_NOTIFY_ESCAPE, [this](FrameMessageEvent&) { OnNotifyEscape(*this); });
+    Bind(EVT_KOVRA_OPENHANDEDPATH, [this](FrameMessageEvent& event) {
+        OpenAnyFile(*this, event.path);
+        if (IsIconized()) Iconize(false);
+        Show();
+        Raise();
+    });
+    keyFilter_ = std::make_unique<CtrlReleaseFilter>(*this, [this] { CtrlReleased(); });
+}
+
+}  // namespace workbench

@@ -1,0 +1,252 @@
+#include "kovra/workbench/frame/main_frame.h"
+
+#include <wx/statusbr.h>
+#include <wx/stc/stc.h>
+
+#include "kovra/project/dev_studio.h"
+#include "kovra/project/profile.h"
+#include "kovra/project/services/bar_registry.h"
+#include "kovra/project/upload/emulator_calls.h"
+#include "kovra/project/upload/emulator_thread.h"
+#include "kovra/support/log_file.h"
+#include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/bar_pane.h"
+#include "kovra/workbench/frame/frame_commands.h"
+#include "kovra/workbench/frame/frame_link_impl.h"
+#include "kovra/workbench/frame/frame_ui.h"
+#include "kovra/workbench/frame/window_messages.h"
+#include "kovra/workbench/output/output_bar.h"
+
+namespace workbench {
+namespace {
+CMainFrame* theMainFrame = nullptr;
+}
+
+CMainFrame* GetMainFrame() { return theMainFrame; }
+
+CMainFrame::CMainFrame(FrameSetup setup)
+    : wxFrame(nullptr, wxID_ANY, "Kovra", wxDefaultPosition, wxSize(1200, 800)), studio_(*setup.studio) {
+    theMainFrame = this;
+    SetMessageTarget(this);
+    // One layout and paint at the end instead of one per bar and group.
+    Freeze();
+    manager_.SetManagedWindow(this);
+
+    CreateMenus();
+    CreateToolbar();
+    CreateStatusPanes();
+
+    book_ = new wxAuiNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxAUI_NB_DEFAULT_STYLE | wxAUI_NB_CLOSE_ON_ACTIVE_TAB);
+    book_->SetName("documents");
+    manager_.AddPane(book_, wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
+    documents_ = CreateSourceDocuments(book_);
+
+    // The Output bar is the workbench's own; the other bars' content comes from the designers.
+    if (!BarContentFactoryOf(BarSlot::Output))
+        SetBarContentFactory(BarSlot::Output, [](wxWindow* parent) { return new COutputBar(parent); });
+    bars_ = std::make_unique<BarHost>(this, manager_);
+    bars_->CreateBars();
+
+    ui_ = std::make_unique<FrameUi>(*this, setup.prompts, setup.dialogs);
+    studio_.SetUi(ui_->AsUi());
+    link_ = std::make_unique<FrameLinkImpl>(*this);
+    ide::SetFrameLink(link_.get());
+
+    recent_.Load(GetProfile());
+    InstallCommands();
+    InstallMessages();
+    RefreshRecentMenu();
+    ApplyStartLayout();
+
+    emulator_ = std::make_unique<upload::CEmulatorThread>(std::move(setup.emulator));
+    emulator_->Start();
+
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
+    Bind(wxEVT_MENU, &CMainFrame::OnMenu, this);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUi, this);
+    book_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
+    book_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSED, &CMainFrame::OnPageClosed, this);
+    Thaw();
+    GetLog().Write("Created MainFrame window");
+}
+
+CMainFrame::~CMainFrame() {
+    if (!closed_) {
+        // Destroyed without CloseFrame (a test, or a failed start): the same clean-up, no questions.
+        StopWorkers();
+        if (bars_) bars_->UnregisterBars();
+        ide::SetFrameLink(nullptr);
+        studio_.SetUi({});
+    }
+    SetMessageTarget(nullptr);
+    documents_.reset();
+    manager_.UnInit();
+    if (theMainFrame == this) theMainFrame = nullptr;
+}
+
+COutputBar* CMainFrame::Output() const { return dynamic_cast<COutputBar*>(bars_->Content(BarSlot::Output)); }
+
+studio::Prompts& CMainFrame::Prompts() { return ui_->Prompts(); }
+
+CommandState CMainFrame::CurrentState() const {
+    CommandState state;
+    state.projectOpen = studio_.IsProjectOpen();
+    state.uploadBusy = emulator_ && emulator_->IsBusy();
+    state.canUndo = studio_.CanUndo();
+    state.canRedo = studio_.CanRedo();
+    state.recentCount = static_cast<int>(recent_.Paths().size());
+    return state;
+}
+
+void CMainFrame::AddCommand(int id, std::function<void()> handler, std::function<void(wxUpdateUIEvent&)> update) {
+    commands_[id] = Command{std::move(handler), std::move(update)};
+}
+
+bool CMainFrame::RunCommand(int id) {
+    const auto found = commands_.find(id);
+    if (found == commands_.end()) return false;
+    if (CommandEnabling::IsEnabled(id, CurrentState()) == false) return false;
+    found->second.handler();
+    return true;
+}
+
+int CMainFrame::WxIdOf(int command) {
+    if (command > 0 && command < 0x7fff) return command;
+    const auto found = wxIds_.find(command);
+    if (found != wxIds_.end()) return found->second;
+    const int id = wxWindow::NewControlId();
+    wxIds_[command] = id;
+    commandIds_[id] = command;
+    return id;
+}
+
+int CMainFrame::CommandOf(int wxId) const {
+    const auto found = commandIds_.find(wxId);
+    return found == commandIds_.end() ? wxId : found->second;
+}
+
+void CMainFrame::InstallCommands() {
+    AddProjectCommands(*this);
+    AddBuildCommand(*this);
+    AddViewCommands(*this);
+    AddAppCommands(*this);
+}
+
+void CMainFrame::OnMenu(wxCommandEvent& event) {
+    if (!RunCommand(CommandOf(event.GetId()))) event.Skip();
+}
+
+void CMainFrame::OnUpdateUi(wxUpdateUIEvent& event) {
+    const int id = CommandOf(event.GetId());
+    if (id == cmd::kCaretPane) return;
+    const auto found = commands_.find(id);
+    if (found == commands_.end()) {
+        // An entry of our menus whose command is not built yet stays disabled.
+        if (ownCommandIds_.count(id)) event.Enable(false);
+        event.Skip();
+        return;
+    }
+    if (const auto enabled = CommandEnabling::IsEnabled(id, CurrentState())) event.Enable(*enabled);
+    if (found->second.update) found->second.update(event);
+}
+
+void CMainFrame::ApplyStartLayout() {
+    Profile& profile = GetProfile();
+    if (profile.ReadInt("UserPreference", "firsttime", 0) == 0) {
+        bars_->ApplyDefaultLayout();
+        profile.WriteInt("UserPreference", "firsttime", 1);
+    } else if (!bars_->RestoreLayout(profile)) {
+        bars_->ApplyDefaultLayout();
+    }
+}
+
+void CMainFrame::StopWorkers() {
+    if (emulator_) emulator_->Stop();
+}
+
+bool CMainFrame::CloseFrame(bool force) {
+    if (closed_) return true;
+    if (!force && studio_.IsProjectOpen()) {
+        const bool autoSave = studio_.GetOptions() && studio_.GetOptions()->GetFlag(kOptAutoSave);
+        if (studio_.ProjectClose(autoSave) == kCloseCancelled) return false;
+    }
+    closed_ = true;
+    GetLog().Write("Closing the main frame");
+    // Workers first: nothing may write to a window or hold a lock once the windows start to go.
+    StopWorkers();
+    if (COutputBar* output = Output()) output->RestoreStreams();
+    Profile& profile = GetProfile();
+    bars_->SaveLayout(profile);
+    recent_.Save(profile);
+    ide::SetFrameLink(nullptr);
+    studio_.SetUi({});
+    bars_->UnregisterBars();
+    SetMessageTarget(nullptr);
+    Destroy();
+    return true;
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event) {
+    if (!CloseFrame(!event.CanVeto())) event.Veto();
+}
+
+void CMainFrame::OnCharHook(wxKeyEvent& event) {
+    const bool ctrl = event.GetModifiers() & wxMOD_CONTROL;
+    if (event.GetKeyCode() == WXK_TAB && ctrl && book_->GetPageCount() > 0) {
+        wxWindow* current = book_->GetCurrentPage();
+        const void* next = event.ShiftDown() ? pages_.Preceding(current) : pages_.Following(current);
+        if (next) {
+            switchingPages_ = true;
+            book_->SetSelection(book_->GetPageIndex(static_cast<wxWindow*>(const_cast<void*>(next))));
+        }
+        return;
+    }
+    if (event.GetKeyCode() == WXK_ESCAPE && BarPaneOf(wxWindow::FindFocus())) PostNotifyEscape();
+    event.Skip();
+}
+
+void CMainFrame::CtrlReleased() {
+    if (!switchingPages_) return;
+    switchingPages_ = false;
+    if (wxWindow* current = book_->GetCurrentPage()) pages_.Activate(current);
+}
+
+void CMainFrame::OnPageChanged(wxAuiNotebookEvent& event) {
+    event.Skip();
+    wxWindow* page = event.GetSelection() >= 0 ? book_->GetPage(event.GetSelection()) : nullptr;
+    if (page && !switchingPages_) pages_.Activate(page);
+}
+
+void CMainFrame::OnPageClosed(wxAuiNotebookEvent& event) {
+    event.Skip();
+    // The closed page is gone from the book: keep only pages that are still there.
+    std::vector<PageOrder::Key> gone;
+    for (PageOrder::Key key : pages_.Pages())
+        if (book_->GetPageIndex(static_cast<wxWindow*>(const_cast<void*>(key))) == wxNOT_FOUND) gone.push_back(key);
+    for (PageOrder::Key key : gone) pages_.Remove(key);
+}
+
+void CMainFrame::UpdateTitle() {
+    const std::string project = studio_.GetProjectFileName();
+    const wxString title = project.empty() ? wxString("Kovra") : wxString::FromUTF8(project + " - Kovra");
+    if (GetTitle() != title) SetTitle(title);
+}
+
+void CMainFrame::UpdateCaretPane() {
+    wxString text;
+    if (wxWindow* page = book_->GetCurrentPage()) {
+        auto* editor = dynamic_cast<wxStyledTextCtrl*>(page);
+        for (wxWindow* child : page->GetChildren())
+            if (!editor) editor = dynamic_cast<wxStyledTextCtrl*>(child);
+        if (editor) {
+            const int pos = editor->GetCurrentPos();
+            text.Printf("Ln %d, Col %d", editor->LineFromPosition(pos) + 1, editor->GetColumn(pos) + 1);
+        }
+    }
+    if (GetStatusBar() && GetStatusBar()->GetStatusText(1) != text) SetStatusText(text, 1);
+}
+
+}  // namespace workbench

@@ -1,0 +1,143 @@
+// The main window: the menus, the Standard toolbar, the status bar, the seven docking bars in
+// their tab groups around the central notebook of source documents, the emulator upload
+// thread, and the handlers of the program's commands and window messages. The frame is a hub:
+// each group of commands lives in a file of its own and adds itself with AddCommand.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+
+#include <wx/aui/aui.h>
+#include <wx/frame.h>
+
+#include "kovra/project/studio_ui.h"
+#include "kovra/project/upload/emulator_calls.h"
+#include "kovra/workbench/frame/bar_host.h"
+#include "kovra/workbench/frame/command_enabling.h"
+#include "kovra/workbench/frame/page_order.h"
+#include "kovra/workbench/frame/recent_projects.h"
+
+class CDevStudio;
+class wxAuiNotebook;
+class wxEventFilter;
+class wxTimer;
+
+namespace upload {
+class CEmulatorThread;
+}  // namespace upload
+
+namespace workbench {
+
+class COutputBar;
+class FrameLinkImpl;
+class FrameUi;
+class SourceDocuments;
+struct NewProjectChoice;
+
+// What the frame is made with. Tests pass scripted prompts and dialogs and an emulator on
+// ports of their own; the program passes only the studio.
+struct FrameSetup {
+    CDevStudio* studio = nullptr;                     // required; outlives the frame
+    studio::Prompts* prompts = nullptr;               // null: message boxes
+    studio::FileDialogs* dialogs = nullptr;           // null: the system's file dialogs
+    std::unique_ptr<upload::EmulatorCalls> emulator;  // null: libsimgate's exported functions
+    bool showSplash = false;
+};
+
+class CMainFrame : public wxFrame {
+public:
+    explicit CMainFrame(FrameSetup setup);
+    ~CMainFrame() override;
+
+    CDevStudio& Studio() { return studio_; }
+    BarHost& Bars() { return *bars_; }
+    COutputBar* Output() const;
+    SourceDocuments& Documents() { return *documents_; }
+    wxAuiNotebook* DocumentBook() const { return book_; }
+    upload::CEmulatorThread& Emulator() { return *emulator_; }
+    RecentProjectList& Recent() { return recent_; }
+    studio::Prompts& Prompts();
+    PageOrder& Pages() { return pages_; }
+
+    // The state the enabling rules read.
+    CommandState CurrentState() const;
+
+    // Adds a command: the handler runs for the menu item, toolbar button or key of that id, and
+    // for RunCommand. update, when given, sets the check mark or text after the enabling rules.
+    void AddCommand(int id, std::function<void()> handler,
+                    std::function<void(wxUpdateUIEvent&)> update = nullptr);
+    bool HasCommand(int id) const { return commands_.count(id) > 0; }
+    // Runs the command as if chosen, when it is enabled; false when it is not.
+    bool RunCommand(int id);
+    // The window id that stands for the command in menus, toolbar and keys: the command's own
+    // number where the toolkit allows it (below 32767), else one reserved for it.
+    int WxIdOf(int command);
+    // The command of a window id; the id itself when it stands for none.
+    int CommandOf(int wxId) const;
+
+    // Rebuilds the recent-project entries of the Project menu.
+    void RefreshRecentMenu();
+
+    // The one way the program ends, whatever ends it: closes the project (asking unless
+    // force), then stops and joins the workers, saves the layout and the recent projects,
+    // takes the bars out of the registry and destroys the window. False when the developer
+    // cancelled.
+    bool CloseFrame(bool force);
+
+private:
+    friend class FrameLinkImpl;
+
+    void CreateMenus();
+    void CreateToolbar();
+    void CreateStatusPanes();
+    void InstallCommands();
+    void InstallMessages();
+    void ApplyStartLayout();
+    void StopWorkers();
+
+    void OnMenu(wxCommandEvent& event);
+    void OnUpdateUi(wxUpdateUIEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnKeyUp(wxKeyEvent& event);
+    void OnPageChanged(wxAuiNotebookEvent& event);
+    void OnPageClosed(wxAuiNotebookEvent& event);
+    void UpdateCaretPane();
+    // The caption names the open project.
+    void UpdateTitle();
+    // The Ctrl key went up: the page reached by Ctrl+Tab becomes the most recent.
+    void CtrlReleased();
+    // Appends a menu entry of one of our commands.
+    wxMenuItem* Append(wxMenu* menu, int id, const char* text, wxItemKind kind = wxITEM_NORMAL);
+
+    CDevStudio& studio_;
+    wxAuiManager manager_;
+    wxAuiNotebook* book_ = nullptr;
+    std::unique_ptr<BarHost> bars_;
+    std::unique_ptr<SourceDocuments> documents_;
+    std::unique_ptr<FrameUi> ui_;
+    std::unique_ptr<FrameLinkImpl> link_;
+    std::unique_ptr<upload::CEmulatorThread> emulator_;
+    RecentProjectList recent_;
+    PageOrder pages_;
+    wxMenu* projectMenu_ = nullptr;
+    struct Command {
+        std::function<void()> handler;
+        std::function<void(wxUpdateUIEvent&)> update;
+    };
+    std::map<int, Command> commands_;
+    std::set<int> ownCommandIds_;
+    std::map<int, int> wxIds_;       // command -> window id, for the commands above the limit
+    std::map<int, int> commandIds_;  // window id -> command
+    std::unique_ptr<wxEventFilter> keyFilter_;
+    std::unique_ptr<wxTimer> statusTimer_;
+    bool switchingPages_ = false;
+    bool closed_ = false;
+};
+
+// The program's main frame; null when there is none.
+CMainFrame* GetMainFrame();
+
+}  // namespace workbench

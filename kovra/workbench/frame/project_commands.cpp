@@ -1,0 +1,110 @@
+// The project commands: New, Open, Save, Close and the recent projects.
+#include <filesystem>
+#include <system_error>
+
+#include "kovra/project/dev_studio.h"
+#include "kovra/project/profile.h"
+#include "kovra/project/services/ide_services.h"
+#include "kovra/res/string_table.h"
+#include "kovra/support/log_file.h"
+#include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/frame_commands.h"
+#include "kovra/workbench/frame/main_frame.h"
+
+namespace workbench {
+namespace {
+
+constexpr int kTextNoWizards = 12057;
+constexpr int kTextUnexpected = 12078;
+constexpr int kTextRecentFailed = 12199;
+constexpr int kTextSaveFailed = 12216;
+constexpr int kTextProjectExists = 12236;
+
+NewProjectSheet& TheSheet() {
+    static NewProjectSheet sheet;
+    return sheet;
+}
+
+std::string Format(int id, const std::string& value) {
+    std::string text = res::LoadString(id);
+    const auto at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
+bool FolderHoldsProject(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".qen") return true;
+    return false;
+}
+
+void NewProject(CMainFrame& frame) {
+    CDevStudio& studio = frame.Studio();
+    CProjectWizard& wizards = studio.GetWizard();
+    try {
+        wizards.DiscoverWizards();
+        GetLog().Write("CMainFrame::OnProjectNew() AppWizards %d", wizards.GetWizardCount());
+    } catch (const CProjectWizard::no_projectwizard&) {
+        GetLog().Write("Failed to discover project wizard ");
+        frame.Prompts().Show(res::LoadString(kTextNoWizards), studio::MessageKind::Error);
+        return;
+    } catch (const std::exception&) {
+        GetLog().Write("unexpected error happened during DisoverProjectWizards");
+        frame.Prompts().Show(res::LoadString(kTextUnexpected), studio::MessageKind::Error);
+        return;
+    }
+    const auto choice = TheSheet() ? TheSheet()(frame) : std::nullopt;
+    if (!choice) {
+        GetLog().Write("Cancelled New Project Wizard");
+    } else {
+        GetLog().Write("Finished New Project Wizard");
+        const std::filesystem::path folder = std::filesystem::path(choice->location) / choice->name;
+        if (FolderHoldsProject(folder)) {
+            frame.Prompts().Show(res::LoadString(kTextProjectExists) + "\nFolder: " + folder.string(),
+                                 studio::MessageKind::Error);
+        } else {
+            ide::ProjectNew((folder / (choice->name + ".qen")).string());
+        }
+    }
+    wizards.ClearWizards();
+}
+
+}  // namespace
+
+void SetNewProjectSheet(NewProjectSheet sheet) { TheSheet() = std::move(sheet); }
+
+void OpenRecentProject(CMainFrame& frame, int index) {
+    const std::string path = frame.Recent().At(index);
+    if (path.empty()) return;
+    CDevStudio& studio = frame.Studio();
+    bool cancelled = false;
+    std::error_code ec;
+    const bool exists = std::filesystem::is_regular_file(path, ec);
+    if (exists && studio.ProjectOpen(path, cancelled)) {
+        studio.CheckPoint(0);
+        return;
+    }
+    if (cancelled) return;
+    frame.Recent().Remove(path);
+    frame.Recent().Save(GetProfile());
+    frame.RefreshRecentMenu();
+    frame.Prompts().Show(Format(kTextRecentFailed, path), studio::MessageKind::Error);
+}
+
+void AddProjectCommands(CMainFrame& frame) {
+    using namespace cmd;
+    frame.AddCommand(kProjectNew, [&frame] { NewProject(frame); });
+    frame.AddCommand(kProjectOpen, [&frame] {
+        if (frame.Studio().OpenProjectDialog()) frame.Studio().CheckPoint(0);
+    });
+    frame.AddCommand(kProjectSave, [&frame] {
+        if (!frame.Studio().ProjectSave())
+            frame.Prompts().Show(res::LoadString(kTextSaveFailed), studio::MessageKind::Error);
+    });
+    frame.AddCommand(kProjectClose, [] { ide::ProjectClose(); });
+    for (int id = kRecentProjectFirst; id <= kRecentProjectLast; ++id)
+        frame.AddCommand(id, [&frame, id] { OpenRecentProject(frame, id - kRecentProjectFirst); });
+}
+
+}  // namespace workbench

@@ -1,0 +1,50 @@
+// The Output bar: the "Build" and "Find In Files" panes on tabs. While it lives, std::cout and
+// std::wcout write into the Build pane through its sink; it gives the streams their own
+// buffers back when it goes.
+#pragma once
+
+#include <memory>
+
+#include <wx/panel.h>
+
+#include "kovra/project/services/control_bar.h"
+
+class wxNotebook;
+
+namespace workbench {
+
+class OutputPane;
+class StreamRedirect;
+
+class COutputBar : public wxPanel, public ide::ControlBar {
+public:
+    enum Tab { kBuildTab = 0, kFindTab = 1 };
+
+    explicit COutputBar(wxWindow* parent);
+    ~COutputBar() override;
+
+    int GetBarKind() const override { return ide::kOutputBar; }
+    void Copy() override;
+    bool CanCopy() const override;
+
+    OutputPane* BuildPane() const { return build_; }
+    OutputPane* FindPane() const { return find_; }
+    void ShowTab(Tab tab);
+    int ActiveTab() const;
+    // Puts the streams' own buffers back now (the shutdown does it before workers are joined
+    // would be too late; it is also done when the bar goes).
+    void RestoreStreams();
+
+private:
+    OutputPane* ActivePane() const;
+
+    wxNotebook* tabs_ = nullptr;
+    OutputPane* build_ = nullptr;
+    OutputPane* find_ = nullptr;
+    std::unique_ptr<StreamRedirect> redirect_;
+};
+
+// Empties the Build pane and drops the text still pending for it.
+void ClearBuildOutput();
+
+}  // namespace workbench

@@ -1,0 +1,32 @@
+// One read-only text pane of the output window, showing an output sink. The sink wakes it from
+// any thread; it drains the sink on the UI thread. A double-click on a line that names a file
+// and line posts "GOTOSYMBOL" to the main frame.
+#pragma once
+
+#include <wx/textctrl.h>
+
+namespace workbench {
+
+class OutputSink;
+
+class OutputPane : public wxTextCtrl {
+public:
+    OutputPane(wxWindow* parent, OutputSink& sink);
+    ~OutputPane() override;
+
+    // Shows what the sink holds now (normally done by the sink's wake-up).
+    void Drain();
+    // The text of the line at the position.
+    std::string LineAt(long position) const;
+    // Posts the jump of the line of that number (0-based); false when it names no file.
+    bool JumpFromLine(long lineNumber);
+    bool HasSelection() const;
+
+private:
+    void OnDoubleClick(wxMouseEvent& event);
+
+    OutputSink& sink_;
+    unsigned clearsSeen_ = 0;
+};
+
+}  // namespace workbench

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "kovra/project/profile.h"
+#include "kovra/workbench/app/splash_gate.h"
+#include "kovra/workbench/app/start_request.h"
+#include "kovra/workbench/frame/command_enabling.h"
+#include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/page_order.h"
+#include "kovra/workbench/frame/recent_projects.h"
+
+namespace {
+
+using namespace workbench;
+
+TEST(CommandEnabling, BuildNeedsAnOpenProjectAndNoUpload) {
+    struct Case {
+        bool open, busy, build, save;
+    } cases[] = {{false, false, false, false}, {true, false, true, true}, {true, true, false, true}};
+    for (const Case& c : cases) {
+        CommandState state;
+        state.projectOpen = c.open;
+        state.uploadBusy = c.busy;
+        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kBuild, state), c.build);
+        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kAddSourceFile, state), c.build);
+        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kProjectSave, state), c.save);
+        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kProjectClose, state), c.save);
+        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kProjectNew, state), true);
+        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kProjectOpen, state), true);
+    }
+    CommandState state;
+    state.recentCount = 2;
+    EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kRecentProjectFirst + 1, state), true);
+    EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kRecentProjectFirst + 2, state), false);
+    EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kToggleOutput, state), std::nullopt);
+}
+
+TEST(RecentProjects, MostRecentFirstWithoutDuplicatesAtMostEightKeptInTheProfile) {
+    const auto folder = std::filesystem::temp_directory_path() / ("kovra-recent-" + std::to_string(::getpid()));
+    {
+        Profile profile(folder / "profile.ini");
+        RecentProjectList list;
+        for (int i = 0; i < 10; ++i) list.Add("/p/" + std::to_string(i) + ".qen");
+        list.Add("/p/5.qen");
+        ASSERT_EQ(list.Paths().size(), 8u);
+        EXPECT_EQ(list.At(0), "/p/5.qen");
+        EXPECT_EQ(list.At(1), "/p/9.qen");
+        list.Remove("/p/9.qen");
+        list.Save(profile);
+        RecentProjectList again;
+        again.Load(profile);
+        EXPECT_EQ(again.Paths(), list.Paths());
+        EXPECT_EQ(profile.ReadString("Recent Projects", "project1", ""), "/p/5.qen");
+        EXPECT_EQ(again.At(20), "");
+    }
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(RecentProjectList::MenuText(0, "/a/b.qen"), "&1 /a/b.qen");
+    const std::string shortened = RecentProjectList::MenuText(1, "/home/someone/projects/deep/folder/R&D.qen");
+    EXPECT_EQ(shortened.substr(0, 3), "&2 ");
+    EXPECT_NE(shortened.find("..."), std::string::npos);
+    EXPECT_NE(shortened.find("R&&D.qen"), std::string::npos);
+}
+
+TEST(PageOrder, CtrlTabWalksTheMostRecentOrder) {
+    PageOrder order;
+    int a, b, c;
+    order.Activate(&c);
+    order.Activate(&b);
+    order.Activate(&a);  // A, B, C
+    EXPECT_EQ(order.Following(&a), &b);
+    EXPECT_EQ(order.Following(&c), &a);
+    EXPECT_EQ(order.Preceding(&a), &c);
+    order.Activate(&c);  // Ctrl released on C: C, A, B
+    EXPECT_EQ(order.Pages(), (std::vector<PageOrder::Key>{&c, &a, &b}));
+    order.Remove(&c);
+    EXPECT_EQ(order.Following(&c), nullptr);
+    EXPECT_EQ(order.Following(&b), &a);
+    PageOrder one;
+    one.Activate(&a);
+    EXPECT_EQ(one.Following(&a), &a);  // one editor: the same one again
+}
+
+TEST(StartRequest, ProjectsFilesAndTheVerificationToken) {
+    const auto file = std::filesystem::temp_directory_path() / ("kovra-start-" + std::to_string(::getpid()) + ".qc");
+    { std::ofstream(file) << "x"; }
+    EXPECT_EQ(ParseCommandLine({"proj/A.QEN"}, "/home/me").projectPath, "/home/me/proj/A.QEN");
+    EXPECT_EQ(ParseCommandLine({"/abs/b.qen"}, "/home/me").projectPath, "/abs/b.qen");
+    EXPECT_EQ(ParseCommandLine({file.string()}, "/").filePath, file.string());
+    EXPECT_FALSE(ParseCommandLine({file.string(), "bvt"}, "/").runTests);
+    EXPECT_TRUE(ParseCommandLine({"-x", "BvT"}, "/").runTests);
+    EXPECT_FALSE(ParseCommandLine({}, "/").runTests);
+    std::filesystem::remove(file);
+}
+
+TEST(IdleRefreshClock, AtMostOnceEveryThirtySeconds) {
+    IdleRefreshClock clock;
+    EXPECT_TRUE(clock.Due(5000));
+    clock.Mark(5000);
+    EXPECT_FALSE(clock.Due(15000));
+    EXPECT_FALSE(clock.Due(35000));
+    EXPECT_TRUE(clock.Due(35001));
+    EXPECT_TRUE(clock.Due(100));  // the clock went backwards
+}
+
+TEST(SplashGate, ClosesWhenBothTheTimerAndTheFrameAreDoneAndShowsOnce) {
+    SplashGate gate;
+    EXPECT_FALSE(gate.TakeShow());  // not enabled yet
+    gate.Enable(true);
+    EXPECT_TRUE(gate.TakeShow());
+    EXPECT_FALSE(gate.TakeShow());
+    EXPECT_FALSE(gate.FrameReady());  // the frame was quick: wait for the timer
+    EXPECT_TRUE(gate.TimerFired());
+    SplashGate slow;
+    slow.Enable(true);
+    EXPECT_FALSE(slow.TimerFired());
+    EXPECT_TRUE(slow.FrameReady());
+}
+
+}  // namespace

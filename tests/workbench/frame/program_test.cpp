@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "kovra/project/dev_studio.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool WaitUntil(const std::function<bool()>& ready, std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+TEST(KovraProgram, ASignalEndsTheProgramAlongItsShutdownPath) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const fs::path home = fs::temp_directory_path() / ("kovra-program-" + std::to_string(::getpid()) + "-" +
+                                                           std::to_string(signal));
+        fs::remove_all(home);
+        fs::create_directories(home / "projects");
+        std::string project;
+        {
+            CDevStudio studio(KOVRA_STAGE_DIR);
+            studio.GetWizard().DiscoverWizards();
+            studio.GetWizard().SelectWizard(0);
+            studio.ProjectNew("Sample", (home / "projects").string());
+            project = studio.GetProjectPath();
+        }
+        ASSERT_FALSE(project.empty());
+
+        std::vector<std::string> env = {"XDG_CONFIG_HOME=" + (home / "config").string(),
+                                        "XDG_STATE_HOME=" + (home / "state").string(),
+                                        "XDG_RUNTIME_DIR=" + (home / "run").string()};
+        fs::create_directories(home / "run");
+        for (char** e = environ; *e; ++e)
+            if (std::string(*e).rfind("XDG_", 0) != 0) env.emplace_back(*e);
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        const std::string program = std::string(KOVRA_STAGE_DIR) + "/kovra";
+        std::vector<char*> argv = {const_cast<char*>(program.c_str()), project.data(), nullptr};
+        pid_t pid = 0;
+        ASSERT_EQ(::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+
+        // Started: the opened project is on the recent list.
+        const fs::path profile = home / "config/kovra/profile.ini";
+        const bool started = WaitUntil([&] { return ReadText(profile).find("project1=" + project) != std::string::npos; }, 30s);
+        ::kill(pid, signal);
+        int status = -1;
+        const bool ended = WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 20s);
+        if (!ended) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+        }
+        ASSERT_TRUE(started);
+        ASSERT_TRUE(ended);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        // The shutdown path saved the layout.
+        EXPECT_NE(ReadText(profile).find("LayoutVersion=1"), std::string::npos);
+        fs::remove_all(home);
+    }
+}
+
+}  // namespace

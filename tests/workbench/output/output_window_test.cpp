@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <thread>
+
+#include <wx/frame.h>
+
+#include "kovra/workbench/frame/window_messages.h"
+#include "kovra/workbench/output/output_bar.h"
+#include "kovra/workbench/output/output_pane.h"
+#include "kovra/workbench/output/output_sink.h"
+#include "tests/gui_support/gui_test.h"
+
+namespace {
+
+using workbench::COutputBar;
+
+class OutputWindow : public ::testing::Test {
+protected:
+    OutputWindow() {
+        frame = new wxFrame(nullptr, wxID_ANY, "output");
+        bar = new COutputBar(frame);
+        frame->Show();
+        workbench::SetMessageTarget(frame);
+    }
+    ~OutputWindow() override {
+        workbench::SetMessageTarget(nullptr);
+        frame->Destroy();
+        guitest::Pump();
+    }
+    std::string BuildText() const { return bar->BuildPane()->GetValue().utf8_string(); }
+
+    wxFrame* frame;
+    COutputBar* bar;
+};
+
+TEST_F(OutputWindow, StandardOutputOfAnyThreadShowsInTheBuildPaneAndClearingEmptiesIt) {
+    EXPECT_EQ(bar->GetBarKind(), 9);
+    std::cout << "Project Sample" << std::endl;
+    std::thread([] { std::cout << "from the emulator thread" << std::endl; }).join();
+    ASSERT_TRUE(guitest::WaitFor([&] { return BuildText() == "Project Sample\nfrom the emulator thread\n"; }))
+        << BuildText();
+    workbench::ClearBuildOutput();
+    std::cout << "Compiling..." << std::endl;
+    ASSERT_TRUE(guitest::WaitFor([&] { return BuildText() == "Compiling...\n"; })) << BuildText();
+    workbench::AppendFindLines("/tmp/a.qc(2): found");
+    ASSERT_TRUE(guitest::WaitFor([&] { return bar->FindPane()->GetValue() == "/tmp/a.qc(2): found\n"; }));
+}
+
+TEST_F(OutputWindow, CopyIsEnabledOnlyWithASelection) {
+    std::cout << "some text" << std::endl;
+    ASSERT_TRUE(guitest::WaitFor([&] { return !BuildText().empty(); }));
+    EXPECT_FALSE(bar->CanCopy());
+    bar->BuildPane()->SetSelection(0, 4);
+    EXPECT_TRUE(bar->CanCopy());
+    bar->ShowTab(COutputBar::kFindTab);
+    EXPECT_FALSE(bar->CanCopy());
+}
+
+TEST_F(OutputWindow, ADoubleClickedErrorLinePostsTheJumpWithItsOwnPath) {
+    std::string path;
+    int line = 0;
+    frame->Bind(workbench::EVT_KOVRA_GOTOSYMBOL, [&](workbench::FrameMessageEvent& event) {
+        path = event.path;
+        line = event.line;
+    });
+    std::cout << "Build failed\n/tmp/p/mainForm.qc(7 ): unknown name" << std::endl;
+    ASSERT_TRUE(guitest::WaitFor([&] { return BuildText().find("unknown") != std::string::npos; }));
+    EXPECT_FALSE(bar->BuildPane()->JumpFromLine(0));
+    EXPECT_TRUE(bar->BuildPane()->JumpFromLine(1));
+    ASSERT_TRUE(guitest::WaitFor([&] { return line != 0; }));
+    EXPECT_EQ(path, "/tmp/p/mainForm.qc");
+    EXPECT_EQ(line, 7);
+}
+
+TEST_F(OutputWindow, TheStreamsAreGivenBackWhenTheBarGoes) {
+    std::streambuf* redirected = std::cout.rdbuf();
+    bar->Destroy();
+    guitest::Pump();
+    EXPECT_NE(std::cout.rdbuf(), redirected);
+}
+
+}  // namespace
