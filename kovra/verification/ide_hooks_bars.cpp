@@ -1,7 +1,11 @@
 // The hooks that act on the live bars: the project trees, the form designer and the inspector.
 // Each looks its bar up in the registry at every call; the inspector hooks work as a person
 // would, with the mouse and the keyboard on the row's screen rectangle.
+#include <algorithm>
+
+#include <wx/odcombo.h>
 #include <wx/propgrid/propgrid.h>
+#include <wx/settings.h>
 #include <wx/treectrl.h>
 
 #include "kovra/designers/form/form_designer_bar.h"
@@ -15,6 +19,8 @@
 #include "kovra/project/services/ide_notify.h"
 #include "kovra/project/services/ide_services.h"
 #include "kovra/verification/ide_hooks.h"
+#include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/frame/main_frame.h"
 #include "kovra/verification/synthetic_input.h"
 
 namespace {
@@ -53,14 +59,44 @@ wxPGProperty* RowByName(wxPropertyGrid& grid, const std::string& name) {
     return nullptr;
 }
 
-// The row's rectangle in screen coordinates, after it was scrolled into view.
+// The row's rectangle in screen coordinates, after it was scrolled into view: the client rows
+// that the grid's own hit test gives to the row, so that a click there lands on it whatever the
+// scrolling. It ends where the visible cells end, left of a vertical scroll bar.
 wxRect RowScreenRect(wxPropertyGrid& grid, wxPGProperty* row) {
     grid.EnsureVisible(row);
     PumpMessages();
-    wxRect rect = grid.GetPropertyRect(row, row);
-    rect.SetPosition(grid.CalcScrolledPosition(rect.GetPosition()));
+    const wxSize client = grid.GetClientSize();
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < client.y; ++y) {
+        const wxPropertyGridHitTestResult hit = grid.HitTest(grid.CalcUnscrolledPosition(wxPoint(grid.GetSplitterPosition() + 4, y)));
+        if (hit.GetProperty() == row) {
+            if (top < 0) top = y;
+            bottom = y;
+        } else if (top >= 0) {
+            break;
+        }
+    }
+    if (top < 0) return {};
+    int visibleWidth = client.x;
+    if (grid.HasScrollbar(wxVERTICAL)) visibleWidth -= wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &grid);
+    wxRect rect(0, top, std::max(1, visibleWidth), bottom - top + 1);
     rect.SetPosition(grid.ClientToScreen(rect.GetPosition()));
     return rect;
+}
+
+// The screen point of the n-th entry (1-based) of the row's opened drop-down list; the
+// entries below the row, one row height each, when no list is open.
+wxPoint ListEntryPoint(wxPropertyGrid& grid, const wxRect& rowScreen, int valueStart, int n) {
+    if (auto* combo = dynamic_cast<wxOwnerDrawnComboBox*>(grid.GetEditorControl())) {
+        if (combo->IsPopupShown() && combo->GetCount() > 0 && combo->GetPopupWindow() != nullptr) {
+            const wxRect list = combo->GetPopupWindow()->GetScreenRect();
+            const int entryHeight = list.height / static_cast<int>(combo->GetCount());
+            return {list.x + std::min(20, list.width / 2), list.y + (n - 1) * entryHeight + entryHeight / 2};
+        }
+    }
+    const int rowHeight = grid.GetRowHeight();
+    return {valueStart + 20, rowScreen.GetTop() + n * rowHeight + rowHeight / 2};
 }
 
 int ValueColumnStart(wxPropertyGrid& grid, const wxRect& rowScreen) {
@@ -72,6 +108,11 @@ int ValueColumnStart(wxPropertyGrid& grid, const wxRect& rowScreen) {
 namespace ide {
 
 namespace SourceView {
+
+void SaveAll() {
+    if (workbench::CMainFrame* frame = workbench::GetMainFrame()) frame->Documents().SaveAllForBuild();
+    PumpMessages();
+}
 
 void Activate() {
     ide::Frame().RunCommand(kCmdActivateProjectSource);
@@ -155,8 +196,8 @@ bool ChooseValue(int propId, int n) {
     MoveCursorTo(rect.GetRight() - 3, rect.GetTop() + rect.GetHeight() / 2);
     verification::SimulateLeftClick();
     Pause(500);
-    const int rowHeight = grid->GetRowHeight();
-    MoveCursorTo(valueStart + 20, rect.GetTop() + n * rowHeight + rowHeight / 2);
+    const wxPoint entry = ListEntryPoint(*grid, rect, valueStart, n);
+    MoveCursorTo(entry.x, entry.y);
     verification::SimulateLeftClick();
     Pause(500);
     PumpMessages();

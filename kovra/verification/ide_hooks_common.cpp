@@ -27,8 +27,8 @@ bool IsHandleDefined(const std::string& name) {
     if (studio == nullptr || !studio->IsProjectOpen()) return false;
     const auto project = studio->GetCurrentProject();
     if (!project) return false;
-    int id = 0;
-    return project->FileRoot().FindIdByName(name, &id);
+    // Symbols carry no id, so the look-up asks for the name alone.
+    return project->FileRoot().FindIdByName(name, nullptr);
 }
 
 }  // namespace SourceView

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <functional>
 #include <set>
 
 #include <wx/process.h>
@@ -16,6 +17,7 @@
 #include "kovra/model/core/factory.h"
 #include "kovra/model/core/interfaces.h"
 #include "kovra/model/palm/palm_props.h"
+#include "kovra/model/project_root/project.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/ide_dispatch.h"
@@ -24,6 +26,8 @@
 #include "kovra/verification/ide_hooks.h"
 #include "kovra/verification/synthetic_input.h"
 #include "kovra/verification/test_runner.h"
+#include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/frame/main_frame.h"
 
 using verification::IsPropertyVisible;
 using verification::PumpMessages;
@@ -46,6 +50,30 @@ std::set<int> ChildIds(const ui::Defined* form) {
 
 std::string ClassOf(const ui::Defined* object) {
     return ui::Registry().ClassNameOf(typeid(*object)).value_or("");
+}
+
+// The names in the file tree, for the message of a failed look-up.
+std::string FileTreeNames() {
+    std::string names;
+    CDevStudio* studio = ide::GetStudio();
+    if (studio == nullptr || !studio->IsProjectOpen()) return names;
+    const auto project = studio->GetCurrentProject();
+    std::function<void(const ui::Defined&)> walk = [&](const ui::Defined& node) {
+        names += node.Name() + " ";
+        for (const auto& child : node.Children()) walk(*child);
+    };
+    walk(project->FileRoot());
+    return names;
+}
+
+// The active editor's path and the end of its text, for the message of a failed look-up.
+std::string EditorState() {
+    workbench::CMainFrame* frame = workbench::GetMainFrame();
+    if (frame == nullptr) return "";
+    const std::string path = frame->Documents().ActivePath();
+    std::string text;
+    frame->Documents().GetSourceText(path, text);
+    return "; active editor " + path + " ends with: " + text.substr(text.size() > 80 ? text.size() - 80 : 0);
 }
 
 std::string OwnProgramPath() {
@@ -141,7 +169,8 @@ void ideTest::PropertyView_Feature_FormHandlers() {
         PumpMessages();
         CPPUNIT_ASSERT(ide::PropertyView::Selected() == formId);
         const std::string HandlerName = "mainForm." + event.name;
-        CPPUNIT_ASSERT(true == ide::SourceView::IsHandleDefined(HandlerName));
+        CPPUNIT_ASSERT_MESSAGE(HandlerName + " missing; file tree holds: " + FileTreeNames() + EditorState(),
+                               true == ide::SourceView::IsHandleDefined(HandlerName));
         ide::PropertyView::ClickButton(event.name);
         PumpMessages();
     }
@@ -156,6 +185,7 @@ void ideTest::ResourceView_Feature_DeleteField() {
     PumpMessages();
 
     ide::Frame().RunCommand(kActionSelectProjectResource);
+    verification::Pause(500);
     verification::SimulateKeyDown(verification::kVkDelete);
     verification::SimulateKeyUp(verification::kVkDelete);
     verification::Pause(500);

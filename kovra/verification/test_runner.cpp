@@ -80,7 +80,9 @@ int RunAllTests() {
         runner.setOutputter(new CppUnit::CompilerOutputter(&runner.result(), std::cout));
         StopOnLostActivation stopper(runner.eventManager());
         runner.eventManager().addListener(&stopper);
-        lastPassed = runner.run("", false, true, true) && !ActivationLost();
+        // KOVRA_BVT_TEST names one test to run alone, for a developer chasing a failure.
+        const char* only = std::getenv("KOVRA_BVT_TEST");
+        lastPassed = runner.run(only != nullptr ? only : "", false, true, true) && !ActivationLost();
         runner.eventManager().removeListener(&stopper);
         if (ActivationLost()) std::cout << "Verification stopped: Kovra is no longer the active program." << std::endl;
     }
