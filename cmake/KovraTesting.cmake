@@ -2,7 +2,7 @@
 #
 # One GoogleTest executable, each of its tests registered with CTest and labelled with
 # its subsystem. GUI tests also carry the label "gui" and run under their own X server
-# (xvfb-run -a), with the XDG folders pointed into the build tree so that no test
+# (tools/xvfb-run-test.sh), with the XDG folders pointed into the build tree so that no test
 # touches the user's configuration. Every test has a time limit.
 find_package(GTest REQUIRED)
 
@@ -26,7 +26,7 @@ function(kovra_add_test name)
   if(T_GUI)
     # Tests found by reading the sources are added here directly, so their lists of labels
     # and variables reach CTest whole.
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "xvfb-run;-a;-s;-screen 0 1280x1024x24")
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/xvfb-run-test.sh")
     gtest_add_tests(TARGET ${name} TEST_LIST found)
     set_tests_properties(${found} PROPERTIES LABELS "${T_LABEL};gui" TIMEOUT ${T_TIMEOUT} ENVIRONMENT "${env}")
     if(T_SERIAL)

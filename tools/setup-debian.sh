@@ -7,8 +7,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libfreetype-dev libpng-dev
   libwxgtk3.2-dev libwxgtk-webview3.2-dev
-  xvfb xauth fonts-dejavu-core xfonts-base x11-apps imagemagick openbox
-  libcppunit-dev
+  xvfb xauth fonts-dejavu-core xfonts-base x11-apps x11-utils imagemagick openbox
+  libcppunit-dev libre2-dev
 )
 
 missing=()

@@ -156,10 +156,11 @@ void CIDEOptions::LoadFromRegistry(Profile& profile) {
     GetLog().Write("LoadFromRegistry Leave");
 }
 
-void CIDEOptions::SaveToRegistry() { SaveToRegistry(GetProfile()); }
+bool CIDEOptions::SaveToRegistry() { return SaveToRegistry(GetProfile()); }
 
-void CIDEOptions::SaveToRegistry(Profile& profile) {
+bool CIDEOptions::SaveToRegistry(Profile& profile) {
     GetLog().Write("SaveToRegistry Entered");
+    bool saved = true;
     GetLog().Write("SaveToRegistry: AutoSave %d", GetFlag(kOptAutoSave) ? 1 : 0);
     for (int id : kSaveOrder) {
         const char* name = Row(id).value;
@@ -179,8 +180,10 @@ void CIDEOptions::SaveToRegistry(Profile& profile) {
         if (!written) {
             GetLog().Write("SaveToRegistry Failed at %s", name);
             GetLog().Write("LastError %d", errno);
+            saved = false;
             break;
         }
     }
     GetLog().Write("SaveToRegistry Leave");
+    return saved;
 }

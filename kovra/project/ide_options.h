@@ -39,9 +39,10 @@ public:
     void LoadFromRegistry();
     void LoadFromRegistry(Profile& profile);
 
-    // Writes every option; the first write that fails ends the saving (logged only).
-    void SaveToRegistry();
-    void SaveToRegistry(Profile& profile);
+    // Writes every option; the first write that fails ends the saving and gives false, so that
+    // the options dialog can tell the user the options were not kept.
+    bool SaveToRegistry();
+    bool SaveToRegistry(Profile& profile);
 
     bool GetFlag(int id) const { return GetProp(id).GetBool(); }
     int GetNumber(int id) const { return GetProp(id).GetInt(); }

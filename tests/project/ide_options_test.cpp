@@ -103,7 +103,9 @@ TEST(IdeOptions, AProfileThatCannotBeWrittenLeavesTheOptionsAlone) {
     CIDEOptions options;
     options.SetDefaults(profile);
     options.GetProp(kOptTabSpace).SetInt(3);
-    EXPECT_NO_THROW(options.SaveToRegistry(profile));
+    bool saved = true;
+    EXPECT_NO_THROW(saved = options.SaveToRegistry(profile));
+    EXPECT_FALSE(saved);  // the caller learns of the failure
     EXPECT_EQ(options.GetNumber(kOptTabSpace), 3);
     EXPECT_TRUE(std::filesystem::is_directory(folder / "profile.ini"));
 }

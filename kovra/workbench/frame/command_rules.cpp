@@ -1,0 +1,142 @@
+#include "kovra/workbench/frame/command_rules.h"
+
+#include "kovra/project/services/control_bar.h"
+
+namespace workbench {
+namespace {
+
+bool InRange(int id, int first, int last) { return id >= first && id <= last; }
+
+bool IsEditCommand(int id) {
+    switch (id) {
+    case cmd::kEditCopy:
+    case cmd::kEditCut:
+    case cmd::kEditPaste:
+    case cmd::kEditSelectAll:
+    case cmd::kEditUndo:
+    case cmd::kEditRedo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The designer that a focused bar stands for, or None.
+EditTarget DesignerOf(const CommandState& state) {
+    if (state.focus != FocusKind::Bar || !state.bar) return EditTarget::None;
+    if (state.bar->kind == ide::kFormDesignerBar) return EditTarget::FormDesigner;
+    if (state.bar->kind == ide::kMenuDesignerBar) return EditTarget::MenuDesigner;
+    return EditTarget::None;
+}
+
+EditTarget RouteInTextField(int id, const TextFieldState& field, bool clipboardHasText) {
+    switch (id) {
+    case cmd::kEditCopy:
+        return field.hasSelection ? EditTarget::TextField : EditTarget::None;
+    case cmd::kEditCut:
+        return field.hasSelection && !field.readOnly ? EditTarget::TextField : EditTarget::None;
+    case cmd::kEditPaste:
+        return clipboardHasText && !field.readOnly ? EditTarget::TextField : EditTarget::None;
+    case cmd::kEditSelectAll:
+        return EditTarget::TextField;
+    case cmd::kEditUndo:
+        return field.canUndo ? EditTarget::TextField : EditTarget::None;
+    case cmd::kEditRedo:
+        return field.canRedo ? EditTarget::TextField : EditTarget::None;
+    default:
+        return EditTarget::None;
+    }
+}
+
+}  // namespace
+
+bool CommandRules::IsFrameCommand(int id) {
+    switch (id) {
+    case cmd::kProjectNew:
+    case cmd::kProjectOpen:
+    case cmd::kProjectClose:
+    case cmd::kProjectSave:
+    case cmd::kAddSourceFile:
+    case cmd::kAddGadgetFile:
+    case cmd::kAddLanguageFile:
+    case cmd::kInsertNewFile:
+    case cmd::kBuild:
+    case cmd::kFindInFiles:
+    case cmd::kOptions:
+    case cmd::kHelpTopics:
+    case cmd::kEmulatorWebPage:
+    case cmd::kSimulatorWebPage:
+    case cmd::kCreatorIdWebPage:
+    case cmd::kRunTests:
+    case cmd::kFormsButton:
+    case cmd::kFunctionsButton:
+        return true;
+    default:
+        return IsEditCommand(id) || InRange(id, cmd::kFormsFirst, cmd::kFormsLast) ||
+               InRange(id, cmd::kFunctionsFirst, cmd::kFunctionsLast);
+    }
+}
+
+EditTarget CommandRules::RouteOf(int id, const CommandState& state) {
+    if (!IsEditCommand(id)) return EditTarget::None;
+    if (state.focus == FocusKind::TextField) return RouteInTextField(id, state.field, state.clipboardHasText);
+
+    const EditTarget designer = DesignerOf(state);
+    switch (id) {
+    case cmd::kEditCopy:
+        // Every bar copies through its own Copy (the project tree copies its objects).
+        return state.focus == FocusKind::Bar && state.bar && state.bar->canCopy ? EditTarget::Bar : EditTarget::None;
+    case cmd::kEditCut:
+        // Only the designers cut; elsewhere a bar's Cut would do nothing.
+        return designer != EditTarget::None && state.bar->canCopy ? designer : EditTarget::None;
+    case cmd::kEditPaste:
+        // Only the designers paste objects; the project tree has nowhere to put them.
+        return designer != EditTarget::None && state.bar->canPaste ? designer : EditTarget::None;
+    case cmd::kEditSelectAll:
+        return designer == EditTarget::FormDesigner ? designer : EditTarget::None;
+    case cmd::kEditUndo:
+        if (!state.canUndo) return EditTarget::None;
+        // The designers keep their selection across the undo.
+        return designer != EditTarget::None ? designer : EditTarget::Project;
+    case cmd::kEditRedo:
+        return state.canRedo ? EditTarget::Project : EditTarget::None;
+    default:
+        return EditTarget::None;
+    }
+}
+
+CommandAnswer CommandRules::Query(int id, const CommandState& state) {
+    const bool open = state.projectOpen;
+    const bool canAddFiles = open && !state.emulatorBusy;
+    if (IsEditCommand(id)) return {RouteOf(id, state) != EditTarget::None, false};
+    if (InRange(id, cmd::kFormsFirst, cmd::kFormsLast) || id == cmd::kFormsButton) return {open, false};
+    if (InRange(id, cmd::kFunctionsFirst, cmd::kFunctionsLast) || id == cmd::kFunctionsButton)
+        return {state.editorActive, false};
+    switch (id) {
+    case cmd::kProjectNew:
+    case cmd::kProjectOpen:
+    case cmd::kOptions:
+    case cmd::kHelpTopics:
+    case cmd::kEmulatorWebPage:
+    case cmd::kSimulatorWebPage:
+    case cmd::kCreatorIdWebPage:
+    case cmd::kRunTests:
+        return {true, false};
+    case cmd::kProjectClose:
+    case cmd::kProjectSave:
+    case cmd::kInsertNewFile:
+        return {open, false};
+    case cmd::kAddSourceFile:
+    case cmd::kAddGadgetFile:
+    case cmd::kAddLanguageFile:
+    case cmd::kBuild:
+        return {canAddFiles, false};
+    case cmd::kFindInFiles:
+        // Always enabled: while a search runs the command cancels it.
+        return {true, state.findRunning};
+    default:
+        return {};
+    }
+}
+
+}  // namespace workbench

@@ -1,0 +1,111 @@
+// When each command of the main frame can act, and where the Edit commands go. The frame gathers
+// a CommandState from its windows at each update pass and asks CommandRules; the rules hold no
+// windows, so every case is tested without a display.
+#pragma once
+
+#include <optional>
+
+namespace workbench {
+
+// Command ids of the main frame's menus, toolbars and keys.
+namespace cmd {
+inline constexpr int kProjectNew = 35002;
+inline constexpr int kProjectOpen = 35004;
+inline constexpr int kProjectClose = 35003;
+inline constexpr int kProjectSave = 35005;
+inline constexpr int kAddSourceFile = 35011;
+inline constexpr int kAddGadgetFile = 35015;
+inline constexpr int kAddLanguageFile = 282;
+inline constexpr int kInsertNewFile = 35061;
+inline constexpr int kBuild = 35006;
+inline constexpr int kEditCopy = 57634;
+inline constexpr int kEditCut = 57635;
+inline constexpr int kEditPaste = 57637;
+inline constexpr int kEditSelectAll = 57642;
+inline constexpr int kEditUndo = 57643;
+inline constexpr int kEditRedo = 57644;
+inline constexpr int kFindInFiles = 35055;
+inline constexpr int kOptions = 35040;
+inline constexpr int kHelpTopics = 57667;
+inline constexpr int kEmulatorWebPage = 35037;
+inline constexpr int kSimulatorWebPage = 35084;
+inline constexpr int kCreatorIdWebPage = 35036;
+inline constexpr int kRunTests = 260;
+// The forms of the "&Form" drop-down and its toolbar button.
+inline constexpr int kFormsFirst = 2200;
+inline constexpr int kFormsLast = 2299;
+inline constexpr int kFormsButton = 50179;
+// The functions of the "Function&List" drop-down and its toolbar button.
+inline constexpr int kFunctionsFirst = 2500;
+inline constexpr int kFunctionsLast = 3499;
+inline constexpr int kFunctionsButton = 50178;
+}  // namespace cmd
+
+// What has the keyboard focus, as far as the Edit commands care.
+enum class FocusKind {
+    Nothing,        // no window of the program has the focus
+    TextField,      // a text entry (a field of a bar or a dialog, or the source editor)
+    Bar,            // a docking bar (see CommandState::bar) or a window inside it, no text field
+    Other,          // any other window
+};
+
+// Where an Edit command goes.
+enum class EditTarget {
+    None,          // nowhere: the command does nothing here
+    TextField,     // the focused text field (its own clipboard, undo and selection)
+    Bar,           // the focused bar's Copy/Cut/Paste
+    FormDesigner,  // the form designer (its selection is kept across an undo)
+    MenuDesigner,  // the menu designer (likewise)
+    Project,       // the project's snapshot undo and redo
+};
+
+// The focused text field.
+struct TextFieldState {
+    bool readOnly = false;
+    bool hasSelection = false;
+    bool canUndo = false;  // the field's own typing history
+    bool canRedo = false;
+};
+
+// The focused bar: the first edit-capable bar that is the focus window or one of its ancestors.
+struct BarState {
+    int kind = -1;  // ide::BarKind
+    bool canCopy = false;
+    bool canPaste = false;
+};
+
+struct CommandState {
+    bool projectOpen = false;
+    bool emulatorBusy = false;     // the emulator thread is uploading or launching
+    bool findRunning = false;      // a Find in Files search runs
+    bool editorActive = false;     // a source editor view is the active document
+    FocusKind focus = FocusKind::Nothing;
+    TextFieldState field;          // when focus is TextField
+    std::optional<BarState> bar;   // the bar that holds the focus, also around a text field
+    bool clipboardHasText = false;
+    bool canUndo = false;          // the project's snapshot undo
+    bool canRedo = false;
+};
+
+struct CommandAnswer {
+    bool enabled = false;
+    bool checked = false;
+    bool operator==(const CommandAnswer&) const = default;
+};
+
+class CommandRules {
+public:
+    // Whether the command is enabled and checked; an id the frame does not own gives disabled.
+    static CommandAnswer Query(int id, const CommandState& state);
+    static bool IsEnabled(int id, const CommandState& state) { return Query(id, state).enabled; }
+
+    // Where Copy, Cut, Paste, Select All, Undo and Redo go; None for other ids and where the
+    // command cannot act. A text field takes them all, also inside a bar, so that Undo in a
+    // bar's field undoes the typing and not a project edit.
+    static EditTarget RouteOf(int id, const CommandState& state);
+
+    // True for the ids Query answers for.
+    static bool IsFrameCommand(int id);
+};
+
+}  // namespace workbench

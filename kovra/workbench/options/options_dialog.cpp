@@ -1,0 +1,58 @@
+#include "kovra/workbench/options/options_dialog.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+
+#include "kovra/res/string_table.h"
+#include "kovra/workbench/options/options_list.h"
+
+namespace workbench {
+namespace {
+
+constexpr int kMargin = 12;  // around the list, and between the list and the button
+
+}  // namespace
+
+CDlgIDEOptions::CDlgIDEOptions(wxWindow* parent, const CIDEOptions& options)
+    : wxDialog(parent, wxID_ANY, wxString::FromUTF8(res::LoadString(36204)), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      draft_(options) {
+    list_ = new CIDEOptionsList(this, kOptionsListId, draft_);
+    auto* apply = new wxButton(this, wxID_OK, wxString::FromUTF8(res::LoadString(36205)));
+    apply->SetDefault();
+
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(list_, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, kMargin);
+    column->Add(apply, 0, wxALIGN_RIGHT | wxALL, kMargin);
+    SetSizer(column);
+    SetSize(ConvertDialogToPixels(wxSize(309, 250)));
+    // With no Cancel button the kit would close the dialog through its OK button: closing it or
+    // pressing Escape must cancel instead.
+    SetEscapeId(wxID_NONE);
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Cancel(); });
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_ESCAPE)
+            Cancel();
+        else
+            event.Skip();
+    });
+    CentreOnParent();
+}
+
+void CDlgIDEOptions::Cancel() {
+    if (IsModal()) {
+        EndModal(wxID_CANCEL);
+    } else {
+        SetReturnCode(wxID_CANCEL);
+        Hide();
+    }
+}
+
+bool RunOptionsDialog(wxWindow* parent, CIDEOptions& options, Profile& profile, studio::Prompts& prompts) {
+    CDlgIDEOptions dialog(parent, options);
+    if (dialog.ShowModal() != wxID_OK) return false;
+    ApplyOptionsDraft(dialog.GetDraft(), options, profile, prompts);
+    return true;
+}
+
+}  // namespace workbench

@@ -1,0 +1,184 @@
+#include "kovra/workbench/find/file_search.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "find_tree.h"
+
+using workbench::FileSearch;
+using workbench::FindRequest;
+
+namespace {
+
+class Recorder : public workbench::FindOutput {
+public:
+    void WriteLine(std::string line) override {
+        lines.push_back(std::move(line));
+        if (onLine) onLine(lines.back());
+    }
+    std::vector<std::string> lines;
+    std::function<void(const std::string&)> onLine;
+};
+
+std::vector<std::string> Search(const std::string& folder, const std::string& text, const std::string& types,
+                             int flags, Recorder recorder = {}) {
+    std::atomic<bool> cancel{false};
+    FindRequest request{text, types, folder, flags};
+    if (recorder.onLine) {
+        auto inner = recorder.onLine;
+        recorder.onLine = [&cancel, inner](const std::string& line) {
+            inner(line);
+            if (line.find("):") != std::string::npos) cancel = true;
+        };
+    }
+    FileSearch search(request, cancel, recorder);
+    search.Run();
+    return recorder.lines;
+}
+
+// The result lines alone, sorted (the order of files in a folder is the system's).
+std::vector<std::string> Results(std::vector<std::string> lines) {
+    lines.erase(lines.begin());
+    lines.pop_back();
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+}  // namespace
+
+TEST(FileSearch, WritesTheOpeningResultAndCountLines) {
+    FindTree tree;
+    tree.Write("a.qc", "int main() {\r\n  return 0;\r\n}\r\n// MAIN end");
+    const auto lines = Search(tree.Root().string(), "main", "*.qc", FindRequest::kSubFolders);
+    const std::vector<std::string> expected = {
+        "Searching for 'main'...",
+        tree.Path("a.qc") + "(1):int main() {",
+        tree.Path("a.qc") + "(4):// MAIN end",
+        "2 occurrence(s) have been found.",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(FileSearch, NotFoundAndCancelledEndWithTheirOwnLines) {
+    FindTree tree;
+    tree.Write("a.qc", "one\ntwo\n");
+    tree.Write("b.qc", "two\n");
+    tree.Write("c.qc", "two\n");
+    EXPECT_EQ(Search(tree.Root().string(), "zzz", "*.qc", 1),
+              (std::vector<std::string>{"Searching for 'zzz'...", "Cannot find the string 'zzz'."}));
+
+    Recorder stopper;
+    stopper.onLine = [](const std::string&) {};
+    const auto lines = Search(tree.Root().string(), "two", "*.qc", 1, stopper);
+    ASSERT_EQ(lines.size(), 3u);  // the opening line, the first result, then the stop
+    EXPECT_EQ(lines.back(), "Canceled");
+}
+
+TEST(FileSearch, MatchingRulesOfPlainTextAndExpressions) {
+    FindTree tree;
+    tree.Write("t.qc", "Main\nmain\nMAIN\nremain x\ncall(1)\n");
+    struct Case {
+        const char* text;
+        int flags;
+        std::vector<int> lines;
+    } cases[] = {
+        {"Main", 0, {1, 2, 3, 4}},
+        {"Main", FindRequest::kMatchCase, {1}},
+        // Without "Match case" an expression ignores letter case as plain text does.
+        {"^ma.n", FindRequest::kRegularExpression, {1, 2, 3}},
+        {"^Ma.n", FindRequest::kRegularExpression | FindRequest::kMatchCase, {1}},
+        // "$" matches at each line end, not only at the end of the file.
+        {"in$", FindRequest::kRegularExpression | FindRequest::kMatchCase, {1, 2}},
+        {"x$", FindRequest::kRegularExpression, {4}},
+        // No special characters: an expression finds its plain occurrences.
+        {"ain", FindRequest::kRegularExpression | FindRequest::kMatchCase, {1, 2, 4}},
+        // A text that is no valid expression is searched as plain text.
+        {"call(", FindRequest::kRegularExpression, {5}},
+        {"Main|remain", FindRequest::kRegularExpression | FindRequest::kMatchCase, {1, 4}},
+        // The plain occurrence of the text counts even where the expression misses it.
+        {"[", FindRequest::kRegularExpression, {}},
+    };
+    for (const Case& c : cases) {
+        const auto lines = Search(tree.Root().string(), c.text, "*.qc", c.flags);
+        std::vector<int> found;
+        for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+            const auto open = lines[i].rfind('(', lines[i].find("):"));
+            found.push_back(std::stoi(lines[i].substr(open + 1)));
+        }
+        EXPECT_EQ(found, c.lines) << c.text << " flags " << c.flags;
+    }
+}
+
+TEST(FileSearch, FileTypesAreUsedAsTheyStandAndEachFileIsReadOnce) {
+    FindTree tree;
+    tree.Write("a.qc", "hit\n");
+    tree.Write("b.txt", "hit\n");
+    tree.Write("c.h", "hit\n");
+    const std::string root = tree.Root().string();
+    EXPECT_EQ(Results(Search(root, "hit", "*.qc;*.txt", 1)),
+              (std::vector<std::string>{tree.Path("a.qc") + "(1):hit", tree.Path("b.txt") + "(1):hit"}));
+    // The blank after the semicolon belongs to the pattern, which then matches no file.
+    EXPECT_EQ(Results(Search(root, "hit", "*.qc; *.txt", 1)), (std::vector<std::string>{tree.Path("a.qc") + "(1):hit"}));
+    // A file taken by two patterns is searched once.
+    EXPECT_EQ(Results(Search(root, "hit", "*.qc;*;a.*", 1)).size(), 3u);
+}
+
+TEST(FileSearch, SubFoldersOnlyWhenAskedAndPathsWithoutADoubleSlash) {
+    FindTree tree;
+    tree.Write("top.qc", "word\n");
+    tree.Write("sub/deep/low.qc", "word\n");
+    EXPECT_EQ(Results(Search(tree.Root().string() + "/", "word", "*.qc", 0)),
+              (std::vector<std::string>{tree.Path("top.qc") + "(1):word"}));
+    EXPECT_EQ(Results(Search(tree.Root().string(), "word", "*.qc", 1)),
+              (std::vector<std::string>{tree.Path("sub/deep/low.qc") + "(1):word", tree.Path("top.qc") + "(1):word"}));
+}
+
+TEST(FileSearch, ALineLongerThanTheLimitContinuesAsTheNextLine) {
+    FindTree tree;
+    std::string longLine(FileSearch::kMaxLine + 100, 'a');
+    longLine.replace(longLine.size() - 10, 6, "needle");
+    tree.Write("long.qc", "first\n" + longLine + "\nlast needle\n");
+    const auto results = Results(Search(tree.Root().string(), "needle", "*.qc", 1));
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].substr(0, tree.Path("long.qc").size() + 4), tree.Path("long.qc") + "(3):");
+    EXPECT_EQ(results[1], tree.Path("long.qc") + "(4):last needle");
+
+    // A line longer than one read of the file is cut alike.
+    tree.Write("long.qc", std::string(300000, 'b') + "needle\nend\n");
+    const auto pieces = Results(Search(tree.Root().string(), "needle", "*.qc", 1));
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0], tree.Path("long.qc") + "(5):" + std::string(300000 - 4 * FileSearch::kMaxLine, 'b') + "needle");
+}
+
+TEST(FileSearch, ManyLinesAcrossReadsKeepTheirNumbers) {
+    FindTree tree;
+    std::string text;
+    for (int i = 1; i <= 200000; ++i) text += (i % 50000 == 0 ? "mark " : "line ") + std::to_string(i) + "\r\n";
+    tree.Write("big.qc", text);
+    const auto results = Results(Search(tree.Root().string(), "mark", "*.qc", 1));
+    ASSERT_EQ(results.size(), 4u);
+    EXPECT_EQ(results[0], tree.Path("big.qc") + "(100000):mark 100000");
+    EXPECT_EQ(results[3], tree.Path("big.qc") + "(50000):mark 50000");
+}
+
+TEST(FileSearch, ALinkLoopEndsAndAFifoIsSkipped) {
+    FindTree tree;
+    tree.Write("dir/a.qc", "target\n");
+    std::filesystem::create_directory_symlink(tree.Root(), tree.Root() / "dir" / "loop");
+    std::filesystem::create_directory_symlink("self", tree.Root() / "dir" / "self");
+    std::filesystem::create_symlink(tree.Root() / "dir" / "a.qc", tree.Root() / "link.qc");
+    ASSERT_EQ(mkfifo(tree.Path("dir/pipe.qc").c_str(), 0600), 0);
+    const auto results = Results(Search(tree.Root().string(), "target", "*", 1));
+    // The link to a file is read as a file; the links to folders are not entered.
+    EXPECT_EQ(results, (std::vector<std::string>{tree.Path("dir/a.qc") + "(1):target", tree.Path("link.qc") + "(1):target"}));
+}
+
+TEST(FileSearch, LinesThatAreNoUtf8AreShownAsLatin1) {
+    FindTree tree;
+    tree.Write("a.qc", "caf\xE9 word\nna\xC3\xAFve word\n");
+    EXPECT_EQ(Results(Search(tree.Root().string(), "word", "*.qc", 1)),
+              (std::vector<std::string>{tree.Path("a.qc") + "(1):caf\xC3\xA9 word", tree.Path("a.qc") + "(2):na\xC3\xAFve word"}));
+}

@@ -1,0 +1,292 @@
+// The options dialog on a real display: its rows, OK and Cancel.
+#include "kovra/workbench/options/options_dialog.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/propgrid/manager.h>
+
+#include <functional>
+#include <optional>
+
+#include "tests/gui_support/gui_test.h"
+#include "kovra/project/ide_options.h"
+#include "kovra/project/profile.h"
+#include "kovra/workbench/options/options_list.h"
+#include "kovra/workbench/options/options_observers.h"
+#include "kovra/workbench/options/editor_settings.h"
+#include <wx/stc/stc.h>
+#include "recording_prompts.h"
+#include "scratch.h"
+
+namespace {
+
+using workbench::CDlgIDEOptions;
+
+struct ExpectedRow {
+    int id;
+    const char* label;
+    const char* description;
+};
+
+struct ExpectedGroup {
+    const char* title;
+    std::vector<ExpectedRow> rows;
+};
+
+const std::vector<ExpectedGroup> kExpected{
+    {"General",
+     {{kOptAutoSave, "Project auto save", "Automatically save the current project when it is closed"},
+      {kOptAutoSourceFileReload, "Modified file reload",
+       "Automatically reload files modified outside of Quillmax Designer"},
+      {kOptSyncFormSource, "Sync form designer with source",
+       "Automatically displays the form associated with the active source file"},
+      {kOptBitmapEditor, "Bitmap editor", "External bitmap editor"}}},
+    {"Source Code Editor",
+     {{kOptFontType, "Font", "Specifies the default font for editor"},
+      {kOptKeepTab, "Keep TABs", "Keep TAB characters rather than inserting spaces"},
+      {kOptTabSpace, "Tab width", "Width of each tab stop"},
+      {kOptLineNum, "Show line numbers", "Show line numbers"},
+      {kOptOutline, "Show outline", "Show outline of source code"}}},
+    {"Form Designer",
+     {{kOptGridEnable, "Draw grid", "Enable the drawing of grid markings in the visual designer"},
+      {kOptGridSnap, "Snap to grid", "Snap to grid while moving or resizing user interface elements"},
+      {kOptGridWidth, "Grid cell width", "Grid cell width"},
+      {kOptGridHeight, "Grid cell height", "Grid cell height"}}},
+    {"Emulator",
+     {{kOptAutoEmulatorUpload, "Upload application", "Automatically upload the application to the emulator."},
+      {kOptAutoEmulatorLaunch, "Autorun application",
+       "Automatically run the application on the emulator. Requires the emulator to be running"}}},
+};
+
+class OptionsDialogTest : public ::testing::Test {
+protected:
+    OptionsDialogTest() : profile_(std::make_unique<Profile>(scratch_ / "profile.ini")) {
+        options_.SetDefaults(*profile_);
+        frame_ = new wxFrame(nullptr, wxID_ANY, "owner");
+        frame_->Show();
+    }
+    ~OptionsDialogTest() override {
+        frame_->Destroy();
+        guitest::Pump();
+    }
+
+    // Runs the Options command; script acts on the dialog once it is shown modally and must end
+    // it. A script that fails still ends it, so a broken test never blocks.
+    bool RunWithScript(std::function<void(CDlgIDEOptions&)> script) {
+        wxTheApp->CallAfter([this, script] { RunScript(script); });
+        return workbench::RunOptionsDialog(frame_, options_, *profile_, prompts_);
+    }
+
+    // Changes a row as the user would: the list hears of it through its changed event.
+    static void Edit(CDlgIDEOptions& dialog, int optionId, const wxVariant& value) {
+        wxPGProperty* row = dialog.GetList()->RowOf(optionId);
+        ASSERT_NE(row, nullptr) << optionId;
+        ASSERT_TRUE(dialog.GetList()->GetGrid()->ChangePropertyValue(row, value)) << optionId;
+    }
+
+    static void Click(wxWindow* button) {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    }
+
+    Scratch scratch_;
+    std::unique_ptr<Profile> profile_;
+    CIDEOptions options_;
+    RecordingPrompts prompts_;
+    wxFrame* frame_ = nullptr;
+
+private:
+    void RunScript(const std::function<void(CDlgIDEOptions&)>& script) {
+        CDlgIDEOptions* dialog = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* found = dynamic_cast<CDlgIDEOptions*>(window); found && found->IsModal()) dialog = found;
+        if (!dialog) {
+            wxTheApp->CallAfter([this, script] { RunScript(script); });
+            return;
+        }
+        script(*dialog);
+        if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+    }
+};
+
+TEST_F(OptionsDialogTest, ShowsTheGroupsAndRowsWithTheirTextsAndDescriptions) {
+    CDlgIDEOptions dialog(frame_, options_);
+    dialog.Show();
+    ASSERT_TRUE(guitest::WaitFor([&] { return dialog.IsShownOnScreen(); }));
+    EXPECT_EQ(dialog.GetTitle(), "Quillmax Designer Options");
+    auto* apply = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK));
+    ASSERT_NE(apply, nullptr);
+    EXPECT_EQ(apply->GetLabel(), "Apply Settings");
+
+    workbench::CIDEOptionsList* list = dialog.GetList();
+    EXPECT_EQ(list->GetId(), workbench::kOptionsListId);
+    // The list's top-level rows, in order: each group's title, then its options.
+    wxPropertyGridIterator it = list->GetGrid()->GetIterator(wxPG_ITERATE_ALL);
+    std::vector<wxPGProperty*> shown;
+    for (; !it.AtEnd(); ++it)
+        if (it.GetProperty()->GetParent() == list->GetGrid()->GetRoot() ||
+            it.GetProperty()->GetParent()->IsCategory())
+            shown.push_back(it.GetProperty());
+    std::size_t at = 0;
+    for (const ExpectedGroup& group : kExpected) {
+        ASSERT_LT(at, shown.size());
+        EXPECT_TRUE(shown[at]->IsCategory());
+        EXPECT_EQ(shown[at]->GetLabel(), group.title);
+        EXPECT_TRUE(shown[at]->IsExpanded()) << group.title;
+        ++at;
+        for (const ExpectedRow& row : group.rows) {
+            ASSERT_LT(at, shown.size());
+            EXPECT_EQ(shown[at], list->RowOf(row.id)) << row.label;
+            EXPECT_EQ(shown[at]->GetLabel(), row.label);
+            EXPECT_EQ(shown[at]->GetHelpString(), row.description) << row.label;
+            EXPECT_EQ(workbench::CIDEOptionsList::OptionOf(shown[at]), row.id);
+            ++at;
+        }
+    }
+    EXPECT_EQ(at, shown.size());
+
+    // Rows show the options' values; a fresh profile's grid is 8 by 8.
+    EXPECT_EQ(list->RowOf(kOptGridWidth)->GetValue().GetLong(), 8);
+    EXPECT_EQ(list->RowOf(kOptTabSpace)->GetValue().GetLong(), 4);
+    EXPECT_TRUE(list->RowOf(kOptKeepTab)->GetValue().GetBool());
+
+    // Selecting a row puts its description under the list.
+    list->SelectProperty(list->RowOf(kOptGridSnap));
+    guitest::Pump();
+    guitest::CaptureWindow(&dialog, (scratch_ / "options.png").string());
+    dialog.Destroy();
+}
+
+TEST_F(OptionsDialogTest, ApplySettingsSavesAndAppliesAndTheValuesSurviveARestart) {
+    std::vector<workbench::AppliedOptions> told;
+    const auto token = workbench::AddOptionsObserver([&](const auto& applied) { told.push_back(applied); });
+
+    const bool ok = RunWithScript([](CDlgIDEOptions& dialog) {
+        Edit(dialog, kOptTabSpace, wxVariant(8L));
+        Edit(dialog, kOptGridSnap, wxVariant(true));
+        Edit(dialog, kOptGridEnable, wxVariant(true));
+        Edit(dialog, kOptGridWidth, wxVariant(5L));
+        Edit(dialog, kOptLineNum, wxVariant(true));
+        Edit(dialog, kOptBitmapEditor, wxVariant(wxString("/usr/bin/paint")));
+        Click(dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_TRUE(prompts_.shown.empty());
+
+    // The open windows were told once, with the new tab width and grid.
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].editor.tabSize, 8);
+    EXPECT_TRUE(told[0].editor.lineNumbers);
+    EXPECT_TRUE(told[0].grid.snap);
+    EXPECT_TRUE(told[0].grid.draw);
+    EXPECT_EQ(told[0].grid.width, 5);
+    EXPECT_EQ(told[0].grid.height, 8);
+    EXPECT_EQ(options_.GetNumber(kOptTabSpace), 8);
+
+    // A restart: a new profile object on the same file, new options.
+    profile_.reset();
+    Profile restarted(scratch_ / "profile.ini");
+    CIDEOptions reread;
+    reread.SetDefaults(restarted);
+    EXPECT_EQ(reread.GetNumber(kOptTabSpace), 8);
+    EXPECT_TRUE(reread.GetFlag(kOptGridSnap));
+    EXPECT_TRUE(reread.GetFlag(kOptGridEnable));
+    EXPECT_EQ(reread.GetNumber(kOptGridWidth), 5);
+    EXPECT_TRUE(reread.GetFlag(kOptLineNum));
+    EXPECT_EQ(reread.GetText(kOptBitmapEditor), "/usr/bin/paint");
+    profile_ = std::make_unique<Profile>(scratch_ / "profile.ini");
+}
+
+TEST_F(OptionsDialogTest, CancelChangesNothing) {
+    int told = 0;
+    const auto token = workbench::AddOptionsObserver([&](const auto&) { ++told; });
+    const bool ok = RunWithScript([](CDlgIDEOptions& dialog) {
+        Edit(dialog, kOptTabSpace, wxVariant(2L));
+        Edit(dialog, kOptGridSnap, wxVariant(true));
+        dialog.Close();  // the window's close box: Cancel
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(told, 0);
+    EXPECT_EQ(options_.GetNumber(kOptTabSpace), 4);
+    EXPECT_FALSE(options_.GetFlag(kOptGridSnap));
+    EXPECT_FALSE(profile_->HasValue(CIDEOptions::kSection, "TabSpace"));
+
+    // Escape cancels too.
+    bool endedByEscape = false;
+    const bool escaped = RunWithScript([&endedByEscape](CDlgIDEOptions& dialog) {
+        Edit(dialog, kOptTabSpace, wxVariant(3L));
+        wxKeyEvent escape(wxEVT_CHAR_HOOK);
+        escape.m_keyCode = WXK_ESCAPE;
+        escape.SetEventObject(&dialog);
+        dialog.ProcessWindowEvent(escape);
+        endedByEscape = !dialog.IsModal() || guitest::WaitFor([&] { return !dialog.IsModal(); });
+    });
+    EXPECT_FALSE(escaped);
+    EXPECT_TRUE(endedByEscape);
+    EXPECT_EQ(options_.GetNumber(kOptTabSpace), 4);
+    EXPECT_EQ(told, 0);
+}
+
+TEST_F(OptionsDialogTest, AFontChosenInTheRowBecomesTheFontText) {
+    const bool ok = RunWithScript([](CDlgIDEOptions& dialog) {
+        wxFont font = *wxNORMAL_FONT;
+        font.SetFaceName("DejaVu Sans Mono");
+        font.SetPointSize(13);
+        wxVariant value;
+        value << font;
+        Edit(dialog, kOptFontType, value);
+        Click(dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_TRUE(ok);
+    const workbench::FontSpec spec = workbench::ParseFontSpec(options_.GetText(kOptFontType));
+    EXPECT_EQ(spec.size, 13);
+    EXPECT_FALSE(spec.face.empty());
+}
+
+TEST_F(OptionsDialogTest, AFailedSaveIsShownToTheUser) {
+    profile_.reset();
+    std::filesystem::remove(scratch_ / "profile.ini");
+    std::filesystem::create_directories(scratch_ / "profile.ini");  // cannot be written
+    profile_ = std::make_unique<Profile>(scratch_ / "profile.ini");
+    const bool ok = RunWithScript([](CDlgIDEOptions& dialog) {
+        Edit(dialog, kOptTabSpace, wxVariant(6L));
+        Click(dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_TRUE(ok);
+    ASSERT_EQ(prompts_.shown.size(), 1u);
+    EXPECT_EQ(prompts_.kinds[0], studio::MessageKind::Error);
+    EXPECT_EQ(options_.GetNumber(kOptTabSpace), 6);  // applies until the program ends
+}
+
+}  // namespace
+
+namespace {
+
+// An open editor that registered as an observer takes the new tab width and margins at once.
+TEST_F(OptionsDialogTest, AnOpenEditorTakesTheNewSettingsOnApply) {
+    auto* editor = new wxStyledTextCtrl(frame_, wxID_ANY);
+    editor->SetText("int main()\n{\n\treturn 0;\n}\n");
+    workbench::ApplyEditorSettings(*editor, workbench::ReadAppliedOptions(options_).editor);
+    EXPECT_EQ(editor->GetTabWidth(), 4);
+    EXPECT_EQ(editor->GetMarginWidth(workbench::kLineNumberMargin), 0);
+    const auto token = workbench::AddOptionsObserver(
+        [editor](const workbench::AppliedOptions& applied) { workbench::ApplyEditorSettings(*editor, applied.editor); });
+
+    RunWithScript([](CDlgIDEOptions& dialog) {
+        Edit(dialog, kOptTabSpace, wxVariant(8L));
+        Edit(dialog, kOptKeepTab, wxVariant(false));
+        Edit(dialog, kOptLineNum, wxVariant(true));
+        Edit(dialog, kOptOutline, wxVariant(true));
+        Click(dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(editor->GetTabWidth(), 8);
+    EXPECT_EQ(editor->GetIndent(), 8);
+    EXPECT_FALSE(editor->GetUseTabs());
+    EXPECT_EQ(editor->GetMarginWidth(workbench::kLineNumberMargin), workbench::kLineNumberMarginWidth);
+    EXPECT_EQ(editor->GetMarginWidth(workbench::kOutlineMargin), workbench::kOutlineMarginWidth);
+    editor->Destroy();
+}
+
+}  // namespace

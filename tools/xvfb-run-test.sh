@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs one command under an X server of its own. The server picks a free display number itself
+# (-displayfd), so that many tests can start at once without racing for the same number, as
+# xvfb-run -a does. With KOVRA_WM=1 a small window manager runs too, for tests that need the
+# focus and activation a person's desktop gives.
+set -u
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkfifo "$tmp/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb=$!
+display=""
+read -r -t 30 display <"$tmp/display" || true
+if [[ -z "$display" ]]; then
+  echo "xvfb-run-test: the X server did not start" >&2
+  cat "$tmp/xvfb.log" >&2
+  kill "$xvfb" 2>/dev/null
+  exit 1
+fi
+export DISPLAY=":$display"
+wm=""
+if [[ "${KOVRA_WM:-}" == "1" ]] && command -v openbox >/dev/null; then
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break; sleep 0.1; done
+fi
+"$@"
+rc=$?
+[[ -n "$wm" ]] && kill "$wm" 2>/dev/null
+kill "$xvfb" 2>/dev/null
+wait "$xvfb" 2>/dev/null
+exit $rc
