@@ -13,6 +13,9 @@
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/main_frame.h"
 #include "kovra/workbench/frame/window_messages.h"
+#include "kovra/workbench/instance/handoff_event.h"
+#include "kovra/workbench/instance/kovra_service.h"
+#include "kovra/workbench/options/options_observers.h"
 
 namespace workbench {
 namespace {
@@ -37,8 +40,21 @@ bool CKovraApp::OnInit() {
     SetAppName("kovra");
     SetVendorName("Kovra");
 
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
+    std::error_code ec;
+    const StartRequest request = ParseCommandLine(args, std::filesystem::current_path(ec).string());
+    const std::string& handed = request.filePath.empty() ? request.projectPath : request.filePath;
+    service_ = std::make_unique<CKovraService>();
+    if (!handed.empty() && service_->SendOpenFilePath(handed)) {
+        log.Write("The running instance opened %s", handed.c_str());
+        handedOver_ = true;
+        return true;
+    }
+
     studio_ = std::make_unique<CDevStudio>();
     studio_->CreateOptions();
+    if (const auto options = studio_->GetOptions()) ApplyEditorOptions(*options);
 
     CSplashWnd::EnableSplashScreen(true);
     CSplashWnd::ShowSplashScreen();
@@ -46,14 +62,13 @@ bool CKovraApp::OnInit() {
     setup.studio = studio_.get();
     auto* frame = new CMainFrame(std::move(setup));
     SetTopWindow(frame);
-
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
-    std::error_code ec;
-    const StartRequest request = ParseCommandLine(args, std::filesystem::current_path(ec).string());
     HandleCommandLine(request);
 
     frame->Show();
+    // Once the frame shows, later instances hand their files to it; the service stops on the
+    // frame's shutdown path, before the frame goes.
+    service_->Start(PostHandoffsTo(frame));
+    frame->AddShutdownStep([this] { service_->Stop(); });
     CSplashWnd::EnableSplashScreen(false);
     Bind(wxEVT_IDLE, &CKovraApp::OnIdle, this);
     InstallSignalWatch();
@@ -64,11 +79,10 @@ bool CKovraApp::OnInit() {
 
 void CKovraApp::HandleCommandLine(const StartRequest& request) {
     CMainFrame* frame = GetMainFrame();
-    if (!request.projectPath.empty()) {
-        if (studio_->OpenProject(request.projectPath)) studio_->CheckPoint(0);
-    } else if (!request.filePath.empty()) {
-        frame->Documents().Open(request.filePath);
-    }
+    if (!request.projectPath.empty())
+        frame->OpenOutsideFile(request.projectPath);
+    else if (!request.filePath.empty())
+        frame->OpenOutsideFile(request.filePath);
 }
 
 void CKovraApp::OnIdle(wxIdleEvent& event) {
@@ -94,9 +108,15 @@ void CKovraApp::InstallSignalWatch() {
     signalWatch_.Start(200);
 }
 
+int CKovraApp::OnRun() {
+    if (handedOver_) return 0;
+    return wxApp::OnRun();
+}
+
 int CKovraApp::OnExit() {
     signalWatch_.Stop();
     GetLog().Write("ExitInstance");
+    if (service_) service_->Stop();
     if (studio_) studio_->Reset();
     studio_.reset();
     return wxApp::OnExit();

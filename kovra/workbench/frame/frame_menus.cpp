@@ -80,6 +80,10 @@ void CMainFrame::CreateMenus() {
     auto* help = new wxMenu;
     Append(help, kHelpTopics, "Help &Topics...");
     help->AppendSeparator();
+    Append(help, kEmulatorWebPage, "Palm OS &Emulator");
+    Append(help, kSimulatorWebPage, "Palm OS &Simulator");
+    Append(help, kCreatorIdWebPage, "Palm OS &Creator ID");
+    help->AppendSeparator();
     Append(help, kAppAbout, "&About Kovra...");
 
     auto* bar = new wxMenuBar;
@@ -97,6 +101,10 @@ void CMainFrame::CreateMenus() {
     std::vector<wxAcceleratorEntry> keys;
     for (int digit = 0; digit < 7; ++digit)
         keys.emplace_back(wxACCEL_ALT | wxACCEL_SHIFT, '0' + digit, WxIdOf(activations[digit]));
+    // The second keys of Cut, Paste and Undo.
+    keys.emplace_back(wxACCEL_SHIFT, WXK_DELETE, WxIdOf(kEditCut));
+    keys.emplace_back(wxACCEL_SHIFT, WXK_INSERT, WxIdOf(kEditPaste));
+    keys.emplace_back(wxACCEL_ALT, WXK_BACK, WxIdOf(kEditUndo));
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
 }
 

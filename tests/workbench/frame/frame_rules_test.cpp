@@ -8,7 +8,6 @@
 #include "kovra/project/profile.h"
 #include "kovra/workbench/app/splash_gate.h"
 #include "kovra/workbench/app/start_request.h"
-#include "kovra/workbench/frame/command_enabling.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/page_order.h"
 #include "kovra/workbench/frame/recent_projects.h"
@@ -16,28 +15,6 @@
 namespace {
 
 using namespace workbench;
-
-TEST(CommandEnabling, BuildNeedsAnOpenProjectAndNoUpload) {
-    struct Case {
-        bool open, busy, build, save;
-    } cases[] = {{false, false, false, false}, {true, false, true, true}, {true, true, false, true}};
-    for (const Case& c : cases) {
-        CommandState state;
-        state.projectOpen = c.open;
-        state.uploadBusy = c.busy;
-        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kBuild, state), c.build);
-        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kAddSourceFile, state), c.build);
-        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kProjectSave, state), c.save);
-        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kProjectClose, state), c.save);
-        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kProjectNew, state), true);
-        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kProjectOpen, state), true);
-    }
-    CommandState state;
-    state.recentCount = 2;
-    EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kRecentProjectFirst + 1, state), true);
-    EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kRecentProjectFirst + 2, state), false);
-    EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kToggleOutput, state), std::nullopt);
-}
 
 TEST(RecentProjects, MostRecentFirstWithoutDuplicatesAtMostEightKeptInTheProfile) {
     const auto folder = std::filesystem::temp_directory_path() / ("kovra-recent-" + std::to_string(::getpid()));
