@@ -28,8 +28,8 @@ void InTextField(int id, wxTextEntryBase& field, wxWindow* window) {
         field.SelectAll();
         if (auto* editor = dynamic_cast<wxStyledTextCtrl*>(window))
             editor->EnsureCaretVisible();
-        else if (auto* text = dynamic_cast<wxTextCtrl*>(window))
-            text->ShowPosition(text->GetInsertionPoint());
+        else if (auto* text = dynamic_cast<wxTextCtrl*>(window); text && text->IsMultiLine())
+            text->ShowPosition(text->GetInsertionPoint());  // a one-line field would drop the selection
         break;
     default: break;
     }

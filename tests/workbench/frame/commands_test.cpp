@@ -24,6 +24,7 @@
 #include "kovra/workbench/instance/kovra_service.h"
 #include "kovra/workbench/options/options_dialog.h"
 #include "kovra/workbench/output/output_bar.h"
+#include "kovra/workbench/output/output_pane.h"
 #include "tests/gui_support/gui_test.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
@@ -76,11 +77,17 @@ protected:
         frame->ProcessWindowEvent(event);
         return !event.GetSetEnabled() || event.GetEnabled();
     }
-    // Puts the focus into the bar and waits until it is there.
+    // Puts the focus into the bar (into its text field, when it has one) and waits for it.
     void FocusBar(BarSlot slot) {
         frame->Bars().Activate(slot, true);
-        ASSERT_TRUE(guitest::WaitFor([&] { return BarPaneOf(wxWindow::FindFocus()) == frame->Bars().Pane(slot); }))
-            << "bar " << static_cast<int>(slot);
+        wxWindow* target = frame->Bars().Pane(slot)->Content();
+        if (slot == BarSlot::Inspection) target = Fake(slot)->field;
+        if (slot == BarSlot::Output) target = frame->Output()->BuildPane();
+        target->SetFocus();
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == target; })) << "bar " << static_cast<int>(slot);
+        // The toolkit selects a field's text when it takes the focus: start with nothing selected.
+        guitest::Pump();
+        if (auto* field = dynamic_cast<wxTextCtrl*>(target)) field->SetInsertionPointEnd();
     }
 };
 
@@ -139,10 +146,12 @@ TEST_F(Commands, EveryCommandIsEnabledAsItCanActWithAndWithoutAProjectInEachBar)
 
     // In the field, Select All selects its text and Copy then copies it.
     FocusBar(BarSlot::Inspection);
+    EXPECT_FALSE(Enabled(kEditCopy));
     EXPECT_TRUE(main.RunCommand(kEditSelectAll));
+    guitest::Pump();
     long from = 0, to = 0;
     Fake(BarSlot::Inspection)->field->GetSelection(&from, &to);
-    EXPECT_EQ(to - from, static_cast<long>(std::string("hello field").size()));
+    EXPECT_EQ(to - from, static_cast<long>(std::string("hello field").size())) << from << " " << to;
     EXPECT_TRUE(Enabled(kEditCopy));
 }
 
@@ -167,8 +176,9 @@ TEST_F(Commands, ADroppedProjectAndSourceFileOpenBothAndAFifoIsRefused) {
     CMainFrame& main = MakeFrame();
 
     // The source file first, as a file manager may list them: the project still opens first.
-    wxString files[] = {wxString::FromUTF8(source.string()), wxString::FromUTF8(project.string()),
-                        wxString::FromUTF8(fifo.string())};
+    // The event owns its list, as the toolkit's drop hands it over.
+    auto* files = new wxString[3]{wxString::FromUTF8(source.string()), wxString::FromUTF8(project.string()),
+                                  wxString::FromUTF8(fifo.string())};
     wxDropFilesEvent drop(wxEVT_DROP_FILES, 3, files);
     drop.SetEventObject(&main);
     main.ProcessWindowEvent(drop);
