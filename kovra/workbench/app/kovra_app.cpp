@@ -52,6 +52,9 @@ bool CKovraApp::OnInit() {
         return true;
     }
 
+    // Watched from here on: a signal that comes while the frame is still being made ends the
+    // program along the same path once the frame is there.
+    InstallSignalWatch();
     studio_ = std::make_unique<CDevStudio>();
     studio_->CreateOptions();
     if (const auto options = studio_->GetOptions()) ApplyEditorOptions(*options);
@@ -71,7 +74,6 @@ bool CKovraApp::OnInit() {
     frame->AddShutdownStep([this] { service_->Stop(); });
     CSplashWnd::EnableSplashScreen(false);
     Bind(wxEVT_IDLE, &CKovraApp::OnIdle, this);
-    InstallSignalWatch();
     log.Write("InitInstance Complete");
     if (request.runTests) PostToFrame(FrameMessageEvent(EVT_KOVRA_RUNUNITTESTS));
     return true;
@@ -100,10 +102,11 @@ void CKovraApp::InstallSignalWatch() {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     signalWatch_.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-        if (!endRequested) return;
+        CMainFrame* frame = GetMainFrame();
+        if (!endRequested || !frame) return;
         endRequested = 0;
         // The same road as closing the window, without questions nobody is there to answer.
-        if (CMainFrame* frame = GetMainFrame()) frame->CloseFrame(true);
+        frame->CloseFrame(true);
     });
     signalWatch_.Start(200);
 }

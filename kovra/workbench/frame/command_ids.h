@@ -52,6 +52,8 @@ inline constexpr int kActivateToolBox = 35080;
 inline constexpr int kActivateMenuDesigner = 268;
 inline constexpr int kDefaultLayout = 35059;
 inline constexpr int kMagnify = 35030;
+// The Standard toolbar's buttons and their order, chosen by the developer.
+inline constexpr int kCustomizeToolbar = 35091;
 
 // Help, the web pages and the hidden command of the verification suite.
 inline constexpr int kHelpTopics = 57667;

@@ -18,6 +18,18 @@ void AddEditCommands(CMainFrame& frame);     // Copy, Cut, Paste, Select All, Un
 void AddToolCommands(CMainFrame& frame);     // Find in Files, Options, the add-file commands
 void AddHelpCommands(CMainFrame& frame);     // Help Topics and the three web pages
 void AddFormsCommands(CMainFrame& frame);    // the forms and function-list drop-down entries
+void AddToolbarCommands(CMainFrame& frame);  // Customize Toolbar
+
+// The Standard toolbar's buttons (a command of 0 is a separator), and where their chosen
+// layout is kept.
+struct ToolbarButton {
+    int command;
+    const char* label;
+    const char* art;  // a wxArtID
+};
+const std::vector<ToolbarButton>& StandardToolbarButtons();
+inline constexpr const char* kToolbarSection = "Toolbars";
+inline constexpr const char* kToolbarEntry = "Standard";
 
 // The Build command's road, for the frame and the tests.
 void RunBuild(CMainFrame& frame);

@@ -55,6 +55,7 @@ void CMainFrame::CreateMenus() {
     Append(view, kActivateMenuDesigner, "Activate Menu Designer\tAlt+6");
     view->AppendSeparator();
     Append(view, kDefaultLayout, "Default Layout\tAlt+D");
+    Append(view, kCustomizeToolbar, "&Customize Toolbar...");
     Append(view, kMagnify, "Magnify Mode\tCtrl+M", wxITEM_CHECK);
 
     projectMenu_ = new wxMenu;
@@ -123,24 +124,8 @@ void CMainFrame::RefreshRecentMenu() {
 }
 
 void CMainFrame::CreateToolbar() {
-    using namespace cmd;
-    wxToolBar* toolbar = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL, WxIdOf(kToggleToolbar));
-    toolbar->SetName("Standard");
-    const wxSize size(16, 16);
-    auto art = [&](const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, size); };
-    toolbar->AddTool(WxIdOf(kProjectNew), "New Project", art(wxART_NEW), "New Project");
-    toolbar->AddTool(WxIdOf(kProjectOpen), "Open Project", art(wxART_FILE_OPEN), "Open Project");
-    toolbar->AddTool(WxIdOf(kProjectSave), "Save Project", art(wxART_FILE_SAVE), "Save Project");
-    toolbar->AddSeparator();
-    toolbar->AddTool(WxIdOf(kEditCut), "Cut", art(wxART_CUT), "Cut");
-    toolbar->AddTool(WxIdOf(kEditCopy), "Copy", art(wxART_COPY), "Copy");
-    toolbar->AddTool(WxIdOf(kEditPaste), "Paste", art(wxART_PASTE), "Paste");
-    toolbar->AddTool(WxIdOf(kEditUndo), "Undo", art(wxART_UNDO), "Undo");
-    toolbar->AddTool(WxIdOf(kEditRedo), "Redo", art(wxART_REDO), "Redo");
-    toolbar->AddSeparator();
-    toolbar->AddTool(WxIdOf(kBuild), "Build", art(wxART_EXECUTABLE_FILE), "Build (F7)");
-    toolbar->AddTool(WxIdOf(kFindInFiles), "Find In Files", art(wxART_FIND), "Find In Files");
-    toolbar->Realize();
+    CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL, WxIdOf(cmd::kToggleToolbar))->SetName("Standard");
+    FillToolbar();
 }
 
 void CMainFrame::CreateStatusPanes() {

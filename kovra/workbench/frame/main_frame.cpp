@@ -131,6 +131,7 @@ void CMainFrame::InstallCommands() {
     AddToolCommands(*this);
     AddHelpCommands(*this);
     AddFormsCommands(*this);
+    AddToolbarCommands(*this);
 }
 
 void CMainFrame::OnMenu(wxCommandEvent& event) {

@@ -96,6 +96,8 @@ public:
 
     // Rebuilds the recent-project entries of the Project menu.
     void RefreshRecentMenu();
+    // Fills the Standard toolbar again with the buttons of the profile's layout.
+    void FillToolbar();
 
     // The one way the program ends, whatever ends it: closes the project (asking unless
     // force), then stops and joins the workers, saves the layout and the recent projects,

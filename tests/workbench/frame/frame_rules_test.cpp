@@ -11,10 +11,25 @@
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/page_order.h"
 #include "kovra/workbench/frame/recent_projects.h"
+#include "kovra/workbench/frame/toolbar_layout.h"
 
 namespace {
 
 using namespace workbench;
+
+TEST(ToolbarLayout, TheChosenOrderRoundTripsAndAnythingIncompleteFallsBackToEveryButton) {
+    const ToolbarLayout chosen = ToolbarLayout::Parse("2,~0,1,~3", 4);
+    EXPECT_EQ(chosen.Order(), (std::vector<int>{2, ~0, 1, ~3}));
+    EXPECT_EQ(chosen.Shown(), (std::vector<int>{2, 1}));
+    EXPECT_EQ(chosen.Format(), "2,~0,1,~3");
+    EXPECT_EQ(ToolbarLayout::Parse(chosen.Format(), 4).Order(), chosen.Order());
+    const std::vector<int> everyButton{0, 1, 2, 3};
+    // Missing, doubled, out of range or unreadable entries, or a list of another toolbar.
+    for (const char* text : {"", "0,1,2", "0,1,2,2", "0,1,2,4", "0,1,x,3", "0,1,2,3,4", "0,-1,2,3", "0,1,2,3 "})
+        EXPECT_EQ(ToolbarLayout::Parse(text, 4).Shown(), everyButton) << text;
+    EXPECT_EQ(ToolbarLayout::FromOrder({0, 0, 1, 2}, 4).Shown(), everyButton);
+    EXPECT_EQ(ToolbarLayout::FromOrder({3, ~2, 1, 0}, 4).Shown(), (std::vector<int>{3, 1, 0}));
+}
 
 TEST(RecentProjects, MostRecentFirstWithoutDuplicatesAtMostEightKeptInTheProfile) {
     const auto folder = std::filesystem::temp_directory_path() / ("kovra-recent-" + std::to_string(::getpid()));
