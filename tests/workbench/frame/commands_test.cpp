@@ -14,7 +14,11 @@
 
 #include "kovra/project/ide_options.h"
 #include "kovra/project/profile.h"
+#include "kovra/model/nodes/res_strings.h"
+#include "kovra/model/project_root/project.h"
+#include "kovra/project/services/bar_interfaces.h"
 #include "kovra/project/services/control_bar.h"
+#include "kovra/project/services/ide_dispatch.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/bar_content.h"
 #include "kovra/workbench/frame/bar_pane.h"
@@ -155,8 +159,8 @@ TEST_F(Commands, EveryCommandIsEnabledAsItCanActWithAndWithoutAProjectInEachBar)
     EXPECT_TRUE(Enabled(kEditCopy));
 }
 
-TEST_F(Commands, ABusyEmulatorThreadAndNoProjectKeepTheBuildCommandsOff) {
-    // The check mark of Find in Files follows the search; with no search it is off.
+TEST_F(Commands, FindInFilesHasNoCheckMarkWithoutASearchAndBuildNeedsAProject) {
+    // The check mark of Find in Files follows the search (the rules test it running); off here.
     CMainFrame& main = MakeFrame();
     wxUpdateUIEvent event(main.WxIdOf(cmd::kFindInFiles));
     event.SetEventObject(&main);
@@ -268,6 +272,68 @@ TEST_F(Commands, ASecondInstanceHandsItsFileToTheFrameWhichOpensIt) {
     EXPECT_TRUE(handed.get());
     EXPECT_TRUE(main.Documents().IsSourceOpen(source.string()));
     first.Stop();
+}
+
+}  // namespace
+
+namespace {
+
+// A form designer that remembers what the frame asks of it around an undo.
+class FakeFormDesigner : public wxPanel, public ide::FormDesignerBar {
+public:
+    explicit FakeFormDesigner(wxWindow* parent) : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS) {}
+    void AddObject(int) override {}
+    void ShowObject(int) override {}
+    int ShownFormId() const override { return 0; }
+    void RemoveAllTrackers() override {}
+    void RemoveTracker(int) override {}
+    void SyncRects() override {}
+    void Clear() override {}
+    void Reload() override { ++reloads; }
+    int Zoom() const override { return 1; }
+    void SetZoom(int) override {}
+    ui::Size GetGridSize() const override { return {}; }
+    bool GetDrawGrid() const override { return false; }
+    bool GetSnapToGrid() const override { return false; }
+    ui::Point SnapPoint(int x, int y) const override { return {x, y}; }
+    void InvalidateObject(int) override {}
+    std::vector<int> SelectedIds() const override { return selected; }
+    void SelectIds(const std::vector<int>& ids) override { reselected = ids; }
+    std::vector<int> selected, reselected;
+    int reloads = 0;
+};
+
+TEST_F(Commands, UndoInTheFormDesignerKeepsItsSelectionAndUndoInAFieldLeavesTheProjectAlone) {
+    SetBarContentFactory(BarSlot::FormDesigner, [](wxWindow* parent) { return new FakeFormDesigner(parent); });
+    SetBarContentFactory(BarSlot::Inspection, [](wxWindow* parent) { return new FakeBar(parent, ide::kInspectionBar); });
+    CMainFrame& main = MakeFrame();
+    SetBarContentFactory(BarSlot::FormDesigner, {});
+    SetBarContentFactory(BarSlot::Inspection, {});
+    MakeSample();
+    const auto project = studio->GetCurrentProject();
+    IdeDispatch(ide::kResourceTreeBar, kActionAddStringResource, project->StringsFolder()->Id(), 0, 0);
+    IdeDispatch(ide::kResourceTreeBar, kActionAddStringResource, project->StringsFolder()->Id(), 0, 0);
+    ASSERT_TRUE(studio->CanUndo());
+    const std::size_t before = studio->UndoCount();
+
+    // A field in a bar takes Undo for its typing; with nothing typed it does not reach the project.
+    auto* inspector = dynamic_cast<FakeBar*>(main.Bars().Content(BarSlot::Inspection));
+    main.Bars().Activate(BarSlot::Inspection, true);
+    inspector->field->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == inspector->field; }));
+    EXPECT_FALSE(main.RunCommand(cmd::kEditUndo));
+    EXPECT_EQ(studio->UndoCount(), before);
+
+    auto* designer = dynamic_cast<FakeFormDesigner*>(main.Bars().Content(BarSlot::FormDesigner));
+    ASSERT_NE(designer, nullptr);
+    main.Bars().Activate(BarSlot::FormDesigner, true);
+    designer->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == designer; }));
+    designer->selected = {1201, 1202};
+    EXPECT_TRUE(main.RunCommand(cmd::kEditUndo));
+    EXPECT_EQ(studio->UndoCount(), before - 1);
+    EXPECT_EQ(designer->reselected, (std::vector<int>{1201, 1202}));
+    EXPECT_GE(designer->reloads, 1);
 }
 
 }  // namespace
