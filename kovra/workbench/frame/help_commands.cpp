@@ -2,7 +2,6 @@
 // addresses go to the desktop's opener as one argument, never through a shell.
 #include <filesystem>
 
-#include <wx/mimetype.h>
 #include <wx/utils.h>
 
 #include "kovra/project/profile.h"
