@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "kovra/model/core/geometry.h"
 #include "kovra/project/services/control_bar.h"
@@ -61,6 +62,12 @@ public:
     virtual void InvalidateObject(int id) = 0;
     // Takes the grid options (drawn, snapping, cell size) from the options again.
     virtual void ReadGridOptions() {}
+    // The Edit menu's Select All and the selection kept across an undo. The designer's window
+    // gives these; until it does they do nothing.
+    virtual void SelectAll() {}
+    virtual std::vector<int> SelectedIds() const { return {}; }
+    // Clears the selection and selects each object of the list that still exists.
+    virtual void SelectIds(const std::vector<int>& ids) { (void)ids; }
 };
 
 // The menu designer (kind 8).
@@ -73,6 +80,9 @@ public:
     virtual void ObjectRemoved(int id, int menuFlag) = 0;
     virtual void Clear() = 0;
     virtual void Reload() = 0;
+    // The selection kept across an undo; see FormDesignerBar.
+    virtual std::vector<int> SelectedIds() const { return {}; }
+    virtual void SelectIds(const std::vector<int>& ids) { (void)ids; }
 };
 
 // The property inspector (kind 7).

@@ -13,6 +13,9 @@
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/main_frame.h"
 #include "kovra/workbench/frame/window_messages.h"
+#include "kovra/workbench/instance/handoff_event.h"
+#include "kovra/workbench/instance/kovra_service.h"
+#include "kovra/workbench/options/options_observers.h"
 
 namespace workbench {
 namespace {
@@ -43,8 +46,24 @@ bool CKovraApp::OnInit() {
     SetAppName("kovra");
     SetVendorName("Kovra");
 
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
+    std::error_code ec;
+    const StartRequest request = ParseCommandLine(args, std::filesystem::current_path(ec).string());
+    const std::string& handed = request.filePath.empty() ? request.projectPath : request.filePath;
+    service_ = std::make_unique<CKovraService>();
+    if (!handed.empty() && service_->SendOpenFilePath(handed)) {
+        log.Write("The running instance opened %s", handed.c_str());
+        handedOver_ = true;
+        return true;
+    }
+
+    // Watched from here on: a signal that comes while the frame is still being made ends the
+    // program along the same path once the frame is there.
+    InstallSignalWatch();
     studio_ = std::make_unique<CDevStudio>();
     studio_->CreateOptions();
+    if (const auto options = studio_->GetOptions()) ApplyEditorOptions(*options);
 
     CSplashWnd::EnableSplashScreen(true);
     CSplashWnd::ShowSplashScreen();
@@ -52,17 +71,15 @@ bool CKovraApp::OnInit() {
     setup.studio = studio_.get();
     auto* frame = new CMainFrame(std::move(setup));
     SetTopWindow(frame);
-
-    std::vector<std::string> args;
-    for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
-    std::error_code ec;
-    const StartRequest request = ParseCommandLine(args, std::filesystem::current_path(ec).string());
     HandleCommandLine(request);
 
     frame->Show();
+    // Once the frame shows, later instances hand their files to it; the service stops on the
+    // frame's shutdown path, before the frame goes.
+    service_->Start(PostHandoffsTo(frame));
+    frame->AddShutdownStep([this] { service_->Stop(); });
     CSplashWnd::EnableSplashScreen(false);
     Bind(wxEVT_IDLE, &CKovraApp::OnIdle, this);
-    InstallSignalWatch();
     log.Write("InitInstance Complete");
     if (request.runTests) PostToFrame(FrameMessageEvent(EVT_KOVRA_RUNUNITTESTS));
     return true;
@@ -70,11 +87,10 @@ bool CKovraApp::OnInit() {
 
 void CKovraApp::HandleCommandLine(const StartRequest& request) {
     CMainFrame* frame = GetMainFrame();
-    if (!request.projectPath.empty()) {
-        if (studio_->OpenProject(request.projectPath)) studio_->CheckPoint(0);
-    } else if (!request.filePath.empty()) {
-        frame->Documents().Open(request.filePath);
-    }
+    if (!request.projectPath.empty())
+        frame->OpenOutsideFile(request.projectPath);
+    else if (!request.filePath.empty())
+        frame->OpenOutsideFile(request.filePath);
 }
 
 void CKovraApp::OnIdle(wxIdleEvent& event) {
@@ -87,18 +103,25 @@ void CKovraApp::OnIdle(wxIdleEvent& event) {
 
 void CKovraApp::InstallSignalWatch() {
     signalWatch_.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-        if (!endRequested) return;
+        CMainFrame* frame = GetMainFrame();
+        if (!endRequested || !frame) return;
         endRequested = 0;
         // The same road as closing the window, without questions nobody is there to answer.
-        if (CMainFrame* frame = GetMainFrame()) frame->CloseFrame(true);
+        frame->CloseFrame(true);
     });
     signalWatch_.Start(200);
+}
+
+int CKovraApp::OnRun() {
+    if (handedOver_) return 0;
+    return wxApp::OnRun();
 }
 
 int CKovraApp::OnExit() {
     signalWatch_.Stop();
     GetLog().Write("ExitInstance");
     QenSymParser(false).Clear();
+    if (service_) service_->Stop();
     if (studio_) studio_->Reset();
     studio_.reset();
     return wxApp::OnExit();

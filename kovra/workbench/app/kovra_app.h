@@ -1,5 +1,6 @@
 // The application: starts the program in a fixed order (start-up lock, log, profile, options,
 // the splash, the main frame, the command line), refreshes the symbol database while idle, and
+// hands a file given on the command line to a running instance, and
 // ends it along the main frame's one shutdown path, whichever way the end comes (Exit, closing
 // the window, SIGINT or SIGTERM).
 #pragma once
@@ -14,6 +15,10 @@
 class CDevStudio;
 
 namespace workbench {
+class CKovraService;
+}
+
+namespace workbench {
 
 class CKovraApp : public wxApp {
 public:
@@ -21,6 +26,7 @@ public:
     ~CKovraApp() override;
 
     bool OnInit() override;
+    int OnRun() override;
     int OnExit() override;
 
 private:
@@ -29,6 +35,8 @@ private:
     void HandleCommandLine(const StartRequest& request);
 
     std::unique_ptr<CDevStudio> studio_;
+    std::unique_ptr<CKovraService> service_;
+    bool handedOver_ = false;  // a running instance took the file: end at once, with success
     IdleRefreshClock refresh_;
     wxTimer signalWatch_;
 };

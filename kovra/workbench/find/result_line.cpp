@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "kovra/support/path_tests.h"
+#include "kovra/support/openable_file.h"
 
 namespace workbench {
 
@@ -35,7 +35,7 @@ std::optional<ResultPlace> ParseResultLine(std::string_view text,
 }
 
 std::optional<ResultPlace> ParseResultLine(std::string_view text) {
-    return ParseResultLine(text, [](const std::string& path) { return IsExistingFile(path); });
+    return ParseResultLine(text, [](const std::string& path) { return IsOpenableRegularFile(path); });
 }
 
 bool JumpToResultLine(std::string_view text, const OpenAtLine& open) {

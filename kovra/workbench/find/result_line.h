@@ -23,7 +23,7 @@ struct ResultPlace {
 std::optional<ResultPlace> ParseResultLine(std::string_view text,
                                            const std::function<bool(const std::string&)>& exists);
 
-// The same with the file system's answer (an existing file that is no folder).
+// The same with the file system's answer: only a regular file (a FIFO would block the reader).
 std::optional<ResultPlace> ParseResultLine(std::string_view text);
 
 // What a double-click on a line of the Find or Build pane does: when the line names an

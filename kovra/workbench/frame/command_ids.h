@@ -52,10 +52,24 @@ inline constexpr int kActivateToolBox = 35080;
 inline constexpr int kActivateMenuDesigner = 268;
 inline constexpr int kDefaultLayout = 35059;
 inline constexpr int kMagnify = 35030;
+// The Standard toolbar's buttons and their order, chosen by the developer.
+inline constexpr int kCustomizeToolbar = 35091;
 
-// Help and the hidden command of the verification suite.
+// Help, the web pages and the hidden command of the verification suite.
 inline constexpr int kHelpTopics = 57667;
+inline constexpr int kEmulatorWebPage = 35037;
+inline constexpr int kSimulatorWebPage = 35084;
+inline constexpr int kCreatorIdWebPage = 35036;
 inline constexpr int kRunTests = 260;
+
+// The forms of the "&Form" drop-down and its toolbar button.
+inline constexpr int kFormsFirst = 2200;
+inline constexpr int kFormsLast = 2299;
+inline constexpr int kFormsButton = 50179;
+// The functions of the "Function&List" drop-down and its toolbar button.
+inline constexpr int kFunctionsFirst = 2500;
+inline constexpr int kFunctionsLast = 3499;
+inline constexpr int kFunctionsButton = 50178;
 
 // The status bar's caret pane.
 inline constexpr int kCaretPane = 37903;

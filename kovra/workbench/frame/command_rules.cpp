@@ -73,7 +73,8 @@ bool CommandRules::IsFrameCommand(int id) {
         return true;
     default:
         return IsEditCommand(id) || InRange(id, cmd::kFormsFirst, cmd::kFormsLast) ||
-               InRange(id, cmd::kFunctionsFirst, cmd::kFunctionsLast);
+               InRange(id, cmd::kFunctionsFirst, cmd::kFunctionsLast) ||
+               InRange(id, cmd::kRecentProjectFirst, cmd::kRecentProjectLast);
     }
 }
 
@@ -112,6 +113,8 @@ CommandAnswer CommandRules::Query(int id, const CommandState& state) {
     if (InRange(id, cmd::kFormsFirst, cmd::kFormsLast) || id == cmd::kFormsButton) return {open, false};
     if (InRange(id, cmd::kFunctionsFirst, cmd::kFunctionsLast) || id == cmd::kFunctionsButton)
         return {state.editorActive, false};
+    if (InRange(id, cmd::kRecentProjectFirst, cmd::kRecentProjectLast))
+        return {id - cmd::kRecentProjectFirst < state.recentCount, false};
     switch (id) {
     case cmd::kProjectNew:
     case cmd::kProjectOpen:

@@ -5,41 +5,9 @@
 
 #include <optional>
 
-namespace workbench {
+#include "kovra/workbench/frame/command_ids.h"
 
-// Command ids of the main frame's menus, toolbars and keys.
-namespace cmd {
-inline constexpr int kProjectNew = 35002;
-inline constexpr int kProjectOpen = 35004;
-inline constexpr int kProjectClose = 35003;
-inline constexpr int kProjectSave = 35005;
-inline constexpr int kAddSourceFile = 35011;
-inline constexpr int kAddGadgetFile = 35015;
-inline constexpr int kAddLanguageFile = 282;
-inline constexpr int kInsertNewFile = 35061;
-inline constexpr int kBuild = 35006;
-inline constexpr int kEditCopy = 57634;
-inline constexpr int kEditCut = 57635;
-inline constexpr int kEditPaste = 57637;
-inline constexpr int kEditSelectAll = 57642;
-inline constexpr int kEditUndo = 57643;
-inline constexpr int kEditRedo = 57644;
-inline constexpr int kFindInFiles = 35055;
-inline constexpr int kOptions = 35040;
-inline constexpr int kHelpTopics = 57667;
-inline constexpr int kEmulatorWebPage = 35037;
-inline constexpr int kSimulatorWebPage = 35084;
-inline constexpr int kCreatorIdWebPage = 35036;
-inline constexpr int kRunTests = 260;
-// The forms of the "&Form" drop-down and its toolbar button.
-inline constexpr int kFormsFirst = 2200;
-inline constexpr int kFormsLast = 2299;
-inline constexpr int kFormsButton = 50179;
-// The functions of the "Function&List" drop-down and its toolbar button.
-inline constexpr int kFunctionsFirst = 2500;
-inline constexpr int kFunctionsLast = 3499;
-inline constexpr int kFunctionsButton = 50178;
-}  // namespace cmd
+namespace workbench {
 
 // What has the keyboard focus, as far as the Edit commands care.
 enum class FocusKind {
@@ -85,6 +53,7 @@ struct CommandState {
     bool clipboardHasText = false;
     bool canUndo = false;          // the project's snapshot undo
     bool canRedo = false;
+    int recentCount = 0;           // entries of the recent-project list
 };
 
 struct CommandAnswer {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
+#include <vector>
 
 namespace workbench {
 
@@ -14,20 +14,36 @@ void AddProjectCommands(CMainFrame& frame);  // New, Open, Save, Close, the rece
 void AddBuildCommand(CMainFrame& frame);     // Build
 void AddViewCommands(CMainFrame& frame);     // the bars: toggles, activations, default layout
 void AddAppCommands(CMainFrame& frame);      // Exit, About, the hidden test command
+void AddEditCommands(CMainFrame& frame);     // Copy, Cut, Paste, Select All, Undo, Redo
+void AddToolCommands(CMainFrame& frame);     // Find in Files, Options, the add-file commands
+void AddHelpCommands(CMainFrame& frame);     // Help Topics and the three web pages
+void AddFormsCommands(CMainFrame& frame);    // the forms and function-list drop-down entries
+void AddToolbarCommands(CMainFrame& frame);  // Customize Toolbar
+
+// The Standard toolbar's buttons (a command of 0 is a separator), and where their chosen
+// layout is kept.
+struct ToolbarButton {
+    int command;
+    const char* label;
+    const char* art;  // a wxArtID
+};
+const std::vector<ToolbarButton>& StandardToolbarButtons();
+inline constexpr const char* kToolbarSection = "Toolbars";
+inline constexpr const char* kToolbarEntry = "Standard";
 
 // The Build command's road, for the frame and the tests.
 void RunBuild(CMainFrame& frame);
 // Opens a recent project by its index in the list.
 void OpenRecentProject(CMainFrame& frame, int index);
+// What a drop of files on the frame does: the projects first, so that a source file dropped
+// with its project opens in that project, then the other files; only regular files.
+void OpenDroppedFiles(CMainFrame& frame, const std::vector<std::string>& paths);
 
-// What the new-project wizard sheet answers: the project's name and the folder it goes in.
-struct NewProjectChoice {
-    std::string name;
-    std::string location;
-};
-// Runs the wizard sheet over the discovered wizards; nothing when cancelled. The sheet's
-// window registers itself here; until then New Project says it is not available.
-using NewProjectSheet = std::function<std::optional<NewProjectChoice>(CMainFrame& frame)>;
-void SetNewProjectSheet(NewProjectSheet sheet);
+// How the help file and the web pages are opened: the desktop's opener by default (an argument
+// list, never a shell). Tests put a recorder here.
+using DesktopOpener = std::function<bool(const std::string& target)>;
+void SetDesktopOpener(DesktopOpener opener);
+// The addresses of the three web pages; the host is a setting of the profile.
+std::string WebPageAddress(int command);
 
 }  // namespace workbench

@@ -55,6 +55,7 @@ void CMainFrame::CreateMenus() {
     Append(view, kActivateMenuDesigner, "Activate Menu Designer\tAlt+6");
     view->AppendSeparator();
     Append(view, kDefaultLayout, "Default Layout\tAlt+D");
+    Append(view, kCustomizeToolbar, "&Customize Toolbar...");
     Append(view, kMagnify, "Magnify Mode\tCtrl+M", wxITEM_CHECK);
 
     projectMenu_ = new wxMenu;
@@ -80,6 +81,10 @@ void CMainFrame::CreateMenus() {
     auto* help = new wxMenu;
     Append(help, kHelpTopics, "Help &Topics...");
     help->AppendSeparator();
+    Append(help, kEmulatorWebPage, "Palm OS &Emulator");
+    Append(help, kSimulatorWebPage, "Palm OS &Simulator");
+    Append(help, kCreatorIdWebPage, "Palm OS &Creator ID");
+    help->AppendSeparator();
     Append(help, kAppAbout, "&About Kovra...");
 
     auto* bar = new wxMenuBar;
@@ -97,6 +102,10 @@ void CMainFrame::CreateMenus() {
     std::vector<wxAcceleratorEntry> keys;
     for (int digit = 0; digit < 7; ++digit)
         keys.emplace_back(wxACCEL_ALT | wxACCEL_SHIFT, '0' + digit, WxIdOf(activations[digit]));
+    // The second keys of Cut, Paste and Undo.
+    keys.emplace_back(wxACCEL_SHIFT, WXK_DELETE, WxIdOf(kEditCut));
+    keys.emplace_back(wxACCEL_SHIFT, WXK_INSERT, WxIdOf(kEditPaste));
+    keys.emplace_back(wxACCEL_ALT, WXK_BACK, WxIdOf(kEditUndo));
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
 }
 
@@ -115,24 +124,8 @@ void CMainFrame::RefreshRecentMenu() {
 }
 
 void CMainFrame::CreateToolbar() {
-    using namespace cmd;
-    wxToolBar* toolbar = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL, WxIdOf(kToggleToolbar));
-    toolbar->SetName("Standard");
-    const wxSize size(16, 16);
-    auto art = [&](const wxArtID& id) { return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, size); };
-    toolbar->AddTool(WxIdOf(kProjectNew), "New Project", art(wxART_NEW), "New Project");
-    toolbar->AddTool(WxIdOf(kProjectOpen), "Open Project", art(wxART_FILE_OPEN), "Open Project");
-    toolbar->AddTool(WxIdOf(kProjectSave), "Save Project", art(wxART_FILE_SAVE), "Save Project");
-    toolbar->AddSeparator();
-    toolbar->AddTool(WxIdOf(kEditCut), "Cut", art(wxART_CUT), "Cut");
-    toolbar->AddTool(WxIdOf(kEditCopy), "Copy", art(wxART_COPY), "Copy");
-    toolbar->AddTool(WxIdOf(kEditPaste), "Paste", art(wxART_PASTE), "Paste");
-    toolbar->AddTool(WxIdOf(kEditUndo), "Undo", art(wxART_UNDO), "Undo");
-    toolbar->AddTool(WxIdOf(kEditRedo), "Redo", art(wxART_REDO), "Redo");
-    toolbar->AddSeparator();
-    toolbar->AddTool(WxIdOf(kBuild), "Build", art(wxART_EXECUTABLE_FILE), "Build (F7)");
-    toolbar->AddTool(WxIdOf(kFindInFiles), "Find In Files", art(wxART_FIND), "Find In Files");
-    toolbar->Realize();
+    CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL, WxIdOf(cmd::kToggleToolbar))->SetName("Standard");
+    FillToolbar();
 }
 
 void CMainFrame::CreateStatusPanes() {

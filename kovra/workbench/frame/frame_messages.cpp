@@ -7,7 +7,9 @@
 #include "kovra/project/services/ide_notify.h"
 #include "kovra/support/log_file.h"
 #include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/instance/handoff_event.h"
 #include "kovra/workbench/frame/bar_pane.h"
+#include "kovra/workbench/frame/escape_event.h"
 #include "kovra/workbench/frame/main_frame.h"
 #include "kovra/workbench/frame/toolbox_link.h"
 #include "kovra/workbench/frame/verification_hook.h"
@@ -52,14 +54,6 @@ void OnNotifyEscape(CMainFrame& frame) {
     if (focused || ToolBoxUnderMouse(frame)) toolbox->SelectNone();
 }
 
-void OpenAnyFile(CMainFrame& frame, const std::string& path) {
-    if (path.size() > 4 && (path.substr(path.size() - 4) == ".qen" || path.substr(path.size() - 4) == ".QEN")) {
-        if (frame.Studio().OpenProject(path)) frame.Studio().CheckPoint(0);
-    } else {
-        frame.Documents().Open(path);
-    }
-}
-
 }  // namespace
 
 void CMainFrame::InstallMessages() {
@@ -86,12 +80,9 @@ void CMainFrame::InstallMessages() {
         else
             GetLog().Write("The verification suite is not part of this build");
     });
-    Bind(EVT_KOVRA_NOTIFY_ESCAPE, [this](FrameMessageEvent&) { OnNotifyEscape(*this); });
-    Bind(EVT_KOVRA_OPENHANDEDPATH, [this](FrameMessageEvent& event) {
-        OpenAnyFile(*this, event.path);
-        if (IsIconized()) Iconize(false);
-        Show();
-        Raise();
+    Bind(KOVRA_NOTIFY_ESCAPE, [this](EscapeNotifyEvent&) { OnNotifyEscape(*this); });
+    Bind(KOVRA_OPEN_HANDED_FILE, [this](HandoffEvent& event) {
+        OpenHandedFile(*this, event, [this](const std::string& path) { return OpenOutsideFile(path); });
     });
     keyFilter_ = std::make_unique<CtrlReleaseFilter>(*this, [this] { CtrlReleased(); });
 }

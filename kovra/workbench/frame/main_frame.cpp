@@ -10,11 +10,13 @@
 #include "kovra/project/upload/emulator_thread.h"
 #include "kovra/support/log_file.h"
 #include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/find/find_in_files_worker.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/bar_pane.h"
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/frame_link_impl.h"
 #include "kovra/workbench/frame/frame_ui.h"
+#include "kovra/workbench/frame/escape_event.h"
 #include "kovra/workbench/frame/window_messages.h"
 #include "kovra/workbench/output/output_bar.h"
 
@@ -62,6 +64,10 @@ CMainFrame::CMainFrame(FrameSetup setup)
 
     emulator_ = std::make_unique<upload::CEmulatorThread>(std::move(setup.emulator));
     emulator_->Start();
+    findWorker_ = std::make_unique<FindInFilesWorker>();
+
+    DragAcceptFiles(true);
+    Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
 
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
@@ -91,16 +97,6 @@ COutputBar* CMainFrame::Output() const { return dynamic_cast<COutputBar*>(bars_-
 
 studio::Prompts& CMainFrame::Prompts() { return ui_->Prompts(); }
 
-CommandState CMainFrame::CurrentState() const {
-    CommandState state;
-    state.projectOpen = studio_.IsProjectOpen();
-    state.uploadBusy = emulator_ && emulator_->IsBusy();
-    state.canUndo = studio_.CanUndo();
-    state.canRedo = studio_.CanRedo();
-    state.recentCount = static_cast<int>(recent_.Paths().size());
-    return state;
-}
-
 void CMainFrame::AddCommand(int id, std::function<void()> handler, std::function<void(wxUpdateUIEvent&)> update) {
     commands_[id] = Command{std::move(handler), std::move(update)};
 }
@@ -108,7 +104,8 @@ void CMainFrame::AddCommand(int id, std::function<void()> handler, std::function
 bool CMainFrame::RunCommand(int id) {
     const auto found = commands_.find(id);
     if (found == commands_.end()) return false;
-    if (CommandEnabling::IsEnabled(id, CurrentState()) == false) return false;
+    if (CommandRules::IsFrameCommand(id) && !CommandRules::IsEnabled(id, CurrentState(id == cmd::kEditPaste)))
+        return false;
     found->second.handler();
     return true;
 }
@@ -133,6 +130,11 @@ void CMainFrame::InstallCommands() {
     AddBuildCommand(*this);
     AddViewCommands(*this);
     AddAppCommands(*this);
+    AddEditCommands(*this);
+    AddToolCommands(*this);
+    AddHelpCommands(*this);
+    AddFormsCommands(*this);
+    AddToolbarCommands(*this);
 }
 
 void CMainFrame::OnMenu(wxCommandEvent& event) {
@@ -149,7 +151,11 @@ void CMainFrame::OnUpdateUi(wxUpdateUIEvent& event) {
         event.Skip();
         return;
     }
-    if (const auto enabled = CommandEnabling::IsEnabled(id, CurrentState())) event.Enable(*enabled);
+    if (CommandRules::IsFrameCommand(id)) {
+        const CommandAnswer answer = CommandRules::Query(id, CurrentState(id == cmd::kEditPaste));
+        event.Enable(answer.enabled);
+        if (event.IsCheckable()) event.Check(answer.checked);
+    }
     if (found->second.update) found->second.update(event);
 }
 
@@ -164,7 +170,14 @@ void CMainFrame::ApplyStartLayout() {
 }
 
 void CMainFrame::StopWorkers() {
+    for (auto& step : shutdownSteps_) step();
+    shutdownSteps_.clear();
+    if (findWorker_) findWorker_->Shutdown();
     if (emulator_) emulator_->Stop();
+}
+
+int CMainFrame::FunctionListLine(int index) const {
+    return index >= 0 && index < static_cast<int>(functionLines_.size()) ? functionLines_[index] : 0;
 }
 
 bool CMainFrame::CloseFrame(bool force) {
@@ -204,7 +217,7 @@ void CMainFrame::OnCharHook(wxKeyEvent& event) {
         }
         return;
     }
-    if (event.GetKeyCode() == WXK_ESCAPE && BarPaneOf(wxWindow::FindFocus())) PostNotifyEscape();
+    if (event.GetKeyCode() == WXK_ESCAPE && BarPaneOf(wxWindow::FindFocus())) PostNotifyEscape(this, EscapeReason::EscapeKey);
     event.Skip();
 }
 

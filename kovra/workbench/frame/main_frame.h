@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
@@ -15,7 +17,7 @@
 #include "kovra/project/studio_ui.h"
 #include "kovra/project/upload/emulator_calls.h"
 #include "kovra/workbench/frame/bar_host.h"
-#include "kovra/workbench/frame/command_enabling.h"
+#include "kovra/workbench/frame/command_rules.h"
 #include "kovra/workbench/frame/page_order.h"
 #include "kovra/workbench/frame/recent_projects.h"
 
@@ -31,10 +33,10 @@ class CEmulatorThread;
 namespace workbench {
 
 class COutputBar;
+class FindInFilesWorker;
 class FrameLinkImpl;
 class FrameUi;
 class SourceDocuments;
-struct NewProjectChoice;
 
 // What the frame is made with. Tests pass scripted prompts and dialogs and an emulator on
 // ports of their own; the program passes only the studio.
@@ -60,9 +62,24 @@ public:
     RecentProjectList& Recent() { return recent_; }
     studio::Prompts& Prompts();
     PageOrder& Pages() { return pages_; }
+    FindInFilesWorker& FindWorker() { return *findWorker_; }
 
-    // The state the enabling rules read.
-    CommandState CurrentState() const;
+    // Opens a file from outside the program (a drop, a hand-off, the command line): a ".qen" as
+    // the project, anything else as a document. Only regular files: a FIFO would hang the read.
+    bool OpenOutsideFile(const std::string& path);
+
+    // The lines of the function list's entries, by index; the drop-down fills it when it
+    // shows. An index without an entry gives line 0.
+    void SetFunctionListLines(std::vector<int> lines) { functionLines_ = std::move(lines); }
+    int FunctionListLine(int index) const;
+
+    // A step of the shutdown path, run with the workers before any window goes (the
+    // single-instance service stops there).
+    void AddShutdownStep(std::function<void()> step) { shutdownSteps_.push_back(std::move(step)); }
+
+    // The state the enabling rules read. Whether the clipboard holds text is asked only with
+    // withClipboard (only Paste needs it, and asking is a round trip to the X server).
+    CommandState CurrentState(bool withClipboard = true) const;
 
     // Adds a command: the handler runs for the menu item, toolbar button or key of that id, and
     // for RunCommand. update, when given, sets the check mark or text after the enabling rules.
@@ -79,6 +96,8 @@ public:
 
     // Rebuilds the recent-project entries of the Project menu.
     void RefreshRecentMenu();
+    // Fills the Standard toolbar again with the buttons of the profile's layout.
+    void FillToolbar();
 
     // The one way the program ends, whatever ends it: closes the project (asking unless
     // force), then stops and joins the workers, saves the layout and the recent projects,
@@ -100,6 +119,7 @@ private:
     void OnMenu(wxCommandEvent& event);
     void OnUpdateUi(wxUpdateUIEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnDropFiles(wxDropFilesEvent& event);
     void OnCharHook(wxKeyEvent& event);
     void OnKeyUp(wxKeyEvent& event);
     void OnPageChanged(wxAuiNotebookEvent& event);
@@ -120,6 +140,9 @@ private:
     std::unique_ptr<FrameUi> ui_;
     std::unique_ptr<FrameLinkImpl> link_;
     std::unique_ptr<upload::CEmulatorThread> emulator_;
+    std::unique_ptr<FindInFilesWorker> findWorker_;
+    std::vector<int> functionLines_;
+    std::vector<std::function<void()>> shutdownSteps_;
     RecentProjectList recent_;
     PageOrder pages_;
     wxMenu* projectMenu_ = nullptr;

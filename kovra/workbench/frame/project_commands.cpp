@@ -7,6 +7,7 @@
 #include "kovra/project/services/ide_services.h"
 #include "kovra/res/string_table.h"
 #include "kovra/support/log_file.h"
+#include "kovra/workbench/dialogs/wizard/project_wizard_sheet.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/main_frame.h"
@@ -14,16 +15,8 @@
 namespace workbench {
 namespace {
 
-constexpr int kTextNoWizards = 12057;
-constexpr int kTextUnexpected = 12078;
 constexpr int kTextRecentFailed = 12199;
 constexpr int kTextSaveFailed = 12216;
-constexpr int kTextProjectExists = 12236;
-
-NewProjectSheet& TheSheet() {
-    static NewProjectSheet sheet;
-    return sheet;
-}
 
 std::string Format(int id, const std::string& value) {
     std::string text = res::LoadString(id);
@@ -32,47 +25,7 @@ std::string Format(int id, const std::string& value) {
     return text;
 }
 
-bool FolderHoldsProject(const std::filesystem::path& folder) {
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".qen") return true;
-    return false;
-}
-
-void NewProject(CMainFrame& frame) {
-    CDevStudio& studio = frame.Studio();
-    CProjectWizard& wizards = studio.GetWizard();
-    try {
-        wizards.DiscoverWizards();
-        GetLog().Write("CMainFrame::OnProjectNew() AppWizards %d", wizards.GetWizardCount());
-    } catch (const CProjectWizard::no_projectwizard&) {
-        GetLog().Write("Failed to discover project wizard ");
-        frame.Prompts().Show(res::LoadString(kTextNoWizards), studio::MessageKind::Error);
-        return;
-    } catch (const std::exception&) {
-        GetLog().Write("unexpected error happened during DisoverProjectWizards");
-        frame.Prompts().Show(res::LoadString(kTextUnexpected), studio::MessageKind::Error);
-        return;
-    }
-    const auto choice = TheSheet() ? TheSheet()(frame) : std::nullopt;
-    if (!choice) {
-        GetLog().Write("Cancelled New Project Wizard");
-    } else {
-        GetLog().Write("Finished New Project Wizard");
-        const std::filesystem::path folder = std::filesystem::path(choice->location) / choice->name;
-        if (FolderHoldsProject(folder)) {
-            frame.Prompts().Show(res::LoadString(kTextProjectExists) + "\nFolder: " + folder.string(),
-                                 studio::MessageKind::Error);
-        } else {
-            ide::ProjectNew((folder / (choice->name + ".qen")).string());
-        }
-    }
-    wizards.ClearWizards();
-}
-
 }  // namespace
-
-void SetNewProjectSheet(NewProjectSheet sheet) { TheSheet() = std::move(sheet); }
 
 void OpenRecentProject(CMainFrame& frame, int index) {
     const std::string path = frame.Recent().At(index);
@@ -94,7 +47,7 @@ void OpenRecentProject(CMainFrame& frame, int index) {
 
 void AddProjectCommands(CMainFrame& frame) {
     using namespace cmd;
-    frame.AddCommand(kProjectNew, [&frame] { NewProject(frame); });
+    frame.AddCommand(kProjectNew, [&frame] { RunNewProjectWizard(&frame, frame.Studio()); });
     frame.AddCommand(kProjectOpen, [&frame] {
         if (frame.Studio().OpenProjectDialog()) frame.Studio().CheckPoint(0);
     });

@@ -11,8 +11,6 @@ wxDEFINE_EVENT(EVT_KOVRA_ADD_HANDLER, FrameMessageEvent);
 wxDEFINE_EVENT(EVT_KOVRA_ACTIVEFORM, FrameMessageEvent);
 wxDEFINE_EVENT(EVT_KOVRA_SHOWVISUALDESIGNER, FrameMessageEvent);
 wxDEFINE_EVENT(EVT_KOVRA_RUNUNITTESTS, FrameMessageEvent);
-wxDEFINE_EVENT(EVT_KOVRA_NOTIFY_ESCAPE, FrameMessageEvent);
-wxDEFINE_EVENT(EVT_KOVRA_OPENHANDEDPATH, FrameMessageEvent);
 
 namespace {
 // Guards the target against a worker posting while the frame is going away.
@@ -42,7 +40,5 @@ void PostGotoSymbol(const std::string& path, int line, int column) {
     event.column = column;
     PostToFrame(event);
 }
-
-void PostNotifyEscape() { PostToFrame(FrameMessageEvent(EVT_KOVRA_NOTIFY_ESCAPE)); }
 
 }  // namespace workbench

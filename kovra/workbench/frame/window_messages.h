@@ -20,7 +20,7 @@ public:
     explicit FrameMessageEvent(wxEventType type = wxEVT_NULL, int id = 0) : wxCommandEvent(type, id) {}
     wxEvent* Clone() const override { return new FrameMessageEvent(*this); }
 
-    std::string path;   // GOTOSYMBOL, OPENHANDEDPATH: the file
+    std::string path;   // GOTOSYMBOL: the file
     int line = 0;       // GOTOSYMBOL: 1-based line
     int column = 0;     // GOTOSYMBOL: 1-based column, 0 for the start of the line
     int objectId = 0;   // TAGFILE, ACTIVEFORM
@@ -40,16 +40,13 @@ wxDECLARE_EVENT(EVT_KOVRA_ACTIVEFORM, FrameMessageEvent);
 wxDECLARE_EVENT(EVT_KOVRA_SHOWVISUALDESIGNER, FrameMessageEvent);
 // "CMD_RUNUNITTESTS": run the verification suite.
 wxDECLARE_EVENT(EVT_KOVRA_RUNUNITTESTS, FrameMessageEvent);
-// "KOVRA_NOTIFY_ESCAPE": the toolbox goes back to its "None" tool.
-wxDECLARE_EVENT(EVT_KOVRA_NOTIFY_ESCAPE, FrameMessageEvent);
-// The single-instance hand-off: open path.
-wxDECLARE_EVENT(EVT_KOVRA_OPENHANDEDPATH, FrameMessageEvent);
+// "KOVRA_NOTIFY_ESCAPE" and the single-instance hand-off have event classes of their own
+// (escape_event.h, instance/handoff_event.h).
 
 // Posts a message to the program's main frame (any thread); nothing when there is no frame.
 void PostToFrame(const FrameMessageEvent& event);
 // Shorthands of the common senders.
 void PostGotoSymbol(const std::string& path, int line, int column = 0);
-void PostNotifyEscape();
 
 // The window PostToFrame reaches; the main frame sets itself and clears itself when it goes.
 void SetMessageTarget(wxEvtHandler* frame);

@@ -3,7 +3,7 @@
 #include <wx/settings.h>
 
 #include "kovra/workbench/frame/window_messages.h"
-#include "kovra/workbench/output/jump_line.h"
+#include "kovra/workbench/find/result_line.h"
 #include "kovra/workbench/output/output_sink.h"
 
 namespace workbench {
@@ -40,10 +40,8 @@ std::string OutputPane::LineAt(long position) const {
 }
 
 bool OutputPane::JumpFromLine(long lineNumber) {
-    const auto target = ParseJumpLine(GetLineText(lineNumber).utf8_string());
-    if (!target) return false;
-    PostGotoSymbol(target->path, target->line, 0);
-    return true;
+    return JumpToResultLine(GetLineText(lineNumber).utf8_string(),
+                            [](const std::string& path, int line) { PostGotoSymbol(path, line, 0); });
 }
 
 bool OutputPane::HasSelection() const {

@@ -87,6 +87,17 @@ TEST(CommandRules, FindInFilesIsCheckedWhileASearchRuns) {
     EXPECT_EQ(CommandRules::Query(cmd::kFindInFiles, s), (workbench::CommandAnswer{true, true}));
 }
 
+TEST(CommandRules, RecentProjectEntriesAreEnabledWhileTheListHoldsThem) {
+    CommandState s;
+    s.recentCount = 2;
+    EXPECT_TRUE(CommandRules::IsEnabled(cmd::kRecentProjectFirst + 1, s));
+    EXPECT_FALSE(CommandRules::IsEnabled(cmd::kRecentProjectFirst + 2, s));
+    EXPECT_FALSE(CommandRules::IsEnabled(cmd::kRecentProjectLast, s));
+    EXPECT_TRUE(CommandRules::IsFrameCommand(cmd::kRecentProjectLast));
+    // The bars' toggles are the view's own: the rules leave them to their update handlers.
+    EXPECT_FALSE(CommandRules::IsFrameCommand(cmd::kToggleOutput));
+}
+
 TEST(CommandRules, UnknownIdsAreDisabledAndNotTheFrames) {
     CommandState s;
     s.projectOpen = true;

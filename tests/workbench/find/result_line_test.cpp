@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <set>
 
 #include "find_tree.h"
@@ -43,6 +45,10 @@ TEST(ResultLine, AFolderIsNoFileToOpen) {
     tree.Write("odd (name)/a.qc", "x\n");
     EXPECT_EQ(ParseResultLine(tree.Path("odd (name)/a.qc") + "(1):x"), (ResultPlace{tree.Path("odd (name)/a.qc"), 1}));
     EXPECT_EQ(ParseResultLine(tree.Path("odd (name)")), std::nullopt);
+    // A FIFO is no file to open either: reading it would wait for a writer forever.
+    const std::string fifo = tree.Path("odd (name)") + "/pipe.qc";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ParseResultLine(fifo + "(3):x"), std::nullopt);
 }
 
 TEST(ResultLine, ADoubleClickOnAFoundLineOpensItsFileAtTheLine) {

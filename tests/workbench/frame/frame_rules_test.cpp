@@ -8,35 +8,27 @@
 #include "kovra/project/profile.h"
 #include "kovra/workbench/app/splash_gate.h"
 #include "kovra/workbench/app/start_request.h"
-#include "kovra/workbench/frame/command_enabling.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/page_order.h"
 #include "kovra/workbench/frame/recent_projects.h"
+#include "kovra/workbench/frame/toolbar_layout.h"
 
 namespace {
 
 using namespace workbench;
 
-TEST(CommandEnabling, BuildNeedsAnOpenProjectAndNoUpload) {
-    struct Case {
-        bool open, busy, build, save;
-    } cases[] = {{false, false, false, false}, {true, false, true, true}, {true, true, false, true}};
-    for (const Case& c : cases) {
-        CommandState state;
-        state.projectOpen = c.open;
-        state.uploadBusy = c.busy;
-        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kBuild, state), c.build);
-        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kAddSourceFile, state), c.build);
-        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kProjectSave, state), c.save);
-        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kProjectClose, state), c.save);
-        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kProjectNew, state), true);
-        EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kProjectOpen, state), true);
-    }
-    CommandState state;
-    state.recentCount = 2;
-    EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kRecentProjectFirst + 1, state), true);
-    EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kRecentProjectFirst + 2, state), false);
-    EXPECT_EQ(CommandEnabling::IsEnabled(cmd::kToggleOutput, state), std::nullopt);
+TEST(ToolbarLayout, TheChosenOrderRoundTripsAndAnythingIncompleteFallsBackToEveryButton) {
+    const ToolbarLayout chosen = ToolbarLayout::Parse("2,~0,1,~3", 4);
+    EXPECT_EQ(chosen.Order(), (std::vector<int>{2, ~0, 1, ~3}));
+    EXPECT_EQ(chosen.Shown(), (std::vector<int>{2, 1}));
+    EXPECT_EQ(chosen.Format(), "2,~0,1,~3");
+    EXPECT_EQ(ToolbarLayout::Parse(chosen.Format(), 4).Order(), chosen.Order());
+    const std::vector<int> everyButton{0, 1, 2, 3};
+    // Missing, doubled, out of range or unreadable entries, or a list of another toolbar.
+    for (const char* text : {"", "0,1,2", "0,1,2,2", "0,1,2,4", "0,1,x,3", "0,1,2,3,4", "0,-1,2,3", "0,1,2,3 "})
+        EXPECT_EQ(ToolbarLayout::Parse(text, 4).Shown(), everyButton) << text;
+    EXPECT_EQ(ToolbarLayout::FromOrder({0, 0, 1, 2}, 4).Shown(), everyButton);
+    EXPECT_EQ(ToolbarLayout::FromOrder({3, ~2, 1, 0}, 4).Shown(), (std::vector<int>{3, 1, 0}));
 }
 
 TEST(RecentProjects, MostRecentFirstWithoutDuplicatesAtMostEightKeptInTheProfile) {

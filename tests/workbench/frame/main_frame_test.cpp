@@ -11,6 +11,7 @@
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/workbench/frame/bar_pane.h"
 #include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/escape_event.h"
 #include "kovra/workbench/frame/toolbox_link.h"
 #include "kovra/workbench/frame/window_messages.h"
 #include "kovra/workbench/output/output_bar.h"
@@ -204,7 +205,7 @@ TEST_F(FrameTest, EscapeInTheToolBoxPutsItBackOnNoneAndNowhereElse) {
     main.Bars().Pane(BarSlot::Inspection)->Content()->SetFocus();
     wxUIActionSimulator().MouseMove(main.DocumentBook()->GetScreenRect().GetPosition() + wxPoint(50, 50));
     guitest::Pump();
-    PostNotifyEscape();
+    PostNotifyEscape(&main, EscapeReason::EscapeKey);
     guitest::Pump();
     EXPECT_EQ(toolbox->tool, 3);
 

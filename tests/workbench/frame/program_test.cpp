@@ -86,4 +86,68 @@ TEST(KovraProgram, ASignalEndsTheProgramAlongItsShutdownPath) {
     }
 }
 
+// A second "kovra some.qc" hands its file to the running program and ends at once with success;
+// it does not open a window of its own.
+TEST(KovraProgram, ASecondInstanceHandsItsFileOverAndEndsWithSuccess) {
+    const fs::path home = fs::temp_directory_path() / ("kovra-second-" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home / "projects");
+    std::string project;
+    {
+        CDevStudio studio(KOVRA_STAGE_DIR);
+        studio.GetWizard().DiscoverWizards();
+        studio.GetWizard().SelectWizard(0);
+        studio.ProjectNew("Sample", (home / "projects").string());
+        project = studio.GetProjectPath();
+    }
+    ASSERT_FALSE(project.empty());
+    const std::string source = (fs::path(project).parent_path() / "Sample.qc").string();
+    ASSERT_TRUE(fs::exists(source));
+
+    std::vector<std::string> env = {"XDG_CONFIG_HOME=" + (home / "config").string(),
+                                    "XDG_STATE_HOME=" + (home / "state").string(),
+                                    "XDG_RUNTIME_DIR=" + (home / "run").string()};
+    fs::create_directories(home / "run");
+    fs::permissions(home / "run", fs::perms::owner_all);
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("XDG_", 0) != 0) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const std::string program = std::string(KOVRA_STAGE_DIR) + "/kovra";
+    auto spawn = [&](std::string& argument) {
+        std::vector<char*> argv = {const_cast<char*>(program.c_str()), argument.data(), nullptr};
+        pid_t pid = 0;
+        EXPECT_EQ(::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+        return pid;
+    };
+    auto end = [](pid_t pid, int signal) {
+        ::kill(pid, signal);
+        int status = -1;
+        if (!WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 20s)) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+        }
+    };
+
+    std::string first = project;
+    const pid_t running = spawn(first);
+    const fs::path profile = home / "config/kovra/profile.ini";
+    const fs::path socket = home / "run/kovra/instance.sock";
+    const bool listening = WaitUntil([&] { return fs::exists(socket); }, 30s);
+    std::string second = source;
+    int status = -1;
+    bool ended = false;
+    if (listening) {
+        const pid_t handing = spawn(second);
+        ended = WaitUntil([&] { return ::waitpid(handing, &status, WNOHANG) == handing; }, 20s);
+        if (!ended) end(handing, SIGKILL);
+    }
+    end(running, SIGTERM);
+    ASSERT_TRUE(listening);
+    ASSERT_TRUE(ended);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    fs::remove_all(home);
+}
+
 }  // namespace

@@ -33,7 +33,7 @@ TEST_F(Upload, ABuildIsUploadedAndLaunchedWithTheProgressLinesAndBuildWaitsForIt
     AutoUpload();
     ASSERT_TRUE(main.RunCommand(cmd::kBuild));
     // The upload is queued at once: Build waits until it is done.
-    EXPECT_TRUE(main.CurrentState().uploadBusy);
+    EXPECT_TRUE(main.CurrentState().emulatorBusy);
     EXPECT_FALSE(main.RunCommand(cmd::kBuild));
     ASSERT_TRUE(WaitForBuildLine("Launching Application ... ", 20)) << BuildText();
     ASSERT_TRUE(guitest::WaitFor([&] { return !main.Emulator().IsBusy(); }, std::chrono::seconds(10)));

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include <iostream>
 #include <thread>
 
@@ -64,13 +69,20 @@ TEST_F(OutputWindow, ADoubleClickedErrorLinePostsTheJumpWithItsOwnPath) {
         path = event.path;
         line = event.line;
     });
-    std::cout << "Build failed\n/tmp/p/mainForm.qc(7 ): unknown name" << std::endl;
+    // Only a line naming an existing file jumps; its folder may hold brackets.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kovra-jump (" + std::to_string(::getpid()) + ")");
+    std::filesystem::create_directories(folder);
+    const std::string source = (folder / "mainForm.qc").string();
+    { std::ofstream(source) << "x\n"; }
+    std::cout << "Build failed\n" << source << "(7 ): unknown name" << std::endl;
     ASSERT_TRUE(guitest::WaitFor([&] { return BuildText().find("unknown") != std::string::npos; }));
     EXPECT_FALSE(bar->BuildPane()->JumpFromLine(0));
     EXPECT_TRUE(bar->BuildPane()->JumpFromLine(1));
     ASSERT_TRUE(guitest::WaitFor([&] { return line != 0; }));
-    EXPECT_EQ(path, "/tmp/p/mainForm.qc");
+    EXPECT_EQ(path, source);
     EXPECT_EQ(line, 7);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(OutputWindow, TheStreamsAreGivenBackWhenTheBarGoes) {

@@ -1,0 +1,96 @@
+// The Edit menu's clipboard, select-all, undo and redo commands. Each goes where the command
+// rules route it: the focused text field (its own clipboard and typing history), the focused
+// bar, the designers, or the project's snapshot undo.
+#include <wx/stc/stc.h>
+#include <wx/textctrl.h>
+#include <wx/textentry.h>
+
+#include "kovra/project/dev_studio.h"
+#include "kovra/project/services/bar_interfaces.h"
+#include "kovra/project/services/bar_registry.h"
+#include "kovra/workbench/frame/bar_pane.h"
+#include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/frame_commands.h"
+#include "kovra/workbench/frame/frame_focus.h"
+#include "kovra/workbench/frame/main_frame.h"
+
+namespace workbench {
+namespace {
+
+void InTextField(int id, wxTextEntryBase& field, wxWindow* window) {
+    switch (id) {
+    case cmd::kEditCopy: field.Copy(); break;
+    case cmd::kEditCut: field.Cut(); break;
+    case cmd::kEditPaste: field.Paste(); break;
+    case cmd::kEditUndo: field.Undo(); break;
+    case cmd::kEditRedo: field.Redo(); break;
+    case cmd::kEditSelectAll:
+        field.SelectAll();
+        if (auto* editor = dynamic_cast<wxStyledTextCtrl*>(window))
+            editor->EnsureCaretVisible();
+        else if (auto* text = dynamic_cast<wxTextCtrl*>(window); text && text->IsMultiLine())
+            text->ShowPosition(text->GetInsertionPoint());  // a one-line field would drop the selection
+        break;
+    default: break;
+    }
+}
+
+// Undo of a project edit. A designer keeps the same objects selected: the snapshot brings back
+// new objects with the same ids, so the ids are taken before and selected again after.
+void UndoProjectEdit(CMainFrame& frame, EditTarget target, BarPane* focusedPane) {
+    ide::FormDesignerBar* form = ide::bars::FormDesigner();
+    ide::MenuDesignerBar* menu = ide::bars::MenuDesigner();
+    std::vector<int> selected;
+    if (target == EditTarget::FormDesigner && form) selected = form->SelectedIds();
+    if (target == EditTarget::MenuDesigner && menu) selected = menu->SelectedIds();
+    frame.Studio().Undo();
+    if (form) form->Reload();
+    if (menu) menu->Reload();
+    if (ide::PropertiesViewBar* inspector = ide::bars::Inspector()) inspector->UpdateRows();
+    if (target == EditTarget::FormDesigner && form) form->SelectIds(selected);
+    if (target == EditTarget::MenuDesigner && menu) menu->SelectIds(selected);
+    if (focusedPane) focusedPane->SetFocus();
+}
+
+void RunEditCommand(CMainFrame& frame, int id) {
+    const FocusedWindows focused = FindFocused();
+    const EditTarget target = CommandRules::RouteOf(id, frame.CurrentState());
+    ide::ControlBar* bar = focused.pane ? focused.pane->Bar() : nullptr;
+    switch (target) {
+    case EditTarget::None:
+        return;
+    case EditTarget::TextField:
+        if (focused.field) InTextField(id, *focused.field, focused.focus);
+        return;
+    case EditTarget::Bar:
+        if (bar) bar->Copy();
+        return;
+    case EditTarget::FormDesigner:
+    case EditTarget::MenuDesigner:
+        if (id == cmd::kEditUndo) {
+            UndoProjectEdit(frame, target, focused.pane);
+        } else if (id == cmd::kEditCut && bar) {
+            bar->Cut();
+        } else if (id == cmd::kEditPaste && bar) {
+            bar->Paste();
+        } else if (id == cmd::kEditSelectAll) {
+            if (ide::FormDesignerBar* form = ide::bars::FormDesigner()) form->SelectAll();
+        }
+        return;
+    case EditTarget::Project:
+        if (id == cmd::kEditUndo)
+            UndoProjectEdit(frame, target, focused.pane);
+        else if (id == cmd::kEditRedo)
+            frame.Studio().Redo();
+        return;
+    }
+}
+
+}  // namespace
+
+void AddEditCommands(CMainFrame& frame) {
+    for (int id : {cmd::kEditCopy, cmd::kEditCut, cmd::kEditPaste, cmd::kEditSelectAll, cmd::kEditUndo, cmd::kEditRedo})
+        frame.AddCommand(id, [&frame, id] { RunEditCommand(frame, id); });
+}
+
+}  // namespace workbench

@@ -1,0 +1,80 @@
+// The snapshot of the program's state that the command rules read, gathered from the frame's
+// windows at each update pass.
+#include <wx/clipbrd.h>
+#include <wx/textentry.h>
+
+#include "kovra/project/dev_studio.h"
+#include "kovra/project/upload/emulator_thread.h"
+#include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/find/find_in_files_worker.h"
+#include "kovra/workbench/frame/bar_pane.h"
+#include "kovra/workbench/frame/frame_focus.h"
+#include "kovra/workbench/frame/main_frame.h"
+
+namespace workbench {
+namespace {
+
+TextFieldState FieldState(wxTextEntryBase& field) {
+    TextFieldState state;
+    state.readOnly = !field.IsEditable();
+    long from = 0, to = 0;
+    field.GetSelection(&from, &to);
+    state.hasSelection = from != to;
+    state.canUndo = field.CanUndo();
+    state.canRedo = field.CanRedo();
+    return state;
+}
+
+// The question goes to the X server and waits for the clipboard's owner, so the answer is kept
+// for a moment: the update passes come at every idle time.
+bool ClipboardHasText() {
+    static wxLongLong askedAt = 0;
+    static bool hasText = false;
+    const wxLongLong now = wxGetLocalTimeMillis();
+    if (askedAt != 0 && now - askedAt < 500 && now >= askedAt) return hasText;
+    wxClipboardLocker locker;
+    hasText = !!locker && wxTheClipboard->IsSupported(wxDF_UNICODETEXT);
+    askedAt = wxGetLocalTimeMillis();
+    return hasText;
+}
+
+}  // namespace
+
+FocusedWindows FindFocused() {
+    FocusedWindows found;
+    found.focus = wxWindow::FindFocus();
+    if (!found.focus) return found;
+    // Text controls, combo boxes and the source editor are all text entries.
+    found.field = dynamic_cast<wxTextEntryBase*>(found.focus);
+    found.pane = BarPaneOf(found.focus);
+    return found;
+}
+
+CommandState CMainFrame::CurrentState(bool withClipboard) const {
+    CommandState state;
+    state.projectOpen = studio_.IsProjectOpen();
+    state.emulatorBusy = emulator_ && emulator_->IsBusy();
+    state.findRunning = findWorker_ && findWorker_->IsRunning();
+    state.editorActive = documents_ && !documents_->ActivePath().empty();
+    state.canUndo = studio_.CanUndo();
+    state.canRedo = studio_.CanRedo();
+    state.recentCount = static_cast<int>(recent_.Paths().size());
+
+    const FocusedWindows focused = FindFocused();
+    if (focused.pane) {
+        if (ide::ControlBar* bar = focused.pane->Bar())
+            state.bar = BarState{bar->GetBarKind(), bar->CanCopy(), bar->CanPaste()};
+    }
+    if (!focused.focus) {
+        state.focus = FocusKind::Nothing;
+    } else if (focused.field) {
+        state.focus = FocusKind::TextField;
+        state.field = FieldState(*focused.field);
+        if (withClipboard && !state.field.readOnly) state.clipboardHasText = ClipboardHasText();
+    } else {
+        state.focus = state.bar ? FocusKind::Bar : FocusKind::Other;
+    }
+    return state;
+}
+
+}  // namespace workbench

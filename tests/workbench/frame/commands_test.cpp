@@ -1,0 +1,339 @@
+// The frame's commands driven through the real frame: their enabling with the focus in each
+// bar, with and without a project; the Edit commands' targets; drops; closing; options; help;
+// and a file handed over by a second instance.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <future>
+#include <map>
+
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "kovra/project/ide_options.h"
+#include "kovra/project/profile.h"
+#include "kovra/model/nodes/res_strings.h"
+#include "kovra/model/project_root/project.h"
+#include "kovra/project/services/bar_interfaces.h"
+#include "kovra/project/services/control_bar.h"
+#include "kovra/project/services/ide_dispatch.h"
+#include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/frame/bar_content.h"
+#include "kovra/workbench/frame/bar_pane.h"
+#include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/frame_commands.h"
+#include "kovra/workbench/instance/handoff_event.h"
+#include "kovra/workbench/instance/kovra_service.h"
+#include "kovra/workbench/options/options_dialog.h"
+#include "kovra/workbench/output/output_bar.h"
+#include "kovra/workbench/output/output_pane.h"
+#include "tests/gui_support/gui_test.h"
+#include "tests/workbench/frame/frame_fixture.h"
+
+namespace {
+
+using namespace workbench;
+using frametest::FrameTest;
+namespace fs = std::filesystem;
+
+// A bar that can always copy and paste, so that the rules, not the bar, decide; the inspection
+// bar also holds a text field, as the inspector's rows do.
+class FakeBar : public wxPanel, public ide::ControlBar {
+public:
+    FakeBar(wxWindow* parent, int kind) : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS), kind_(kind) {
+        if (kind == ide::kInspectionBar) field = new wxTextCtrl(this, wxID_ANY, "hello field", wxPoint(0, 0), wxSize(200, 30));
+    }
+    int GetBarKind() const override { return kind_; }
+    bool CanCopy() const override { return true; }
+    bool CanPaste() const override { return true; }
+    void Copy() override { ++copies; }
+    void Cut() override { ++cuts; }
+    void Paste() override { ++pastes; }
+    int copies = 0, cuts = 0, pastes = 0;
+    wxTextCtrl* field = nullptr;
+
+private:
+    int kind_;
+};
+
+class Commands : public FrameTest {
+protected:
+    CMainFrame& MakeFrameWithFakeBars() {
+        const std::pair<BarSlot, int> fakes[] = {{BarSlot::Project, ide::kResourceTreeBar},
+                                                 {BarSlot::Source, ide::kSourceTreeBar},
+                                                 {BarSlot::FormDesigner, ide::kFormDesignerBar},
+                                                 {BarSlot::MenuDesigner, ide::kMenuDesignerBar},
+                                                 {BarSlot::Inspection, ide::kInspectionBar}};
+        for (const auto& [slot, kind] : fakes)
+            SetBarContentFactory(slot, [kind](wxWindow* parent) { return new FakeBar(parent, kind); });
+        CMainFrame& main = MakeFrame();
+        for (const auto& fake : fakes) SetBarContentFactory(fake.first, {});
+        return main;
+    }
+    FakeBar* Fake(BarSlot slot) { return dynamic_cast<FakeBar*>(frame->Bars().Content(slot)); }
+
+    // Asks the frame's update handler about the command, as a menu or toolbar would.
+    bool Enabled(int command) {
+        wxUpdateUIEvent event(frame->WxIdOf(command));
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        return !event.GetSetEnabled() || event.GetEnabled();
+    }
+    // Puts the focus into the bar (into its text field, when it has one) and waits for it.
+    void FocusBar(BarSlot slot) {
+        frame->Bars().Activate(slot, true);
+        wxWindow* target = frame->Bars().Pane(slot)->Content();
+        if (slot == BarSlot::Inspection) target = Fake(slot)->field;
+        if (slot == BarSlot::Output) target = frame->Output()->BuildPane();
+        target->SetFocus();
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == target; })) << "bar " << static_cast<int>(slot);
+        // The toolkit selects a field's text when it takes the focus: start with nothing selected.
+        guitest::Pump();
+        if (auto* field = dynamic_cast<wxTextCtrl*>(target)) field->SetInsertionPointEnd();
+    }
+};
+
+TEST_F(Commands, EveryCommandIsEnabledAsItCanActWithAndWithoutAProjectInEachBar) {
+    using namespace cmd;
+    CMainFrame& main = MakeFrameWithFakeBars();
+    const std::vector<int> always{kProjectNew, kProjectOpen, kFindInFiles, kOptions, kHelpTopics,
+                                  kEmulatorWebPage, kSimulatorWebPage, kCreatorIdWebPage, kRunTests};
+    const std::vector<int> withProject{kProjectClose, kProjectSave, kInsertNewFile, kAddSourceFile, kAddGadgetFile,
+                                       kAddLanguageFile, kBuild, kFormsFirst, kFormsLast};
+    const std::vector<int> withEditor{kFunctionsFirst, kFunctionsLast};
+
+    // Where the focus is, and what Copy, Cut, Paste and Select All do there.
+    struct Place {
+        BarSlot slot;
+        bool copy, cut, paste, selectAll, fieldFocused;
+    };
+    const Place places[] = {
+        {BarSlot::Project, true, false, false, false, false},      // the tree copies, pastes nothing
+        {BarSlot::Source, true, false, false, false, false},
+        {BarSlot::FormDesigner, true, true, true, true, false},
+        {BarSlot::MenuDesigner, true, true, true, false, false},
+        {BarSlot::Inspection, false, false, false, true, true},    // the field, nothing selected
+        {BarSlot::Output, false, false, false, true, true},        // the read-only Build pane
+    };
+    for (bool open : {false, true}) {
+        if (open) MakeSample();
+        for (const Place& place : places) {
+            SCOPED_TRACE(::testing::Message() << "bar " << static_cast<int>(place.slot) << (open ? ", project" : ", none"));
+            FocusBar(place.slot);
+            for (int id : always) EXPECT_TRUE(Enabled(id)) << id;
+            for (int id : withProject) EXPECT_EQ(Enabled(id), open) << id;
+            for (int id : withEditor) EXPECT_FALSE(Enabled(id)) << id;
+            EXPECT_EQ(Enabled(kEditCopy), place.copy);
+            EXPECT_EQ(Enabled(kEditCut), place.cut);
+            EXPECT_EQ(Enabled(kEditPaste), place.paste);
+            EXPECT_EQ(Enabled(kEditSelectAll), place.selectAll);
+            EXPECT_EQ(Enabled(kEditRedo), !place.fieldFocused && studio->CanRedo());
+            // A field takes Undo for its own typing: a project edit is never undone from it.
+            EXPECT_EQ(Enabled(kEditUndo), !place.fieldFocused && studio->CanUndo());
+            EXPECT_EQ(Enabled(kRecentProjectFirst), open);
+        }
+    }
+    // Routed where the rules say: the tree copies through its bar, the designer pastes, and
+    // Paste in the tree does nothing.
+    FocusBar(BarSlot::Project);
+    EXPECT_TRUE(main.RunCommand(kEditCopy));
+    EXPECT_FALSE(main.RunCommand(kEditPaste));
+    EXPECT_EQ(Fake(BarSlot::Project)->copies, 1);
+    EXPECT_EQ(Fake(BarSlot::Project)->pastes, 0);
+    FocusBar(BarSlot::FormDesigner);
+    EXPECT_TRUE(main.RunCommand(kEditPaste));
+    EXPECT_TRUE(main.RunCommand(kEditCut));
+    EXPECT_EQ(Fake(BarSlot::FormDesigner)->pastes, 1);
+    EXPECT_EQ(Fake(BarSlot::FormDesigner)->cuts, 1);
+
+    // In the field, Select All selects its text and Copy then copies it.
+    FocusBar(BarSlot::Inspection);
+    EXPECT_FALSE(Enabled(kEditCopy));
+    EXPECT_TRUE(main.RunCommand(kEditSelectAll));
+    guitest::Pump();
+    long from = 0, to = 0;
+    Fake(BarSlot::Inspection)->field->GetSelection(&from, &to);
+    EXPECT_EQ(to - from, static_cast<long>(std::string("hello field").size())) << from << " " << to;
+    EXPECT_TRUE(Enabled(kEditCopy));
+}
+
+TEST_F(Commands, FindInFilesHasNoCheckMarkWithoutASearchAndBuildNeedsAProject) {
+    // The check mark of Find in Files follows the search (the rules test it running); off here.
+    CMainFrame& main = MakeFrame();
+    wxUpdateUIEvent event(main.WxIdOf(cmd::kFindInFiles));
+    event.SetEventObject(&main);
+    main.ProcessWindowEvent(event);
+    EXPECT_TRUE(event.GetSetChecked());
+    EXPECT_FALSE(event.GetChecked());
+    EXPECT_FALSE(main.RunCommand(cmd::kBuild));
+}
+
+TEST_F(Commands, ADroppedProjectAndSourceFileOpenBothAndAFifoIsRefused) {
+    const fs::path project = MakeSample();
+    const fs::path source = project.parent_path() / "Sample.qc";
+    ASSERT_TRUE(fs::exists(source));
+    studio->ProjectClose(false);
+    const fs::path fifo = tmp / "pipe.qc";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    CMainFrame& main = MakeFrame();
+
+    // The source file first, as a file manager may list them: the project still opens first.
+    // The event owns its list, as the toolkit's drop hands it over.
+    auto* files = new wxString[3]{wxString::FromUTF8(source.string()), wxString::FromUTF8(project.string()),
+                                  wxString::FromUTF8(fifo.string())};
+    wxDropFilesEvent drop(wxEVT_DROP_FILES, 3, files);
+    drop.SetEventObject(&main);
+    main.ProcessWindowEvent(drop);
+    EXPECT_TRUE(studio->IsProjectOpen());
+    EXPECT_EQ(studio->GetProjectFileName().empty(), false);
+    EXPECT_TRUE(main.Documents().IsSourceOpen(source.string()));
+    EXPECT_FALSE(main.Documents().IsSourceOpen(fifo.string()));
+}
+
+TEST_F(Commands, CancelOnTheCloseQuestionKeepsTheWindowAndTheProject) {
+    const fs::path project = MakeSample();
+    studio->GetOptions()->SetBool(kOptAutoSave, false);
+    CMainFrame& main = MakeFrame();
+    fs::remove(project);  // a project whose file is gone counts as modified
+    prompts.answers = {studio::kAnswerCancel};
+    EXPECT_FALSE(main.Close());
+    guitest::Pump();
+    EXPECT_EQ(prompts.asked.size(), 1u);
+    EXPECT_TRUE(studio->IsProjectOpen());
+    EXPECT_EQ(GetMainFrame(), &main);
+    EXPECT_TRUE(main.IsShown());
+
+    // Exit asks the same and Cancel keeps the program running.
+    prompts.answers = {studio::kAnswerCancel};
+    EXPECT_TRUE(main.RunCommand(cmd::kAppExit));
+    guitest::Pump();
+    EXPECT_EQ(prompts.asked.size(), 2u);
+    EXPECT_TRUE(studio->IsProjectOpen());
+    EXPECT_EQ(GetMainFrame(), &main);
+}
+
+TEST_F(Commands, CancelInTheOptionsDialogChangesNothing) {
+    CMainFrame& main = MakeFrame();
+    const bool before = studio->GetOptions()->GetFlag(kOptAutoSave);
+    bool seen = false;
+    main.CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<CDlgIDEOptions*>(window)) {
+                seen = true;
+                dialog->Close();
+            }
+    });
+    EXPECT_TRUE(main.RunCommand(cmd::kOptions));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(studio->GetOptions()->GetFlag(kOptAutoSave), before);
+}
+
+TEST_F(Commands, HelpAndTheWebPagesGoToTheDesktopOpenerWithAPlainHostOnly) {
+    CMainFrame& main = MakeFrame();
+    std::vector<std::string> opened;
+    SetDesktopOpener([&](const std::string& target) {
+        opened.push_back(target);
+        return true;
+    });
+    EXPECT_TRUE(main.RunCommand(cmd::kEmulatorWebPage));
+    EXPECT_TRUE(main.RunCommand(cmd::kSimulatorWebPage));
+    GetProfile().WriteString("Settings", "DeveloperWebHost", "dev.example.org");
+    EXPECT_TRUE(main.RunCommand(cmd::kCreatorIdWebPage));
+    GetProfile().WriteString("Settings", "DeveloperWebHost", "evil.example/x?y=");
+    EXPECT_TRUE(main.RunCommand(cmd::kEmulatorWebPage));
+    EXPECT_TRUE(main.RunCommand(cmd::kHelpTopics));
+    SetDesktopOpener({});
+    ASSERT_EQ(opened.size(), 5u);
+    EXPECT_EQ(opened[0], "https://www.palmos.com/dev/tools/emulator/");
+    EXPECT_EQ(opened[1], "https://www.palmos.com/dev/dl/dl_tools/dl_simulator/");
+    EXPECT_EQ(opened[2], "https://dev.example.org/iws/creator/creatorRegistration.jsp");
+    EXPECT_EQ(opened[3], "https://www.palmos.com/dev/tools/emulator/");
+    EXPECT_EQ(fs::path(opened[4]).filename(), "kovra-help.html");
+}
+
+TEST_F(Commands, ASecondInstanceHandsItsFileToTheFrameWhichOpensIt) {
+    const fs::path project = MakeSample();
+    const fs::path source = project.parent_path() / "Sample.qc";
+    studio->ProjectClose(false);
+    CMainFrame& main = MakeFrame();
+    ServiceSettings settings = DefaultServiceSettings();
+    settings.folder = tmp / "instance";
+    settings.answerWait = std::chrono::seconds(20);
+    fs::create_directories(settings.folder);
+    fs::permissions(settings.folder, fs::perms::owner_all);
+    CKovraService first(settings);
+    ASSERT_TRUE(first.Start(PostHandoffsTo(&main)));
+
+    auto handed = std::async(std::launch::async, [&] { return CKovraService(settings).SendOpenFilePath(source.string()); });
+    ASSERT_TRUE(guitest::WaitFor([&] { return handed.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                                 std::chrono::seconds(25)));
+    EXPECT_TRUE(handed.get());
+    EXPECT_TRUE(main.Documents().IsSourceOpen(source.string()));
+    first.Stop();
+}
+
+}  // namespace
+
+namespace {
+
+// A form designer that remembers what the frame asks of it around an undo.
+class FakeFormDesigner : public wxPanel, public ide::FormDesignerBar {
+public:
+    explicit FakeFormDesigner(wxWindow* parent) : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS) {}
+    void AddObject(int) override {}
+    void ShowObject(int) override {}
+    int ShownFormId() const override { return 0; }
+    void RemoveAllTrackers() override {}
+    void RemoveTracker(int) override {}
+    void SyncRects() override {}
+    void Clear() override {}
+    void Reload() override { ++reloads; }
+    int Zoom() const override { return 1; }
+    void SetZoom(int) override {}
+    ui::Size GetGridSize() const override { return {}; }
+    bool GetDrawGrid() const override { return false; }
+    bool GetSnapToGrid() const override { return false; }
+    ui::Point SnapPoint(int x, int y) const override { return {x, y}; }
+    void InvalidateObject(int) override {}
+    std::vector<int> SelectedIds() const override { return selected; }
+    void SelectIds(const std::vector<int>& ids) override { reselected = ids; }
+    std::vector<int> selected, reselected;
+    int reloads = 0;
+};
+
+TEST_F(Commands, UndoInTheFormDesignerKeepsItsSelectionAndUndoInAFieldLeavesTheProjectAlone) {
+    SetBarContentFactory(BarSlot::FormDesigner, [](wxWindow* parent) { return new FakeFormDesigner(parent); });
+    SetBarContentFactory(BarSlot::Inspection, [](wxWindow* parent) { return new FakeBar(parent, ide::kInspectionBar); });
+    CMainFrame& main = MakeFrame();
+    SetBarContentFactory(BarSlot::FormDesigner, {});
+    SetBarContentFactory(BarSlot::Inspection, {});
+    MakeSample();
+    const auto project = studio->GetCurrentProject();
+    IdeDispatch(ide::kResourceTreeBar, kActionAddStringResource, project->StringsFolder()->Id(), 0, 0);
+    IdeDispatch(ide::kResourceTreeBar, kActionAddStringResource, project->StringsFolder()->Id(), 0, 0);
+    ASSERT_TRUE(studio->CanUndo());
+    const std::size_t before = studio->UndoCount();
+
+    // A field in a bar takes Undo for its typing; with nothing typed it does not reach the project.
+    auto* inspector = dynamic_cast<FakeBar*>(main.Bars().Content(BarSlot::Inspection));
+    main.Bars().Activate(BarSlot::Inspection, true);
+    inspector->field->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == inspector->field; }));
+    EXPECT_FALSE(main.RunCommand(cmd::kEditUndo));
+    EXPECT_EQ(studio->UndoCount(), before);
+
+    auto* designer = dynamic_cast<FakeFormDesigner*>(main.Bars().Content(BarSlot::FormDesigner));
+    ASSERT_NE(designer, nullptr);
+    main.Bars().Activate(BarSlot::FormDesigner, true);
+    designer->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == designer; }));
+    designer->selected = {1201, 1202};
+    EXPECT_TRUE(main.RunCommand(cmd::kEditUndo));
+    EXPECT_EQ(studio->UndoCount(), before - 1);
+    EXPECT_EQ(designer->reselected, (std::vector<int>{1201, 1202}));
+    EXPECT_GE(designer->reloads, 1);
+}
+
+}  // namespace
