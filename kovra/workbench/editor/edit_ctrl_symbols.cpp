@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "kovra/res/string_table.h"
+#include "kovra/support/cp1252.h"
 #include "kovra/workbench/editor/edit_ctrl.h"
 #include "kovra/workbench/editor/editor_strings.h"
 #include "kovra/workbench/editor/text_rules.h"
@@ -37,8 +38,8 @@ std::string CKovraEditCtrl::LibraryText(int position, int& offset) const {
 }
 
 std::string CKovraEditCtrl::FromLibrary(const std::string& text) const {
-    if (encoding_ == TextEncoding::Utf8) return IsValidUtf8(text) ? text : Cp1252ToUtf8(text);
-    return Cp1252ToUtf8(text);
+    if (encoding_ == TextEncoding::Utf8) return ToUtf8FromUtf8OrCp1252(text);
+    return ToUtf8FromCp1252(text);
 }
 
 bool CKovraEditCtrl::FillCompletionList(bool typed) {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <memory>
 
-#include "kovra/workbench/find/utf8_text.h"
+#include "kovra/support/cp1252.h"
 
 namespace workbench {
 
@@ -109,7 +109,7 @@ std::string FileSearch::ResultLine(const std::string& path, int lineNumber, std:
     text += '(';
     text += std::to_string(lineNumber);
     text += "):";
-    AppendAsUtf8(line, text);
+    text += ToUtf8FromUtf8OrCp1252(line);
     return text;
 }
 

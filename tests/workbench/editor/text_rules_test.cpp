@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kovra/support/cp1252.h"
 #include "kovra/workbench/editor/text_codec.h"
 #include "kovra/workbench/editor/text_rules.h"
 
@@ -57,8 +58,8 @@ TEST(TextCodec, EveryWindows1252ByteSurvivesTheRoundTrip) {
     EXPECT_EQ(encoding, TextEncoding::Windows1252);
     EXPECT_TRUE(IsValidUtf8(text));
     EXPECT_EQ(EncodeFileText(text, encoding), bytes);
-    EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");
-    EXPECT_EQ(Cp1252ToUtf8("\xE9"), "\xC3\xA9");
+    EXPECT_EQ(ToUtf8FromCp1252("\x80"), "\xE2\x82\xAC");
+    EXPECT_EQ(ToUtf8FromCp1252("\xE9"), "\xC3\xA9");
 }
 
 TEST(TextCodec, RecognisesInvalidUtf8) {
@@ -68,7 +69,7 @@ TEST(TextCodec, RecognisesInvalidUtf8) {
     EXPECT_FALSE(IsValidUtf8("caf\xE9"));
     EXPECT_TRUE(IsValidUtf8("\xF0\x9F\x98\x80"));
     // A character Windows-1252 cannot hold becomes "?".
-    EXPECT_EQ(Utf8ToCp1252("a\xE2\x88\x9E"), "a?");
+    EXPECT_EQ(ToCp1252Replacing("a\xE2\x88\x9E", '?'), "a?");
 }
 
 TEST(TextCodec, OffsetsCountBytesOfTheFilesOwnEncoding) {

@@ -176,7 +176,7 @@ TEST(FileSearch, ALinkLoopEndsAndAFifoIsSkipped) {
     EXPECT_EQ(results, (std::vector<std::string>{tree.Path("dir/a.qc") + "(1):target", tree.Path("link.qc") + "(1):target"}));
 }
 
-TEST(FileSearch, LinesThatAreNoUtf8AreShownAsLatin1) {
+TEST(FileSearch, LinesThatAreNoUtf8AreReadAsWindows1252) {
     FindTree tree;
     tree.Write("a.qc", "caf\xE9 word\nna\xC3\xAFve word\n");
     EXPECT_EQ(Results(Search(tree.Root().string(), "word", "*.qc", 1)),
