@@ -1,5 +1,6 @@
 #include "kovra/designers/designer_bars.h"
 
+#include "kovra/designers/dropdowns/editor_dropdowns.h"
 #include "kovra/workbench/frame/bar_content.h"
 
 namespace designers {
@@ -12,6 +13,9 @@ void RegisterDesignerBars() {
     workbench::SetBarContentFactory(BarSlot::FormDesigner, CreateFormDesignerBar);
     workbench::SetBarContentFactory(BarSlot::MenuDesigner, CreateMenuDesignerBar);
     workbench::SetBarContentFactory(BarSlot::ToolBox, CreateToolBox);
+    workbench::SetEditorToolbarFactory([](wxWindow* parent, workbench::SourceDocuments& documents) -> wxWindow* {
+        return CreateEditorDropDowns(parent, documents);
+    });
 }
 
 }  // namespace designers

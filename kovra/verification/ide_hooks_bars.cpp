@@ -59,28 +59,17 @@ wxPGProperty* RowByName(wxPropertyGrid& grid, const std::string& name) {
     return nullptr;
 }
 
-// The row's rectangle in screen coordinates, after it was scrolled into view: the client rows
-// that the grid's own hit test gives to the row, so that a click there lands on it whatever the
-// scrolling. It ends where the visible cells end, left of a vertical scroll bar.
+// The row's rectangle in screen coordinates, after it was scrolled into view; it ends where
+// the visible cells end, left of a vertical scroll bar. No message is pumped here: the inspector
+// may rebuild its rows in answer to one, and the row would go with them.
 wxRect RowScreenRect(wxPropertyGrid& grid, wxPGProperty* row) {
     grid.EnsureVisible(row);
-    PumpMessages();
-    const wxSize client = grid.GetClientSize();
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < client.y; ++y) {
-        const wxPropertyGridHitTestResult hit = grid.HitTest(grid.CalcUnscrolledPosition(wxPoint(grid.GetSplitterPosition() + 4, y)));
-        if (hit.GetProperty() == row) {
-            if (top < 0) top = y;
-            bottom = y;
-        } else if (top >= 0) {
-            break;
-        }
-    }
-    if (top < 0) return {};
-    int visibleWidth = client.x;
+    wxRect rect = grid.GetPropertyRect(row, row);
+    rect.SetPosition(grid.CalcScrolledPosition(rect.GetPosition()));
+    int visibleWidth = grid.GetClientSize().x;
     if (grid.HasScrollbar(wxVERTICAL)) visibleWidth -= wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, &grid);
-    wxRect rect(0, top, std::max(1, visibleWidth), bottom - top + 1);
+    rect.width = std::min(rect.width, std::max(1, visibleWidth - rect.x));
+    if (rect.IsEmpty() || rect.GetBottom() < 0 || rect.GetTop() >= grid.GetClientSize().y) return {};
     rect.SetPosition(grid.ClientToScreen(rect.GetPosition()));
     return rect;
 }
@@ -175,6 +164,7 @@ bool Select(int id) {
 namespace PropertyView {
 
 bool IsPropertyEnabled(int propId) {
+    PumpMessages();
     wxPropertyGrid* grid = InspectorGrid();
     if (grid == nullptr) return false;
     wxPGProperty* row = RowOf(*grid, propId);
@@ -182,17 +172,23 @@ bool IsPropertyEnabled(int propId) {
 }
 
 bool ChooseValue(int propId, int n) {
+    PumpMessages();
     wxPropertyGrid* grid = InspectorGrid();
     if (grid == nullptr) return false;
     wxPGProperty* row = RowOf(*grid, propId);
     if (row == nullptr) return false;
     wxRect rect = RowScreenRect(*grid, row);
+    if (rect.IsEmpty()) return false;
     const int valueStart = ValueColumnStart(*grid, rect);
     MoveCursorTo(valueStart + 20, rect.GetTop() + rect.GetHeight() / 2);
     verification::SimulateLeftClick();
     Pause(500);
-    // The drop-down button sits at the right end of the row.
+    // The drop-down button sits at the right end of the row (looked up again: the click may
+    // have rebuilt the rows).
+    row = RowOf(*grid, propId);
+    if (row == nullptr) return false;
     rect = RowScreenRect(*grid, row);
+    if (rect.IsEmpty()) return false;
     MoveCursorTo(rect.GetRight() - 3, rect.GetTop() + rect.GetHeight() / 2);
     verification::SimulateLeftClick();
     Pause(500);
@@ -205,11 +201,13 @@ bool ChooseValue(int propId, int n) {
 }
 
 bool ClickButton(const std::string& rowName) {
+    PumpMessages();
     wxPropertyGrid* grid = InspectorGrid();
     if (grid == nullptr) return false;
     wxPGProperty* row = RowByName(*grid, rowName);
     if (row == nullptr) return false;
     const wxRect rect = RowScreenRect(*grid, row);
+    if (rect.IsEmpty()) return false;
     MoveCursorTo(rect.GetRight() - 5, rect.GetBottom() - rect.GetHeight() / 2);
     verification::SimulateLeftClick();
     PumpMessages();
@@ -218,11 +216,13 @@ bool ClickButton(const std::string& rowName) {
 }
 
 bool TypeProperty(int propId, const std::string& text) {
+    PumpMessages();
     wxPropertyGrid* grid = InspectorGrid();
     if (grid == nullptr) return false;
     wxPGProperty* row = RowOf(*grid, propId);
     if (row == nullptr) return false;
     const wxRect rect = RowScreenRect(*grid, row);
+    if (rect.IsEmpty()) return false;
     MoveCursorTo(ValueColumnStart(*grid, rect) + 20, rect.GetTop() + rect.GetHeight() / 2);
     verification::SimulateLeftClick();
     PumpMessages();

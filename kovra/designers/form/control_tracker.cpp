@@ -279,4 +279,11 @@ DragOutcome CControlTracker::EndDrag(bool cancel) {
     return outcome;
 }
 
+void SelectTrackedIds(CControlTracker& tracker, const std::vector<int>& ids) {
+    tracker.ClearSelection();
+    for (int id : ids) {
+        if (CControlRect* rect = tracker.FindRect(id)) tracker.AddToSelection(rect);
+    }
+}
+
 }  // namespace designers

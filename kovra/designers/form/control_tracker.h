@@ -134,4 +134,7 @@ private:
     std::optional<Drag> drag_;
 };
 
+// Clears the tracker's selection and selects each object of the list that it still tracks.
+void SelectTrackedIds(CControlTracker& tracker, const std::vector<int>& ids);
+
 }  // namespace designers

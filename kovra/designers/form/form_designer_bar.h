@@ -2,6 +2,8 @@
 // with the grid of dots; selection, drags, keys, the context menu and the toolbox drop.
 #pragma once
 
+#include "kovra/designers/form/control_tracker.h"
+
 #include "kovra/designers/form/grid_snap.h"
 #include "kovra/designers/form/tracker_window.h"
 #include "kovra/project/services/bar_interfaces.h"
@@ -39,7 +41,9 @@ public:
     bool CanCopy() const override { return !Tracker().Selection().empty(); }
 
     bool ShowObjectOf(int id);
-    void SelectAll() { Tracker().SelectAll(); }
+    void SelectAll() override { Tracker().SelectAll(); }
+    std::vector<int> SelectedIds() const override { return Tracker().SelectedIds(); }
+    void SelectIds(const std::vector<int>& ids) override { SelectTrackedIds(Tracker(), ids); }
     void SetGridSize(int width, int height);
     void SetDrawGrid(bool on);
     void SetSnapToGrid(bool on);

@@ -95,7 +95,7 @@ void CPropertiesViewBar::DescribeSelection() {
 
 void CPropertiesViewBar::OnLongTextDoubleClick(wxMouseEvent& event) {
     // A long text opens its box on a double click as on its button.
-    const wxPropertyGridHitTestResult hit = grid_->HitTest(grid_->CalcUnscrolledPosition(event.GetPosition()));
+    const wxPropertyGridHitTestResult hit = grid_->HitTest(event.GetPosition());
     auto* row = dynamic_cast<CLongStringProp*>(hit.GetProperty());
     if (!row) {
         event.Skip();
@@ -334,7 +334,7 @@ void CPropertiesViewBar::OnRightClick(wxPropertyGridEvent& event) {
 
 void CPropertiesViewBar::OnLeftDown(wxMouseEvent& event) {
     // The event rows' buttons act on a click whether or not their row is selected.
-    const wxPropertyGridHitTestResult hit = grid_->HitTest(grid_->CalcUnscrolledPosition(event.GetPosition()));
+    const wxPropertyGridHitTestResult hit = grid_->HitTest(event.GetPosition());
     auto* row = dynamic_cast<CPropEventHandler*>(hit.GetProperty());
     if (row && hit.GetColumn() == 1) {
         row->Activate();

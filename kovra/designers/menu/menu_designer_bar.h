@@ -2,6 +2,8 @@
 // selected and dragged, items move between menus, and the context menu inserts items.
 #pragma once
 
+#include "kovra/designers/form/control_tracker.h"
+
 #include "kovra/designers/form/tracker_window.h"
 #include "kovra/project/services/bar_interfaces.h"
 
@@ -23,6 +25,8 @@ public:
     void Paste() override;
     bool CanPaste() const override;
     bool CanCopy() const override { return !Tracker().Selection().empty(); }
+    std::vector<int> SelectedIds() const override { return Tracker().SelectedIds(); }
+    void SelectIds(const std::vector<int>& ids) override { SelectTrackedIds(Tracker(), ids); }
 
     bool ShowObjectOf(int id);
     int ShownBarId() const { return barId_ > 0 ? barId_ : 0; }

@@ -1,5 +1,8 @@
 #include "kovra/workbench/app/kovra_app.h"
 
+#include "kovra/project/services/bar_registry.h"
+#include "kovra/workbench/dialogs/edit_dialogs_impl.h"
+
 #include <csignal>
 #include <filesystem>
 #include <vector>
@@ -73,6 +76,10 @@ bool CKovraApp::OnInit() {
     SetTopWindow(frame);
     HandleCommandLine(request);
 
+    // The input box and the file chooser that adding forms and files asks for.
+    editDialogs_ = std::make_unique<CEditDialogs>(frame);
+    ide::SetEditDialogs(editDialogs_.get());
+    frame->AddShutdownStep([] { ide::SetEditDialogs(nullptr); });
     frame->Show();
     // Once the frame shows, later instances hand their files to it; the service stops on the
     // frame's shutdown path, before the frame goes.

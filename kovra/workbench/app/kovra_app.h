@@ -15,6 +15,8 @@
 class CDevStudio;
 
 namespace workbench {
+
+class CEditDialogs;
 class CKovraService;
 }
 
@@ -36,6 +38,7 @@ private:
 
     std::unique_ptr<CDevStudio> studio_;
     std::unique_ptr<CKovraService> service_;
+    std::unique_ptr<CEditDialogs> editDialogs_;
     bool handedOver_ = false;  // a running instance took the file: end at once, with success
     IdleRefreshClock refresh_;
     wxTimer signalWatch_;

@@ -10,7 +10,16 @@ std::array<BarContentFactory, kBarSlotCount>& Factories() {
     return factories;
 }
 
+EditorToolbarFactory& EditorToolbar() {
+    static EditorToolbarFactory factory;
+    return factory;
+}
+
 }  // namespace
+
+void SetEditorToolbarFactory(EditorToolbarFactory factory) { EditorToolbar() = std::move(factory); }
+
+const EditorToolbarFactory& EditorToolbarFactoryOf() { return EditorToolbar(); }
 
 void SetBarContentFactory(BarSlot slot, BarContentFactory factory) {
     Factories()[static_cast<int>(slot)] = std::move(factory);

@@ -9,6 +9,10 @@
 class wxWindow;
 
 namespace workbench {
+class SourceDocuments;
+}
+
+namespace workbench {
 
 // The seven docking bars, in the order of their panes and of the View menu.
 enum class BarSlot { Project, Source, ToolBox, FormDesigner, MenuDesigner, Inspection, Output };
@@ -22,5 +26,12 @@ using BarContentFactory = std::function<wxWindow*(wxWindow* parent)>;
 void SetBarContentFactory(BarSlot slot, BarContentFactory factory);
 // The registered factory; an empty function when none is.
 const BarContentFactory& BarContentFactoryOf(BarSlot slot);
+
+// Makes the editor toolbar's drop-down buttons (the project's forms and the active file's
+// functions) as a child of parent; the frame shows them on a toolbar of their own when one is
+// registered.
+using EditorToolbarFactory = std::function<wxWindow*(wxWindow* parent, SourceDocuments& documents)>;
+void SetEditorToolbarFactory(EditorToolbarFactory factory);
+const EditorToolbarFactory& EditorToolbarFactoryOf();
 
 }  // namespace workbench

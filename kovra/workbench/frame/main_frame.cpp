@@ -1,5 +1,9 @@
 #include "kovra/workbench/frame/main_frame.h"
 
+#include "kovra/workbench/editor/source_documents_impl.h"
+#include "kovra/workbench/frame/frame_editor_ui.h"
+
+
 #include <wx/statusbr.h>
 #include <wx/stc/stc.h>
 
@@ -44,6 +48,10 @@ CMainFrame::CMainFrame(FrameSetup setup)
     book_->SetName("documents");
     manager_.AddPane(book_, wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
     documents_ = CreateSourceDocuments(book_);
+    if (const EditorToolbarFactory& makeDropDowns = EditorToolbarFactoryOf()) {
+        wxWindow* editorBar = makeDropDowns(this, *documents_);
+        manager_.AddPane(editorBar, wxAuiPaneInfo().Name("editortoolbar").Caption("Editor").ToolbarPane().Top().Row(1));
+    }
 
     // The Output bar is the workbench's own; the other bars' content comes from the designers.
     if (!BarContentFactoryOf(BarSlot::Output))
@@ -52,6 +60,8 @@ CMainFrame::CMainFrame(FrameSetup setup)
     bars_->CreateBars();
 
     ui_ = std::make_unique<FrameUi>(*this, setup.prompts, setup.dialogs);
+    editorUi_ = std::make_unique<FrameEditorUi>(Prompts(), CreateDefaultEditorUi(this));
+    documents_->SetEditorUi(editorUi_.get());
     studio_.SetUi(ui_->AsUi());
     link_ = std::make_unique<FrameLinkImpl>(*this);
     ide::SetFrameLink(link_.get());
@@ -174,6 +184,7 @@ void CMainFrame::StopWorkers() {
     shutdownSteps_.clear();
     if (findWorker_) findWorker_->Shutdown();
     if (emulator_) emulator_->Stop();
+    StopFileMonitor();
 }
 
 int CMainFrame::FunctionListLine(int index) const {

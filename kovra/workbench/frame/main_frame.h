@@ -36,6 +36,7 @@ class COutputBar;
 class FindInFilesWorker;
 class FrameLinkImpl;
 class FrameUi;
+class EditorUi;
 class SourceDocuments;
 
 // What the frame is made with. Tests pass scripted prompts and dialogs and an emulator on
@@ -136,6 +137,7 @@ private:
     wxAuiManager manager_;
     wxAuiNotebook* book_ = nullptr;
     std::unique_ptr<BarHost> bars_;
+    std::unique_ptr<EditorUi> editorUi_;  // outlives the documents that use it
     std::unique_ptr<SourceDocuments> documents_;
     std::unique_ptr<FrameUi> ui_;
     std::unique_ptr<FrameLinkImpl> link_;
