@@ -184,14 +184,18 @@ bool ChooseValue(int propId, int n) {
     verification::SimulateLeftClick();
     Pause(500);
     // The drop-down button sits at the right end of the row (looked up again: the click may
-    // have rebuilt the rows).
+    // have rebuilt the rows). On a row that was selected already, the first click opened the
+    // list itself, and a click on the button would close it again.
     row = RowOf(*grid, propId);
     if (row == nullptr) return false;
     rect = RowScreenRect(*grid, row);
     if (rect.IsEmpty()) return false;
-    MoveCursorTo(rect.GetRight() - 3, rect.GetTop() + rect.GetHeight() / 2);
-    verification::SimulateLeftClick();
-    Pause(500);
+    auto* combo = dynamic_cast<wxOwnerDrawnComboBox*>(grid->GetEditorControl());
+    if (combo == nullptr || !combo->IsPopupShown()) {
+        MoveCursorTo(rect.GetRight() - 3, rect.GetTop() + rect.GetHeight() / 2);
+        verification::SimulateLeftClick();
+        Pause(500);
+    }
     const wxPoint entry = ListEntryPoint(*grid, rect, valueStart, n);
     MoveCursorTo(entry.x, entry.y);
     verification::SimulateLeftClick();

@@ -47,17 +47,24 @@ public:
         return dialog.Line();
     }
 
+    // The editor reports from inside its paint; the status bar repaints itself at once when its
+    // text changes, and a paint inside a paint crashes GTK. So the texts are set afterwards.
     void StatusText(const std::string& text) override {
         auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(parent_));
-        if (frame && frame->GetStatusBar()) frame->SetStatusText(wxString::FromUTF8(text), 0);
+        if (!frame) return;
+        frame->CallAfter([frame, text] {
+            if (frame->GetStatusBar()) frame->SetStatusText(wxString::FromUTF8(text), 0);
+        });
     }
 
     void CaretPosition(int line, int column) override {
         auto* frame = dynamic_cast<wxFrame*>(wxGetTopLevelParent(parent_));
-        wxStatusBar* bar = frame ? frame->GetStatusBar() : nullptr;
-        if (!bar || bar->GetFieldsCount() < 2) return;
-        std::string text = res::LoadString(IDS_CARET_POSITION);
-        bar->SetStatusText(wxString::Format(wxString::FromUTF8(text), line, column), 1);
+        if (!frame) return;
+        const wxString text = wxString::Format(wxString::FromUTF8(res::LoadString(IDS_CARET_POSITION)), line, column);
+        frame->CallAfter([frame, text] {
+            wxStatusBar* bar = frame->GetStatusBar();
+            if (bar && bar->GetFieldsCount() >= 2) bar->SetStatusText(text, 1);
+        });
     }
 
 private:

@@ -20,7 +20,8 @@ public:
     }
     std::optional<int> AskLine() override { return dialogs_->AskLine(); }
     void StatusText(const std::string& text) override { dialogs_->StatusText(text); }
-    void CaretPosition(int line, int column) override { dialogs_->CaretPosition(line, column); }
+    // The frame's own timer shows the active editor's caret in its status bar.
+    void CaretPosition(int line, int column) override { (void)line, (void)column; }
 
 private:
     studio::Prompts& prompts_;
