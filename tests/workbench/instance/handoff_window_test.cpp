@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "scratch.h"
+#include "tests/workbench/scratch.h"
 #include "tests/gui_support/gui_test.h"
 
 namespace {

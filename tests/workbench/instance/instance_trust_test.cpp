@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "kovra/support/openable_file.h"
-#include "scratch.h"
+#include "tests/workbench/scratch.h"
 
 namespace {
 

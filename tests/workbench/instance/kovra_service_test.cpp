@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "kovra/workbench/instance/instance_trust.h"
-#include "scratch.h"
+#include "tests/workbench/scratch.h"
 
 namespace {
 

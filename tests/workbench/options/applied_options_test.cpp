@@ -7,7 +7,7 @@
 #include "kovra/project/ide_options.h"
 #include "kovra/project/profile.h"
 #include "kovra/workbench/options/options_observers.h"
-#include "scratch.h"
+#include "tests/workbench/scratch.h"
 
 namespace {
 

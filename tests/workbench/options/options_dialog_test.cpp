@@ -17,7 +17,7 @@
 #include "kovra/workbench/options/editor_settings.h"
 #include <wx/stc/stc.h>
 #include "recording_prompts.h"
-#include "scratch.h"
+#include "tests/workbench/scratch.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "kovra/project/profile.h"
 #include "kovra/workbench/options/options_observers.h"
 #include "recording_prompts.h"
-#include "scratch.h"
+#include "tests/workbench/scratch.h"
 
 namespace {
 

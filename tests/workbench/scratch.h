@@ -10,7 +10,7 @@
 class Scratch {
 public:
     Scratch() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kovra-options-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "kovra-test-XXXXXX").string();
         path_ = ::mkdtemp(pattern.data());
     }
     ~Scratch() {
