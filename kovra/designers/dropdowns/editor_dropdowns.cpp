@@ -17,8 +17,8 @@ namespace designers {
 
 EditorDropDowns::EditorDropDowns(wxWindow* parent, workbench::SourceDocuments& documents)
     : wxPanel(parent, wxID_ANY), documents_(documents) {
-    forms_ = new wxButton(this, wxID_ANY, "&Form \u25BE", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    functions_ = new wxButton(this, wxID_ANY, "Function&List \u25BE", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    forms_ = new wxButton(this, wxID_ANY, wxString::FromUTF8("&Form \u25BE"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    functions_ = new wxButton(this, wxID_ANY, wxString::FromUTF8("Function&List \u25BE"), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->Add(forms_, 0, wxRIGHT, 2);
     row->Add(functions_, 0);

@@ -18,14 +18,17 @@ struct GroupPlace {
     int direction;
     int position;
     wxSize size;
+    // The share of its dock's length: the inspector's rows get more of the right side than the
+    // designers, which show a 160-pixel form.
+    int proportion;
 };
 
 // Where each group sits in the default layout, with the sizes of its bars.
 const GroupPlace kGroupPlaces[kBarGroupCount] = {
-    {"group.left", wxAUI_DOCK_LEFT, 0, wxSize(160, 600)},
-    {"group.righttop", wxAUI_DOCK_RIGHT, 0, wxSize(200, 200)},
-    {"group.right", wxAUI_DOCK_RIGHT, 1, wxSize(200, 400)},
-    {"group.bottom", wxAUI_DOCK_BOTTOM, 0, wxSize(600, 150)},
+    {"group.left", wxAUI_DOCK_LEFT, 0, wxSize(200, 600), 1},
+    {"group.righttop", wxAUI_DOCK_RIGHT, 0, wxSize(280, 240), 2},
+    {"group.right", wxAUI_DOCK_RIGHT, 1, wxSize(280, 400), 3},
+    {"group.bottom", wxAUI_DOCK_BOTTOM, 0, wxSize(600, 150), 1},
 };
 
 // The order in which the bars are made.
@@ -123,6 +126,7 @@ void BarHost::PlaceGroupsAsDefault() {
             .Position(kGroupPlaces[g].position)
             .BestSize(kGroupPlaces[g].size)
             .FloatingPosition(wxDefaultPosition);
+        info.dock_proportion = kGroupPlaces[g].proportion;
         books_[g]->SetSize(kGroupPlaces[g].size);
     }
 }
