@@ -17,6 +17,7 @@
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/ide_dispatch.h"
 #include "kovra/project/services/ide_services.h"
+#include "kovra/workbench/options/applied_options.h"
 
 namespace designers {
 namespace {
@@ -124,13 +125,10 @@ void CFormDesignerBar::ReadGridOptions() {
     CountedPointer<CIDEOptions> options = studio ? studio->GetOptions() : CountedPointer<CIDEOptions>();
     if (!options) return;
     try {
-        grid_.drawGrid = options->GetFlag(kOptGridEnable);
-        grid_.snapToGrid = options->GetFlag(kOptGridSnap);
-        SetGridSize(options->GetNumber(kOptGridWidth), options->GetNumber(kOptGridHeight));
+        ApplyGridOptions(workbench::ReadAppliedOptions(*options).grid);
     } catch (const std::exception&) {
         // An option of the wrong type leaves the grid as it was.
     }
-    Refresh(false);
 }
 
 void CFormDesignerBar::ApplyGridOptions(const workbench::GridOptions& options) {
