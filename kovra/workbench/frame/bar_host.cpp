@@ -36,8 +36,6 @@ constexpr BarSlot kCreationOrder[kBarSlotCount] = {BarSlot::Source,       BarSlo
                                                    BarSlot::FormDesigner, BarSlot::MenuDesigner, BarSlot::Inspection,
                                                    BarSlot::Output};
 
-int Index(BarGroup group) { return static_cast<int>(group); }
-
 }  // namespace
 
 BarHost::BarHost(wxFrame* frame, wxAuiManager& manager) : frame_(frame), manager_(manager) {}

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/webview.h>
 
 #include <cstdlib>
 
@@ -49,7 +48,7 @@ protected:
                                 std::chrono::seconds(30));
     }
     void RunScript(int index, const std::string& script) {
-        ASSERT_TRUE(HtmlPage(index)->GetView()->RunScript(wxString::FromUTF8(script)));
+        ASSERT_TRUE(HtmlPage(index)->GetView()->RunScript(script));
     }
     std::string PageValue(int index, const std::string& name) {
         return HtmlPage(index)->Bridge().Call("getInputs", {name}).value_or("<none>");

@@ -1,8 +1,7 @@
 #include "kovra/workbench/dialogs/wizard/script_bridge.h"
 
-#include <wx/webview.h>
-
 #include "kovra/workbench/dialogs/wizard/script_literal.h"
+#include "kovra/workbench/dialogs/wizard/web_page_view.h"
 
 namespace workbench {
 
@@ -20,9 +19,8 @@ std::string ScriptBridge::CallScript(const std::string& function, const std::vec
 
 std::optional<std::string> ScriptBridge::Call(const std::string& function, const std::vector<std::string>& arguments) const {
     if (!view_) return std::nullopt;
-    wxString output;
-    if (!view_->RunScript(wxString::FromUTF8(CallScript(function, arguments)), &output)) return std::nullopt;
-    const std::string text = output.utf8_string();
+    std::string text;
+    if (!view_->RunScript(CallScript(function, arguments), &text)) return std::nullopt;
     if (text.empty() || text[0] != 'v') return std::nullopt;
     return text.substr(1);
 }

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-class wxWebView;
-
 namespace workbench {
+
+class WebPageView;
 
 class ScriptBridge {
 public:
-    explicit ScriptBridge(wxWebView* view = nullptr) : view_(view) {}
-    void SetView(wxWebView* view) { view_ = view; }
+    explicit ScriptBridge(WebPageView* view = nullptr) : view_(view) {}
+    void SetView(WebPageView* view) { view_ = view; }
 
     // The function's result as text, or none when the call failed or gave no value.
     std::optional<std::string> Call(const std::string& function, const std::vector<std::string>& arguments = {}) const;
@@ -24,7 +24,7 @@ public:
     static std::string CallScript(const std::string& function, const std::vector<std::string>& arguments);
 
 private:
-    wxWebView* view_;
+    WebPageView* view_;
 };
 
 }  // namespace workbench

@@ -1,7 +1,7 @@
 #include "kovra/workbench/dialogs/wizard/wizard_html_page.h"
 
 #include <wx/sizer.h>
-#include <wx/webview.h>
+#include <wx/stattext.h>
 
 #include <filesystem>
 
@@ -18,16 +18,20 @@ CProjectWizardPageHtml::CProjectWizardPageHtml(wxWindow* book, CProjectWizardShe
                                                int formIndex)
     : WizardPage(book, sheet), url_(std::move(url)), formIndex_(formIndex) {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    view_ = wxWebView::New(this, wxID_ANY, wxWebViewDefaultURLStr, wxDefaultPosition, wxSize(480, 290));
-    view_->EnableContextMenu(false);
-    view_->EnableAccessToDevTools(false);
-    sizer->Add(view_, 1, wxEXPAND);
+    WebPageView::Events events;
+    events.loaded = [this](const std::string& url) { OnLoaded(url); };
+    events.mayNavigate = [this](const std::string& url) { return MayNavigate(url); };
+    std::string error;
+    view_ = CreateWebPageView(this, events, error);
+    if (view_) {
+        sizer->Add(view_->Window(), 1, wxEXPAND);
+    } else {
+        GetLog().Write("Wizard page without a web view: %s", error.c_str());
+        sizer->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8("This page cannot be shown: " + error)), 1,
+                   wxEXPAND | wxALL, 10);
+    }
     SetSizer(sizer);
     bridge_.SetView(view_);
-    view_->Bind(wxEVT_WEBVIEW_LOADED, &CProjectWizardPageHtml::OnLoaded, this);
-    view_->Bind(wxEVT_WEBVIEW_NAVIGATING, &CProjectWizardPageHtml::OnNavigating, this);
-    // Links that ask for a new window open nothing.
-    view_->Bind(wxEVT_WEBVIEW_NEWWINDOW, [](wxWebViewEvent&) {});
 }
 
 WizardForm* CProjectWizardPageHtml::Form() const {
@@ -53,22 +57,19 @@ void CProjectWizardPageHtml::OnSetActive() {
     Sheet().SetWizardButtons(HtmlPageButtons(index, Sheet().GetPageCount()));
     if (const WizardForm* form = Form()) Sheet().SetTitleText(form->description);
     ready_ = false;
-    view_->LoadURL(wxString::FromUTF8(FileUrl(url_)));
+    if (view_) view_->LoadUrl(FileUrl(url_));
 }
 
-void CProjectWizardPageHtml::OnNavigating(wxWebViewEvent& event) {
-    const std::string target = event.GetURL().utf8_string();
-    if (target == "about:blank" || IsUrlInsideFolder(target, WizardFolder())) return;
-    GetLog().Write("Wizard page may not leave its folder: %s", target.c_str());
+bool CProjectWizardPageHtml::MayNavigate(const std::string& url) {
+    if (url == "about:blank" || IsUrlInsideFolder(url, WizardFolder())) return true;
+    GetLog().Write("Wizard page may not leave its folder: %s", url.c_str());
     ++refused_;
-    event.Veto();
+    return false;
 }
 
-void CProjectWizardPageHtml::OnLoaded(wxWebViewEvent& event) {
+void CProjectWizardPageHtml::OnLoaded(const std::string& url) {
     // Frames inside the page load too; the values go in once the page's own document is there.
-    if (!IsUrlInsideFolder(event.GetURL().utf8_string(), WizardFolder()) ||
-        !IsUrlInsideFolder(view_->GetCurrentURL().utf8_string(), WizardFolder()))
-        return;
+    if (!IsUrlInsideFolder(url, WizardFolder()) || !IsUrlInsideFolder(view_->CurrentUrl(), WizardFolder())) return;
     // The page reads as part of the dialog: its text is not selectable, its fields are.
     view_->RunScript(
         "(function() { var s = document.createElement('style'); s.textContent = "
@@ -98,6 +99,8 @@ void CProjectWizardPageHtml::GetInputs() {
 }
 
 bool CProjectWizardPageHtml::Leave(bool stayWithoutAnswer) {
+    // Without a web engine there is nothing to check or take: the developer may go either way.
+    if (!view_) return true;
     const auto refusal = CheckInputs();
     if (!refusal) {
         // A page without a working check cannot refuse its values; only Back stays then.

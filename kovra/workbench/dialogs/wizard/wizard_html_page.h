@@ -1,17 +1,17 @@
 // One HTML page of the new-project wizard sheet: a form of the chosen wizard shown in a web
 // view. The page's scripts get the form's values when the document has loaded ("setInputs"),
 // judge them when the developer leaves the page ("checkInputs") and hand them back
-// ("getInputs"). The view shows files of the wizard's own folder only.
+// ("getInputs"). The view shows files of the wizard's own folder only. Without a web engine the
+// page says so, and the form's values stay as the wizard gives them.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "kovra/workbench/dialogs/wizard/script_bridge.h"
+#include "kovra/workbench/dialogs/wizard/web_page_view.h"
 #include "kovra/workbench/dialogs/wizard/wizard_page.h"
 
-class wxWebView;
-class wxWebViewEvent;
 struct WizardForm;
 
 namespace workbench {
@@ -29,14 +29,15 @@ public:
     int GetFormIndex() const { return formIndex_; }
     // Whether the page's document has loaded and got its values.
     bool IsDocumentReady() const { return ready_; }
-    wxWebView* GetView() const { return view_; }
+    // The page's web view; null when there is no web engine.
+    WebPageView* GetView() const { return view_; }
     const ScriptBridge& Bridge() const { return bridge_; }
     // How many navigations out of the wizard's folder were refused.
     int GetRefusedNavigations() const { return refused_; }
 
 private:
-    void OnLoaded(wxWebViewEvent& event);
-    void OnNavigating(wxWebViewEvent& event);
+    void OnLoaded(const std::string& url);
+    bool MayNavigate(const std::string& url);
     // The form of this page in the selected wizard; null when it is gone.
     WizardForm* Form() const;
     std::string WizardFolder() const;
@@ -48,7 +49,7 @@ private:
 
     std::string url_;
     int formIndex_;
-    wxWebView* view_ = nullptr;
+    WebPageView* view_ = nullptr;
     ScriptBridge bridge_;
     bool ready_ = false;
     int refused_ = 0;

@@ -1,0 +1,32 @@
+// Kovra's own start-up, as a person starts it with a project on the command line: the real
+// application object, then the probe reports when the main window is up and closes it along
+// the frame's shutdown path.
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include "start_probe.h"
+#include "kovra/designers/designer_bars.h"
+#include "kovra/workbench/app/kovra_app.h"
+#include "kovra/workbench/frame/main_frame.h"
+
+namespace {
+
+class ProbeApp : public workbench::CKovraApp {
+public:
+    bool OnInit() override {
+        if (!CKovraApp::OnInit()) return false;
+        CallAfter([] {
+            workbench::CMainFrame* frame = workbench::GetMainFrame();
+            startbench::ReportWhenSettled(frame, [frame] { frame->CloseFrame(true); });
+        });
+        return true;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    designers::RegisterDesignerBars();
+    wxApp::SetInstance(new ProbeApp);
+    return wxEntry(argc, argv);
+}
