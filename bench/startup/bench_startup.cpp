@@ -16,22 +16,11 @@
 #include "kovra/project/ide_options.h"
 #include "kovra/project/profile.h"
 #include "kovra/workbench/frame/main_frame.h"
+#include "start_probe.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs the event loop until the window is on screen and nothing is pending.
-void ShowAndSettle(wxWindow* window) {
-    window->Show();
-    window->Update();
-    for (int i = 0; i < 200 && !window->IsShownOnScreen(); ++i) {
-        wxTheApp->Yield(true);
-        wxMilliSleep(1);
-    }
-    while (wxTheApp->Pending()) wxTheApp->Dispatch();
-    wxTheApp->ProcessIdle();
-}
 
 // No message box may wait for a click during a measurement.
 class QuietPrompts : public studio::Prompts {
@@ -65,7 +54,7 @@ void BM_MainFrameWithSampleProject(benchmark::State& state) {
         setup.prompts = &prompts;
         auto* frame = new workbench::CMainFrame(std::move(setup));
         studio.OpenProject(project.string());
-        ShowAndSettle(frame);
+        startbench::ShowAndSettle(frame);
         state.PauseTiming();
         studio.ProjectClose(false);
         frame->CloseFrame(true);
@@ -83,7 +72,7 @@ void BM_BareFrameWithOnePane(benchmark::State& state) {
         manager->AddPane(new wxTextCtrl(frame, wxID_ANY, "pane", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE),
                          wxAuiPaneInfo().CenterPane());
         manager->Update();
-        ShowAndSettle(frame);
+        startbench::ShowAndSettle(frame);
         state.PauseTiming();
         manager->UnInit();
         delete manager;

@@ -1,6 +1,6 @@
-// What both start-up programs do once their window is up: wait until it is on screen and the
-// event queue is empty, print the milliseconds since the moment the bench driver started the
-// process (KOVRA_BENCH_T0, CLOCK_MONOTONIC in ns), and end the program.
+// What the start-up benchmarks share: showing a window and running the event loop until it is
+// on screen and nothing is pending; and, for the two whole programs, printing the milliseconds
+// since the bench driver started the process (KOVRA_BENCH_T0, CLOCK_MONOTONIC in ns).
 #pragma once
 
 #include <cstdio>
@@ -22,8 +22,8 @@ inline double MillisecondsSinceLaunch() {
     return (now.tv_sec * 1'000'000'000LL + now.tv_nsec - start) / 1e6;
 }
 
-// Called from the event loop (CallAfter) once the program has shown its window.
-inline void ReportWhenSettled(wxWindow* window, const std::function<void()>& end) {
+inline void ShowAndSettle(wxWindow* window) {
+    window->Show();
     window->Update();
     for (int i = 0; i < 2000 && !window->IsShownOnScreen(); ++i) {
         wxTheApp->Yield(true);
@@ -31,6 +31,12 @@ inline void ReportWhenSettled(wxWindow* window, const std::function<void()>& end
     }
     while (wxTheApp->Pending()) wxTheApp->Dispatch();
     wxTheApp->ProcessIdle();
+}
+
+// Called from the event loop (CallAfter) once the program has shown its window: prints the time
+// since launch when the window has settled, then ends the program with end.
+inline void ReportWhenSettled(wxWindow* window, const std::function<void()>& end) {
+    ShowAndSettle(window);
     std::printf("%.2f\n", MillisecondsSinceLaunch());
     std::fflush(stdout);
     end();
