@@ -6,6 +6,7 @@
 #include <wx/stc/stc.h>
 
 #include "kovra/designers/dropdowns/dropdown_items.h"
+#include "kovra/designers/dropdowns/function_images.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/services/bar_registry.h"
@@ -58,7 +59,10 @@ std::unique_ptr<wxMenu> EditorDropDowns::CreateFunctionListMenu() {
     auto menu = std::make_unique<wxMenu>();
     for (size_t i = 0; i < items.size(); ++i) {
         lines_.push_back(items[i].line);
-        menu->Append(kFunctionsFirstCommand + static_cast<int>(i), wxString::FromUTF8(items[i].label));
+        auto* item = new wxMenuItem(menu.get(), kFunctionsFirstCommand + static_cast<int>(i),
+                                    wxString::FromUTF8(items[i].label));
+        if (const wxBitmap& image = FunctionKindImage(items[i].kind); image.IsOk()) item->SetBitmap(image);
+        menu->Append(item);
     }
     return menu;
 }

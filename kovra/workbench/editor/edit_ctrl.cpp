@@ -87,7 +87,10 @@ CKovraEditCtrl::CKovraEditCtrl(wxWindow* parent, EditorHost* host)
     // typed itself.
     AutoCompSetFillUps(" !\"#$%&'()*+,-./:;<=>?@[\\]^`{|}~");
     CallTipSetPosition(false);
+    CallTipSetForegroundHighlight(wxColour(0x80, 0x00, 0x00));
     SetMouseDwellTime(600);
+    // The editor's own context menu replaces Scintilla's.
+    UsePopUp(wxSTC_POPUP_NEVER);
     RegisterSymbolImages(*this);
 
     Bind(wxEVT_KEY_DOWN, &CKovraEditCtrl::OnKeyDown, this);
@@ -99,6 +102,11 @@ CKovraEditCtrl::CKovraEditCtrl(wxWindow* parent, EditorHost* host)
     Bind(wxEVT_MOUSEWHEEL, &CKovraEditCtrl::OnMouseWheel, this);
     Bind(wxEVT_LEFT_DOWN, &CKovraEditCtrl::OnLeftDown, this);
     Bind(wxEVT_STC_UPDATEUI, &CKovraEditCtrl::OnUpdateUi, this);
+    Bind(wxEVT_CONTEXT_MENU, &CKovraEditCtrl::OnContextMenu, this);
+    balloonTimer_.SetOwner(this);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+        if (tipShown_ == Tip::Error) HideTip();
+    });
     ConfigurePlain();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <wx/stc/stc.h>
+#include <wx/timer.h>
 
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "kovra/workbench/editor/completion_rules.h"
 #include "kovra/workbench/editor/outline_parser.h"
 #include "kovra/workbench/editor/text_codec.h"
+
+class wxFindDialogEvent;
+class wxFindReplaceDialog;
 
 namespace workbench {
 
@@ -63,7 +67,11 @@ public:
     void ShowParameterInfo();
     // Line and column 0-based; a column past the line's end stops at the end.
     void GoTo(int line, int column);
-    void ShowErrorTip(const std::string& text);
+    // A balloon at the caret with a title line over the text; it closes by itself after the time
+    // its text needs, on Escape, or when another tip opens.
+    void ShowBalloon(const std::string& title, const std::string& text);
+    // The title and text of the balloon on screen; empty when none is.
+    std::string BalloonText() const;
     // Recomputes the fold levels from the outline parser (also done after each edit).
     void Refold();
 
@@ -83,8 +91,17 @@ public:
     void NextBookmark(bool forwards);
     void ClearBookmarks();
     void FindCurrentWord();
-    void FindNextMatch(bool forwards);
+    // Repeats the last search of all editors; false (and a beep) when there is none or it finds
+    // nothing.
+    bool FindNextMatch(bool forwards);
+    // The Find dialog (one per editor, modeless), filled with the selection or the word at the
+    // caret; its searches become the last search.
+    void OpenFindDialog();
+    wxFindReplaceDialog* FindDialog() const { return findDialog_; }
 
+    // Runs one of the editor's commands (viewcmd ids); false when the id is none of them.
+    bool RunViewCommand(int command);
+    bool IsViewCommandEnabled(int command) const;
 private:
     enum class Tip { None, Parameter, Declaration, Error };
 
@@ -95,6 +112,8 @@ private:
     std::string FromLibrary(const std::string& text) const;
     bool FillCompletionList(bool typed);
     void ShowTip(Tip kind, int position, const std::string& text);
+    // Selects the next (or previous) occurrence of text, going round the end; wxSTC_FIND_ flags.
+    bool SearchFor(const std::string& text, int flags, bool forwards);
     void HideTip();
     void ToggleBlock(int headerLine);
     void RefoldAll();
@@ -113,6 +132,8 @@ private:
     void OnMouseWheel(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnUpdateUi(wxStyledTextEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnFindDialog(wxFindDialogEvent& event);
 
     EditorHost* host_;
     std::string path_;
@@ -124,6 +145,8 @@ private:
     ParameterNesting nesting_;
     Tip tipShown_ = Tip::None;
     std::string tipText_;
+    wxTimer balloonTimer_;
+    wxFindReplaceDialog* findDialog_ = nullptr;  // a child window: wx destroys it with the control
     std::vector<CompletionEntry> lastCompletion_;
     std::vector<int> levels_;  // the fold level set on each line
     std::vector<OutlineNode> nodes_;  // the blocks of the text, by start

@@ -1,4 +1,4 @@
-// Completion, parameter and declaration tips, the editor's keys and its word search.
+// Completion, parameter and declaration tips, the balloon, and the editor's keys.
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -8,6 +8,8 @@
 #include "kovra/workbench/editor/edit_ctrl.h"
 #include "kovra/workbench/editor/editor_strings.h"
 #include "kovra/workbench/editor/text_rules.h"
+#include "kovra/workbench/editor/view_commands.h"
+#include "kovra/workbench/controls/balloon_time.h"
 #include "qencompiler/compiler.h"
 
 namespace workbench {
@@ -15,18 +17,6 @@ namespace workbench {
 namespace {
 
 bool IsWordChar(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
-
-// The last search of all editors: Find Next and Find Previous repeat it.
-struct LastSearch {
-    std::string text;
-    bool matchCase = true;
-    bool wholeWord = false;
-};
-
-LastSearch& TheLastSearch() {
-    static LastSearch search;
-    return search;
-}
 
 }  // namespace
 
@@ -104,9 +94,20 @@ void CKovraEditCtrl::ShowParameterInfo() {
     ShowTip(Tip::Parameter, GetCurrentPos(), FromLibrary(declaration));
 }
 
-void CKovraEditCtrl::ShowErrorTip(const std::string& text) { ShowTip(Tip::Error, GetCurrentPos(), text); }
+void CKovraEditCtrl::ShowBalloon(const std::string& title, const std::string& text) {
+    ShowTip(Tip::Error, GetCurrentPos(), title + "\n" + text);
+    // The title stands out in the tip's highlight colour (positions count bytes of the text).
+    CallTipSetHighlight(0, static_cast<int>(title.size()));
+    balloonTimer_.StartOnce(controls::GetBalloonDisplayTime(text));
+}
+
+std::string CKovraEditCtrl::BalloonText() const {
+    if (tipShown_ != Tip::Error || !const_cast<CKovraEditCtrl*>(this)->CallTipActive()) return {};
+    return tipText_;
+}
 
 void CKovraEditCtrl::ShowTip(Tip kind, int position, const std::string& text) {
+    balloonTimer_.Stop();
     if (CallTipActive()) CallTipCancel();
     tipShown_ = kind;
     tipText_ = text;
@@ -114,6 +115,7 @@ void CKovraEditCtrl::ShowTip(Tip kind, int position, const std::string& text) {
 }
 
 void CKovraEditCtrl::HideTip() {
+    balloonTimer_.Stop();
     if (CallTipActive()) CallTipCancel();
     tipShown_ = Tip::None;
     tipText_.clear();
@@ -165,38 +167,6 @@ void CKovraEditCtrl::OnDwellEnd(wxStyledTextEvent& event) {
     if (tipShown_ == Tip::Declaration) HideTip();
 }
 
-void CKovraEditCtrl::FindCurrentWord() {
-    std::string word = GetSelectedText().utf8_string();
-    if (word.empty()) word = WordAtOffset(Utf8Text(), GetCurrentPos());
-    if (word.empty()) return;
-    LastSearch& search = TheLastSearch();
-    search.text = word;
-    search.matchCase = true;
-    search.wholeWord = false;
-    FindNextMatch(true);
-}
-
-void CKovraEditCtrl::FindNextMatch(bool forwards) {
-    const LastSearch& search = TheLastSearch();
-    if (search.text.empty()) return;
-    const int flags = (search.matchCase ? wxSTC_FIND_MATCHCASE : 0) | (search.wholeWord ? wxSTC_FIND_WHOLEWORD : 0);
-    const wxString what = wxString::FromUTF8(search.text);
-    int found = -1;
-    if (forwards) {
-        found = FindText(GetSelectionEnd(), GetLength(), what, flags);
-        if (found < 0) found = FindText(0, GetLength(), what, flags);
-    } else {
-        found = FindText(GetSelectionStart(), 0, what, flags);
-        if (found < 0) found = FindText(GetLength(), 0, what, flags);
-    }
-    if (found < 0) {
-        wxBell();
-        return;
-    }
-    SetSelection(found, found + static_cast<int>(search.text.size()));
-    EnsureCaretVisible();
-}
-
 void CKovraEditCtrl::OnKeyDown(wxKeyEvent& event) {
     const int key = event.GetKeyCode();
     const bool ctrl = event.ControlDown();
@@ -207,50 +177,9 @@ void CKovraEditCtrl::OnKeyDown(wxKeyEvent& event) {
         event.Skip();
         return;
     }
-    if (key == WXK_SPACE && ctrl && !alt) {
-        if (shift) {
-            ShowParameterInfo();
-        } else {
-            ListSymbols();
-        }
-        return;
-    }
-    if (ctrl && !alt && !shift && (key == '\'' || key == '"')) {
-        if (host_) host_->FindDefinitionAt(*this);
-        return;
-    }
-    if (ctrl && !alt && key == 'T') {
-        if (shift) {
-            ToggleAllOutlining();
-        } else {
-            ToggleOutliningAtCaret();
-        }
-        return;
-    }
-    if (ctrl && !alt && !shift && key == 'D') {
-        CollapseToDefinitions();
-        return;
-    }
-    if (ctrl && !alt && !shift && key == 'G') {
-        if (host_) host_->GoToLineIn(*this);
-        return;
-    }
-    if (key == WXK_F2) {
-        if (alt) {
-            ClearBookmarks();
-        } else if (ctrl) {
-            ToggleBookmark();
-        } else {
-            NextBookmark(!shift);
-        }
-        return;
-    }
-    if (key == WXK_F3) {
-        if (ctrl) {
-            FindCurrentWord();
-        } else {
-            FindNextMatch(!shift);
-        }
+    const int command = viewcmd::KeyCommand(key, ctrl, shift, alt);
+    if (command != 0) {
+        RunViewCommand(command);
         return;
     }
     if (key == WXK_INSERT) {

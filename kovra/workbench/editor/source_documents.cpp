@@ -232,7 +232,7 @@ bool SourceDocumentsImpl::ShowCompileError(const std::string& path, int line, in
     Page* page = FindPage(path);
     if (!page) return false;
     GotoLineColumn(*page, line, column);
-    page->ctrl->ShowErrorTip(text);
+    page->ctrl->ShowBalloon("Compile Error", text);
     return true;
 }
 

@@ -24,36 +24,36 @@ constexpr ImageLook kLooks[kSymbolImageCount] = {
     {0x008080, "I", true},
 };
 
-wxBitmap DrawImage(const ImageLook& look) {
+}  // namespace
+
+wxBitmap DrawSymbolImage(unsigned long colour, const char* mark, bool diamond) {
     wxBitmap bitmap(16, 15, 24);
     wxMemoryDC dc(bitmap);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    const wxColour colour((look.colour >> 16) & 0xFF, (look.colour >> 8) & 0xFF, look.colour & 0xFF);
-    if (look.diamond) {
-        const wxPoint diamond[] = {{8, 0}, {15, 7}, {8, 14}, {1, 7}};
-        dc.SetPen(wxPen(colour));
-        dc.SetBrush(wxBrush(colour));
-        dc.DrawPolygon(4, diamond);
+    const wxColour ink((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
+    if (diamond) {
+        const wxPoint corners[] = {{8, 0}, {15, 7}, {8, 14}, {1, 7}};
+        dc.SetPen(wxPen(ink));
+        dc.SetBrush(wxBrush(ink));
+        dc.DrawPolygon(4, corners);
         dc.SetTextForeground(*wxWHITE);
     } else {
-        dc.SetTextForeground(colour);
+        dc.SetTextForeground(ink);
     }
     wxFont font(wxFontInfo(6).Bold());
     dc.SetFont(font);
-    const wxSize extent = dc.GetTextExtent(look.mark);
-    dc.DrawText(look.mark, (16 - extent.x) / 2, (15 - extent.y) / 2);
+    const wxSize extent = dc.GetTextExtent(mark);
+    dc.DrawText(mark, (16 - extent.x) / 2, (15 - extent.y) / 2);
     dc.SelectObject(wxNullBitmap);
     bitmap.SetMask(new wxMask(bitmap, *wxWHITE));
     return bitmap;
 }
 
-}  // namespace
-
 void RegisterSymbolImages(wxStyledTextCtrl& ctrl) {
     static const auto images = [] {
         std::vector<wxBitmap> all;
-        for (const ImageLook& look : kLooks) all.push_back(DrawImage(look));
+        for (const ImageLook& look : kLooks) all.push_back(DrawSymbolImage(look.colour, look.mark, look.diamond));
         return all;
     }();
     for (int i = 0; i < kSymbolImageCount; ++i) ctrl.RegisterImage(i, images[static_cast<size_t>(i)]);

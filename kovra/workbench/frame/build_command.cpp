@@ -45,7 +45,8 @@ void ShowBuildPane(CMainFrame& frame) {
     if (!frame.Bars().IsShown(BarSlot::Output)) frame.Bars().Activate(BarSlot::Output, false);
 }
 
-void OpenError(CMainFrame& frame, const ErrorInfo& error) {
+// Opens the error's file at its line and column and tells the error line there in a balloon.
+void OpenError(CMainFrame& frame, const ErrorInfo& error, const std::string& errorLine) {
     if (error.file.empty()) return;
     std::string path = error.file;
     frame.Studio().ResolveSourcePath(path);
@@ -54,6 +55,8 @@ void OpenError(CMainFrame& frame, const ErrorInfo& error) {
         std::cout << "Failed to find file " << path << std::endl;
     else if (!frame.Documents().OpenAt(path, error.line, error.column))
         std::cout << "Failed to open file " << path << std::endl;
+    else
+        frame.Documents().ShowCompileError(path, error.line, error.column, errorLine);
 }
 
 }  // namespace
@@ -89,9 +92,9 @@ void RunBuild(CMainFrame& frame) {
             frame.Emulator().Post(upload::MakeUploadJob(studio, options->GetFlag(kOptAutoEmulatorLaunch)));
         return;
     }
-    std::cout << res::LoadString(kTextBuildFailed) << '\n'
-              << Format(kTextErrorLine, error.file.c_str(), error.line, error.message.c_str()) << std::endl;
-    OpenError(frame, error);
+    const std::string errorLine = Format(kTextErrorLine, error.file.c_str(), error.line, error.message.c_str());
+    std::cout << res::LoadString(kTextBuildFailed) << '\n' << errorLine << std::endl;
+    OpenError(frame, error, errorLine);
 }
 
 void AddBuildCommand(CMainFrame& frame) {

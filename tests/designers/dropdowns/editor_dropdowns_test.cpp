@@ -3,6 +3,7 @@
 
 #include "editor_fixture.h"
 #include "kovra/designers/dropdowns/editor_dropdowns.h"
+#include "kovra/designers/dropdowns/function_images.h"
 #include "sample_project.h"
 
 using designers::EditorDropDowns;
@@ -79,6 +80,14 @@ TEST_F(EditorTest, TheFunctionListShowsTheActiveFilesFunctionsAndJumpsThere) {
     EXPECT_LT(index("mainForm.onopen"), index("alpha"));
     EXPECT_LT(index("alpha"), index("zeta"));
     ASSERT_LT(index("zeta"), static_cast<int>(labels.size()));
+    // Each entry shows the image of its kind.
+    for (const wxMenuItem* item : menu->GetMenuItems()) {
+        EXPECT_TRUE(item->GetBitmap().IsOk()) << item->GetItemLabelText();
+        EXPECT_EQ(item->GetBitmap().GetSize(), wxSize(16, 15)) << item->GetItemLabelText();
+    }
+    for (int kind = 0; kind < designers::kFunctionKindCount; ++kind) EXPECT_TRUE(designers::FunctionKindImage(kind).IsOk());
+    EXPECT_FALSE(designers::FunctionKindImage(designers::kFunctionKindCount).IsOk());
+    EXPECT_FALSE(designers::FunctionKindImage(-1).IsOk());
     // Opening it again without edits gives the same items and lines.
     const std::vector<int> lines = dropDowns->FunctionLines();
     EXPECT_EQ(Labels(*dropDowns->CreateFunctionListMenu()), labels);

@@ -7,6 +7,7 @@
 
 #include <wx/stc/stc.h>
 
+#include "kovra/workbench/editor/edit_ctrl.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/frame_commands.h"
@@ -75,6 +76,10 @@ TEST_F(FrameTest, ABuildErrorIsWrittenAndItsFileOpensAtTheErrorsLineAndColumn) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->GetCurrentLine() + 1, line);
     EXPECT_EQ(static_cast<char>(editor->GetCharAt(editor->GetCurrentPos())), '$');
+    // The error line is told again in a titled balloon at the caret.
+    auto& sourceEditor = dynamic_cast<workbench::CKovraEditCtrl&>(*editor);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !sourceEditor.BalloonText().empty(); }));
+    EXPECT_EQ(sourceEditor.BalloonText(), "Compile Error\n" + lines[3]);
 
     // A double-click on the error line jumps there again, through the frame's GOTOSYMBOL.
     editor->GotoPos(0);
