@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <wx/popupwin.h>
+
 #include "kovra/workbench/editor/outline_parser.h"
 #include "kovra/workbench/editor/symbol_images.h"
 #include "kovra/workbench/editor/text_rules.h"
@@ -103,6 +105,17 @@ CKovraEditCtrl::CKovraEditCtrl(wxWindow* parent, EditorHost* host)
     Bind(wxEVT_LEFT_DOWN, &CKovraEditCtrl::OnLeftDown, this);
     Bind(wxEVT_STC_UPDATEUI, &CKovraEditCtrl::OnUpdateUi, this);
     Bind(wxEVT_CONTEXT_MENU, &CKovraEditCtrl::OnContextMenu, this);
+    // The selected completion entry's description follows the selection.
+    Bind(wxEVT_STC_AUTOCOMP_SELECTION_CHANGE, [this](wxStyledTextEvent& event) {
+        event.Skip();
+        ShowEntryTip(event.GetListType() == 0 ? AutoCompGetCurrent() : -1);
+    });
+    // The list closes in many ways (a choice, Escape, a click elsewhere, a call), not all of them
+    // told: the description goes once the list is seen gone.
+    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        event.Skip();
+        if (entryTip_ && entryTip_->IsShown() && !AutoCompActive()) HideEntryTip();
+    });
     balloonTimer_.SetOwner(this);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
         if (tipShown_ == Tip::Error) HideTip();

@@ -16,6 +16,8 @@
 
 class wxFindDialogEvent;
 class wxFindReplaceDialog;
+class wxPopupWindow;
+class wxStaticText;
 
 namespace workbench {
 
@@ -80,6 +82,9 @@ public:
     int TipNesting() const { return nesting_.count; }
     // The entries of the last completion list opened.
     const std::vector<CompletionEntry>& LastCompletion() const { return lastCompletion_; }
+    // The description of the selected completion entry, shown beside the list; empty when none
+    // is shown.
+    std::string EntryTipText() const;
     // The text a folded block at line shows; empty when no block starts there.
     std::string FoldText(int line) const;
 
@@ -111,6 +116,10 @@ private:
     std::string LibraryText(int position, int& offset) const;
     std::string FromLibrary(const std::string& text) const;
     bool FillCompletionList(bool typed);
+    // Opens the list of lastCompletion_ over the typedBefore characters before the caret.
+    void ShowCompletionList(int typedBefore);
+    void ShowEntryTip(int index);
+    void HideEntryTip();
     void ShowTip(Tip kind, int position, const std::string& text);
     // Selects the next (or previous) occurrence of text, going round the end; wxSTC_FIND_ flags.
     bool SearchFor(const std::string& text, int flags, bool forwards);
@@ -147,6 +156,8 @@ private:
     std::string tipText_;
     wxTimer balloonTimer_;
     wxFindReplaceDialog* findDialog_ = nullptr;  // a child window: wx destroys it with the control
+    wxPopupWindow* entryTip_ = nullptr;          // likewise
+    wxStaticText* entryTipLabel_ = nullptr;
     std::vector<CompletionEntry> lastCompletion_;
     std::vector<int> levels_;  // the fold level set on each line
     std::vector<OutlineNode> nodes_;  // the blocks of the text, by start

@@ -1,4 +1,7 @@
 // Completion, parameter and declaration tips, the balloon, and the editor's keys.
+#include <wx/popupwin.h>
+#include <wx/settings.h>
+#include <wx/stattext.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -72,6 +75,13 @@ void CKovraEditCtrl::ListSymbols() {
         return;
     }
     FillCompletionList(false);
+    int typedBefore = 0;
+    while (caret - typedBefore > 0 && IsWordChar(GetCharAt(caret - typedBefore - 1))) ++typedBefore;
+    ShowCompletionList(typedBefore);
+}
+
+void CKovraEditCtrl::ShowCompletionList(int typedBefore) {
+    // An empty list opens nothing and beeps.
     if (lastCompletion_.empty()) {
         wxBell();
         return;
@@ -81,9 +91,39 @@ void CKovraEditCtrl::ListSymbols() {
         if (!list.empty()) list += '\n';
         list += wxString::FromUTF8(entry.name) + '\t' + wxString::Format("%d", entry.image);
     }
-    int typedBefore = 0;
-    while (caret - typedBefore > 0 && IsWordChar(GetCharAt(caret - typedBefore - 1))) ++typedBefore;
     AutoCompShow(typedBefore, list);
+    ShowEntryTip(AutoCompGetCurrent());
+}
+
+void CKovraEditCtrl::ShowEntryTip(int index) {
+    const std::string tip = index >= 0 && index < static_cast<int>(lastCompletion_.size())
+                                ? lastCompletion_[static_cast<size_t>(index)].tip
+                                : std::string();
+    if (tip.empty() || !AutoCompActive()) {
+        HideEntryTip();
+        return;
+    }
+    if (!entryTip_) {
+        entryTip_ = new wxPopupWindow(this, wxBORDER_SIMPLE);
+        entryTip_->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
+        entryTipLabel_ = new wxStaticText(entryTip_, wxID_ANY, wxEmptyString, wxPoint(4, 2));
+        entryTipLabel_->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
+    }
+    entryTipLabel_->SetLabel(wxString::FromUTF8(tip));
+    entryTip_->SetClientSize(entryTipLabel_->GetBestSize() + wxSize(8, 4));
+    // Above the line of the word being completed: the list opens below it.
+    const wxPoint word = PointFromPosition(AutoCompPosStart());
+    entryTip_->Position(ClientToScreen(wxPoint(word.x, word.y - entryTip_->GetSize().y - 2)), wxSize(0, 0));
+    entryTip_->Show();
+}
+
+void CKovraEditCtrl::HideEntryTip() {
+    if (entryTip_) entryTip_->Hide();
+}
+
+std::string CKovraEditCtrl::EntryTipText() const {
+    if (!entryTip_ || !entryTip_->IsShown()) return {};
+    return entryTipLabel_->GetLabel().utf8_string();
 }
 
 void CKovraEditCtrl::ShowParameterInfo() {
@@ -126,19 +166,10 @@ void CKovraEditCtrl::OnCharAdded(wxStyledTextEvent& event) {
     if (!symbols_) return;
     const int c = event.GetKey();
     if (c == '.' || c == '>') {
-        // Opens the list after "." and "->"; an empty list opens nothing and beeps.
+        // Opens the list after "." and "->".
         if (c == '>' && (GetCurrentPos() < 2 || GetCharAt(GetCurrentPos() - 2) != '-')) return;
         FillCompletionList(true);
-        if (lastCompletion_.empty()) {
-            wxBell();
-            return;
-        }
-        wxString list;
-        for (const CompletionEntry& entry : lastCompletion_) {
-            if (!list.empty()) list += '\n';
-            list += wxString::FromUTF8(entry.name) + '\t' + wxString::Format("%d", entry.image);
-        }
-        AutoCompShow(0, list);
+        ShowCompletionList(0);
     } else if (c == '(') {
         if (ParameterTipVisible()) HideTip();
         ShowParameterInfo();

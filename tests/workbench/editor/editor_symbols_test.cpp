@@ -57,7 +57,16 @@ TEST_F(EditorTest, CtrlSpaceAfterAMemberDotListsTheMembers) {
     for (const auto& entry : Active().LastCompletion()) names.push_back(entry.name);
     EXPECT_NE(std::find(names.begin(), names.end(), "width"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "show"), names.end());
+
+    // The selected entry's description stands beside the list and follows the selection.
+    const auto& entries = Active().LastCompletion();
+    const auto show = std::find_if(entries.begin(), entries.end(), [](const auto& entry) { return entry.name == "show"; });
+    ASSERT_FALSE(show->tip.empty());
+    EXPECT_EQ(Active().EntryTipText(), entries.front().tip);
+    Active().AutoCompSelect("show");
+    EXPECT_TRUE(guitest::WaitFor([&] { return Active().EntryTipText() == show->tip; })) << Active().EntryTipText();
     Active().AutoCompCancel();
+    EXPECT_TRUE(guitest::WaitFor([&] { return Active().EntryTipText().empty(); }));
 }
 
 TEST_F(EditorTest, AUniquePrefixCompletesInPlace) {
