@@ -19,6 +19,10 @@ inline constexpr int kRecentProjectLast = 35029;
 
 // Application.
 inline constexpr int kFileOpen = 57601;
+inline constexpr int kFilePrintSetup = 57606;
+inline constexpr int kFilePrint = 57607;
+inline constexpr int kFilePrintDirect = 57608;
+inline constexpr int kFilePrintPreview = 57609;
 inline constexpr int kAppExit = 57665;
 inline constexpr int kAppAbout = 57664;
 

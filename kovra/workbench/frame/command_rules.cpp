@@ -70,6 +70,10 @@ bool CommandRules::IsFrameCommand(int id) {
     case cmd::kRunTests:
     case cmd::kFormsButton:
     case cmd::kFunctionsButton:
+    case cmd::kFilePrintSetup:
+    case cmd::kFilePrint:
+    case cmd::kFilePrintDirect:
+    case cmd::kFilePrintPreview:
         return true;
     default:
         return IsEditCommand(id) || InRange(id, cmd::kFormsFirst, cmd::kFormsLast) ||
@@ -124,7 +128,12 @@ CommandAnswer CommandRules::Query(int id, const CommandState& state) {
     case cmd::kSimulatorWebPage:
     case cmd::kCreatorIdWebPage:
     case cmd::kRunTests:
+    case cmd::kFilePrintSetup:
         return {true, false};
+    case cmd::kFilePrint:
+    case cmd::kFilePrintDirect:
+    case cmd::kFilePrintPreview:
+        return {state.editorActive, false};
     case cmd::kProjectClose:
     case cmd::kProjectSave:
     case cmd::kInsertNewFile:

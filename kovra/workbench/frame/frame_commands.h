@@ -19,6 +19,7 @@ void AddToolCommands(CMainFrame& frame);     // Find in Files, Options, the add-
 void AddHelpCommands(CMainFrame& frame);     // Help Topics and the three web pages
 void AddFormsCommands(CMainFrame& frame);    // the forms and function-list drop-down entries
 void AddToolbarCommands(CMainFrame& frame);  // Customize Toolbar
+void AddPrintCommands(CMainFrame& frame);    // Print, direct print, Print Preview, Print Setup
 
 // The Standard toolbar's buttons (a command of 0 is a separator), and where their chosen
 // layout is kept.

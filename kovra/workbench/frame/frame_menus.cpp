@@ -21,6 +21,10 @@ void CMainFrame::CreateMenus() {
     auto* file = new wxMenu;
     Append(file, kFileOpen, "&Open...\tCtrl+O");
     file->AppendSeparator();
+    Append(file, kFilePrint, "&Print...\tCtrl+P");
+    Append(file, kFilePrintPreview, "Print Pre&view...");
+    Append(file, kFilePrintSetup, "P&rint Setup...");
+    file->AppendSeparator();
     Append(file, kAppExit, "E&xit\tCtrl+Q");
 
     auto* edit = new wxMenu;

@@ -145,6 +145,7 @@ void CMainFrame::InstallCommands() {
     AddHelpCommands(*this);
     AddFormsCommands(*this);
     AddToolbarCommands(*this);
+    AddPrintCommands(*this);
 }
 
 void CMainFrame::OnMenu(wxCommandEvent& event) {

@@ -56,7 +56,8 @@ TEST(CommandRules, ProjectAndHelpCommandsInEveryPlace) {
         {cmd::kEmulatorWebPage, Always},  {cmd::kSimulatorWebPage, Always}, {cmd::kCreatorIdWebPage, Always},
         {cmd::kRunTests, Always},         {cmd::kFormsFirst, Project},      {cmd::kFormsFirst + 50, Project},
         {cmd::kFormsLast, Project},       {cmd::kFormsButton, Project},     {cmd::kFunctionsFirst, Editor},
-        {cmd::kFunctionsLast, Editor},    {cmd::kFunctionsButton, Editor},
+        {cmd::kFunctionsLast, Editor},    {cmd::kFunctionsButton, Editor},  {cmd::kFilePrint, Editor},
+        {cmd::kFilePrintDirect, Editor},  {cmd::kFilePrintPreview, Editor}, {cmd::kFilePrintSetup, Always},
     };
     for (const Place& place : Places()) {
         for (bool open : {false, true}) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "kovra/support/cp1252.h"
+#include "kovra/workbench/editor/source_printing.h"
 #include "kovra/workbench/editor/text_codec.h"
 #include "kovra/workbench/editor/text_rules.h"
 
@@ -78,4 +79,23 @@ TEST(TextCodec, OffsetsCountBytesOfTheFilesOwnEncoding) {
     EXPECT_EQ(FileOffsetOf(text, 6, TextEncoding::Windows1252), 4);
     EXPECT_EQ(FileOffsetOf(text, 100, TextEncoding::Windows1252), 5);
     EXPECT_EQ(FileOffsetOf(text, -1, TextEncoding::Utf8), 0);
+}
+
+TEST(SourcePrintHtml, EscapesReservedCharactersAndExpandsTabsByColumn) {
+    struct Case {
+        const char* text;
+        int tabWidth;
+        const char* body;  // between <pre> and </pre>
+    } cases[] = {
+        {"a<b && c>\"d\"", 4, "a&lt;b &amp;&amp; c&gt;&quot;d&quot;"},
+        {"\tx", 4, "    x"},
+        {"ab\tx\n\ty", 4, "ab  x\n    y"},
+        {"\xC3\xA9\tx", 4, "\xC3\xA9   x"},  // "é" takes one column
+        {"a\r\nb", 4, "a\nb"},
+        {"\tx", 0, "    x"},  // no width: four columns
+        {"</pre><script>", 4, "&lt;/pre&gt;&lt;script&gt;"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SourcePrintHtml(c.text, c.tabWidth), std::string("<html><body><pre>") + c.body + "</pre></body></html>")
+            << c.text;
 }

@@ -6,9 +6,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <map>
 
+#include <wx/print.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -337,3 +339,35 @@ TEST_F(Commands, UndoInTheFormDesignerKeepsItsSelectionAndUndoInAFieldLeavesTheP
 }
 
 }  // namespace
+
+TEST_F(Commands, PrintPreviewShowsTheActiveSourceFileOnItsPagesInAWindowOfItsOwn) {
+    CMainFrame& main = MakeFrame();
+    EXPECT_FALSE(main.RunCommand(cmd::kFilePrintPreview));  // no source file is open
+    const fs::path source = tmp / "long <1>.qc";
+    {
+        std::ofstream out(source);
+        for (int i = 0; i < 300; ++i) out << "int value" << i << " = " << i << ";\n";
+    }
+    ASSERT_TRUE(main.Documents().Open(source.string()));
+    guitest::Pump();
+    ASSERT_TRUE(main.RunCommand(cmd::kFilePrintPreview));
+    wxPreviewFrame* preview = nullptr;
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if ((preview = dynamic_cast<wxPreviewFrame*>(window))) return true;
+        return false;
+    }));
+    EXPECT_EQ(preview->GetTitle().utf8_string().rfind("long <1>.qc", 0), 0u) << preview->GetTitle();
+    wxPrintPreviewBase* pages = preview->GetControlBar()->GetPrintPreview();
+    ASSERT_NE(pages, nullptr);
+    // The pages are counted once the preview has laid out its first page.
+    EXPECT_TRUE(guitest::WaitFor([&] { return pages->GetMaxPage() >= 3; })) << pages->GetMaxPage();
+    // The frame keeps its bars as they were.
+    EXPECT_TRUE(main.Bars().IsShown(BarSlot::Output));
+    preview->Close(true);
+    EXPECT_TRUE(guitest::WaitFor([&] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (dynamic_cast<wxPreviewFrame*>(window)) return false;
+        return true;
+    }));
+}

@@ -59,7 +59,7 @@ TEST(RecentProjects, MostRecentFirstWithoutDuplicatesAtMostEightKeptInTheProfile
 
 TEST(PageOrder, CtrlTabWalksTheMostRecentOrder) {
     PageOrder order;
-    int a, b, c;
+    int a = 0, b = 0, c = 0;  // only their addresses are keys
     order.Activate(&c);
     order.Activate(&b);
     order.Activate(&a);  // A, B, C

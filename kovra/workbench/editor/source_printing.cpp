@@ -1,0 +1,70 @@
+#include "kovra/workbench/editor/source_printing.h"
+
+#include <wx/html/htmprint.h>
+#include <wx/stc/stc.h>
+
+namespace workbench {
+namespace {
+
+// Appends c, escaped when HTML reserves it.
+void AppendEscaped(std::string& html, char c) {
+    switch (c) {
+        case '&': html += "&amp;"; break;
+        case '<': html += "&lt;"; break;
+        case '>': html += "&gt;"; break;
+        case '"': html += "&quot;"; break;
+        default: html += c; break;
+    }
+}
+
+}  // namespace
+
+std::string SourcePrintHtml(const std::string& text, int tabWidth) {
+    const int tab = tabWidth > 0 ? tabWidth : 4;
+    std::string html = "<html><body><pre>";
+    int column = 0;
+    for (const char c : text) {
+        switch (c) {
+            case '\t': {
+                const int spaces = tab - column % tab;
+                html.append(static_cast<size_t>(spaces), ' ');
+                column += spaces;
+                continue;
+            }
+            case '\r': continue;
+            case '\n':
+                html += '\n';
+                column = 0;
+                continue;
+            default: AppendEscaped(html, c); break;
+        }
+        // A UTF-8 continuation byte is part of the character before it.
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++column;
+    }
+    html += "</pre></body></html>";
+    return html;
+}
+
+SourcePrinting::SourcePrinting(wxWindow* parent)
+    : printing_(std::make_unique<wxHtmlEasyPrinting>("Kovra", parent)) {
+    printing_->SetFooter("<p align=\"right\"><small>@PAGENUM@ / @PAGESCNT@</small></p>");
+}
+
+SourcePrinting::~SourcePrinting() = default;
+
+bool SourcePrinting::Print(const wxStyledTextCtrl& editor, const std::string& title, Mode mode) {
+    const wxString name = wxString::FromUTF8(title);
+    printing_->SetName(name);
+    // The header is HTML too: the name goes in escaped.
+    std::string header = "<p><small>";
+    for (const char c : title) AppendEscaped(header, c);
+    printing_->SetHeader(wxString::FromUTF8(header + "</small></p>"));
+    const wxString html = wxString::FromUTF8(SourcePrintHtml(editor.GetText().utf8_string(), editor.GetTabWidth()));
+    if (mode == Mode::Preview) return printing_->PreviewText(html);
+    printing_->SetPromptMode(mode == Mode::Direct ? wxHtmlEasyPrinting::Prompt_Never : wxHtmlEasyPrinting::Prompt_Always);
+    return printing_->PrintText(html);
+}
+
+void SourcePrinting::PageSetup() { printing_->PageSetup(); }
+
+}  // namespace workbench
