@@ -18,14 +18,6 @@ constexpr int kTextAlreadyLoaded = 12193;
 constexpr int kTextUnableToOpen = 12199;
 constexpr int kTextReadOnly = 12218;
 
-// The string-table text with %s filled in by text.
-std::string FormatText(int id, const std::string& text) {
-    std::string format = res::LoadString(id);
-    const auto at = format.find("%s");
-    if (at != std::string::npos) format.replace(at, 2, text);
-    return format;
-}
-
 }  // namespace
 
 bool CDevStudio::ProjectOpen(const std::string& requested, bool& cancelled) {
@@ -65,7 +57,7 @@ bool CDevStudio::ProjectOpen(const std::string& requested, bool& cancelled) {
     PalmProject record;
     ErrorInfo error;
     if (!compiler_.ReadProject(path.c_str(), record, error)) {
-        ui_.prompts->Show(FormatText(kTextUnableToOpen, path), studio::MessageKind::Error);
+        ui_.prompts->Show(res::FormatString(kTextUnableToOpen, path), studio::MessageKind::Error);
         GetLog().Write("Failed to read the project %s: %s(%d): %s", path.c_str(), error.file.c_str(), error.line,
                        error.message.c_str());
         return false;

@@ -52,4 +52,11 @@ std::string LoadString(int id) {
 
 bool HasString(int id) { return Find(id) != nullptr; }
 
+std::string FormatString(int id, const std::string& value) {
+    std::string text = LoadString(id);
+    const std::size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
 }  // namespace res

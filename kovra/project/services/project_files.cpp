@@ -38,10 +38,7 @@ bool HasChildNamedNoCase(const ui::Defined& folder, const std::string& name) {
 
 // The build output shows this on the standard output stream.
 void PrintAlreadyAdded(const std::string& path) {
-    std::string text = res::LoadString(kTextAlreadyHasFile);
-    const auto at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, path);
-    std::printf("%s\n", text.c_str());
+    std::printf("%s\n", res::FormatString(kTextAlreadyHasFile, path).c_str());
     std::fflush(stdout);
 }
 

@@ -21,14 +21,6 @@ constexpr int kTextWrongExtension = 12290;
 constexpr int kTextNotAdded = 12291;
 constexpr int kTextBadName = 12292;
 
-// The table's texts hold one "%s".
-std::string Format(int id, const std::string& value) {
-    std::string text = res::LoadString(id);
-    const auto at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, value);
-    return text;
-}
-
 bool EndsWithNoCase(const std::string& text, const std::string& end) {
     if (text.size() < end.size()) return false;
     for (std::size_t i = 0; i < end.size(); ++i)
@@ -68,7 +60,7 @@ bool CreateFromTemplate(const std::string& projectFolder, const std::string& fil
     const std::string path = (std::filesystem::path(projectFolder) / fileName).string();
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
-        error = Format(kTextNameTaken, projectFolder);
+        error = res::FormatString(kTextNameTaken, projectFolder);
         return false;
     }
     std::string text = res::LoadString(templateId);
@@ -78,12 +70,12 @@ bool CreateFromTemplate(const std::string& projectFolder, const std::string& fil
         file << WithCrLf(text);
         file.close();
         if (!file) {
-            error = Format(kTextCannotCreate, path);
+            error = res::FormatString(kTextCannotCreate, path);
             return false;
         }
     }
     if (!IsExistingFile(path)) {
-        error = Format(kTextCannotCreate, path);
+        error = res::FormatString(kTextCannotCreate, path);
         return false;
     }
     return true;
@@ -97,12 +89,12 @@ bool AddFileFromTemplate(CDevStudio& studio, const AddItemTemplate& entry, const
     }
     // Checked before anything is written: the project takes only these names for this kind.
     if (!EndsWithNoCase(fileName, entry.extension) || fileName.size() == std::string(entry.extension).size()) {
-        error = Format(kTextWrongExtension, entry.extension);
+        error = res::FormatString(kTextWrongExtension, entry.extension);
         return false;
     }
     // A name is a name in the project folder: a path into another folder is refused.
     if (ValidateFileName(fileName.c_str()) != 0) {
-        error = Format(kTextBadName, fileName);
+        error = res::FormatString(kTextBadName, fileName);
         return false;
     }
     const std::string folder = studio.GetProjectFolder();
@@ -112,7 +104,7 @@ bool AddFileFromTemplate(CDevStudio& studio, const AddItemTemplate& entry, const
     if (!added) {
         std::error_code ec;
         std::filesystem::remove(path, ec);
-        error = Format(kTextNotAdded, path);
+        error = res::FormatString(kTextNotAdded, path);
         return false;
     }
     studio.OpenSourceFile(path);

@@ -17,19 +17,6 @@
 
 namespace workbench {
 
-namespace {
-
-std::string Format(int id, const std::string& value) {
-    std::string text = res::LoadString(id);
-    const size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, value);
-    return text;
-}
-
-
-
-}  // namespace
-
 void SourceDocumentsImpl::WatchFile(Page& page) {
     UnwatchFile(page);
     if (page.ctrl->FilePath().empty()) return;
@@ -51,7 +38,7 @@ bool SourceDocumentsImpl::DoSave(Page& page, const std::string& path, bool repla
     const bool saved = WriteSourceFile(path, page.ctrl->Utf8Text(), page.ctrl->Encoding());
     if (!saved) {
         WatchFile(page);
-        Ui().Show(Format(IDS_SAVE_FAILED, path), studio::MessageKind::Error);
+        Ui().Show(res::FormatString(IDS_SAVE_FAILED, path), studio::MessageKind::Error);
         return false;
     }
     if (replace) {
@@ -75,7 +62,7 @@ bool SourceDocumentsImpl::SaveAs(Page& page) {
     const std::string target = path.string();
     std::error_code error;
     if (std::filesystem::exists(path, error) && target != page.ctrl->FilePath() &&
-        Ui().Ask(Format(IDS_REPLACE_EXISTING, target), studio::Buttons::YesNo) != studio::kAnswerYes)
+        Ui().Ask(res::FormatString(IDS_REPLACE_EXISTING, target), studio::Buttons::YesNo) != studio::kAnswerYes)
         return false;
     return DoSave(page, target, true);
 }
@@ -91,7 +78,7 @@ bool SourceDocumentsImpl::AskToSave(Page& page, bool withCancel, bool& cancelled
     cancelled = false;
     if (!page.ctrl->IsModified()) return true;
     const std::string name = page.ctrl->FilePath().empty() ? res::LoadString(IDS_UNTITLED) : page.ctrl->FilePath();
-    const int answer = Ui().Ask(Format(IDS_SAVE_CHANGES, name), withCancel ? studio::Buttons::YesNoCancel : studio::Buttons::YesNo);
+    const int answer = Ui().Ask(res::FormatString(IDS_SAVE_CHANGES, name), withCancel ? studio::Buttons::YesNoCancel : studio::Buttons::YesNo);
     if (answer == studio::kAnswerCancel) {
         cancelled = true;
         return false;
@@ -176,7 +163,7 @@ bool SourceDocumentsImpl::ReloadFromDisk(Page& page) {
     TextEncoding encoding = TextEncoding::Utf8;
     // A file that cannot be read leaves the text and its modified flag as they were.
     if (!ReadSourceFile(path, text, encoding)) {
-        Ui().StatusText(Format(IDS_READ_FAILED, path));
+        Ui().StatusText(res::FormatString(IDS_READ_FAILED, path));
         return false;
     }
     const int line = page.ctrl->GetCurrentLine();

@@ -18,13 +18,6 @@ namespace {
 constexpr int kTextRecentFailed = 12199;
 constexpr int kTextSaveFailed = 12216;
 
-std::string Format(int id, const std::string& value) {
-    std::string text = res::LoadString(id);
-    const auto at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, value);
-    return text;
-}
-
 }  // namespace
 
 void OpenRecentProject(CMainFrame& frame, int index) {
@@ -42,7 +35,7 @@ void OpenRecentProject(CMainFrame& frame, int index) {
     frame.Recent().Remove(path);
     frame.Recent().Save(GetProfile());
     frame.RefreshRecentMenu();
-    frame.Prompts().Show(Format(kTextRecentFailed, path), studio::MessageKind::Error);
+    frame.Prompts().Show(res::FormatString(kTextRecentFailed, path), studio::MessageKind::Error);
 }
 
 void AddProjectCommands(CMainFrame& frame) {

@@ -16,12 +16,6 @@ constexpr int kOptionIds[] = {kOptAutoSave,   kOptBitmapEditor, kOptAutoEmulator
                               kOptGridHeight, kOptFontType,     kOptKeepTab,            kOptTabSpace,
                               kOptLineNum,    kOptOutline,      kOptSyncFormSource};
 
-std::string Substitute(std::string text, const std::string& value) {
-    const std::size_t at = text.find("%s");
-    if (at != std::string::npos) text.replace(at, 2, value);
-    return text;
-}
-
 }  // namespace
 
 const std::vector<OptionGroup>& OptionGroups() {
@@ -77,7 +71,7 @@ void OptionsDraft::ApplyTo(CIDEOptions& options) const {
 bool ApplyOptionsDraft(const OptionsDraft& draft, CIDEOptions& options, Profile& profile, studio::Prompts& prompts) {
     draft.ApplyTo(options);
     const bool saved = options.SaveToRegistry(profile);
-    if (!saved) prompts.Show(Substitute(res::LoadString(36207), profile.GetFile().string()), studio::MessageKind::Error);
+    if (!saved) prompts.Show(res::FormatString(36207, profile.GetFile().string()), studio::MessageKind::Error);
     ApplyEditorOptions(options);
     return saved;
 }
