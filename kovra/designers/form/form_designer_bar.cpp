@@ -31,11 +31,6 @@ bool IsMenuObject(const ui::Defined* object) {
            dynamic_cast<const ui::MenuItem*>(object);
 }
 
-ui::Defined* Lookup(int id) {
-    CDevStudio* studio = ide::GetStudio();
-    return studio ? studio->GetPtr(id) : nullptr;
-}
-
 }  // namespace
 
 CFormDesignerBar::CFormDesignerBar(wxWindow* parent) : TrackerWindow(parent, ide::kFormDesignerBar) {
@@ -51,7 +46,7 @@ CFormDesignerBar::~CFormDesignerBar() {
 }
 
 bool CFormDesignerBar::ShowObjectOf(int id) {
-    auto* drawable = dynamic_cast<ui::IDrawable*>(Lookup(id));
+    auto* drawable = dynamic_cast<ui::IDrawable*>(ide::GetObject(id));
     if (!drawable) return false;
     auto* form = dynamic_cast<ui::IDrawable*>(drawable->OwnerForm());
     if (!form) return false;
@@ -75,7 +70,7 @@ bool CFormDesignerBar::ShowObjectOf(int id) {
 }
 
 void CFormDesignerBar::AddObject(int id) {
-    ui::Defined* object = Lookup(id);
+    ui::Defined* object = ide::GetObject(id);
     auto* drawable = dynamic_cast<ui::IDrawable*>(object);
     if (!drawable || IsMenuObject(object)) return;
     const ui::Defined* form = drawable->OwnerForm();
@@ -103,7 +98,7 @@ void CFormDesignerBar::Clear() {
 void CFormDesignerBar::Reload() {
     const int shown = formId_;
     formId_ = -1;
-    if (shown > 0 && Lookup(shown))
+    if (shown > 0 && ide::GetObject(shown))
         ShowObjectOf(shown);
     else
         Clear();
@@ -188,7 +183,7 @@ void CFormDesignerBar::ContextMenuAt(const FormPoints& point, const wxPoint& win
         tracker.Select(hit.tracker);
     }
     wxMenu menu;
-    for (const ContextEntry& entry : BuildContextEntries(Lookup(id), CanPaste(), tracker.Selection().size() > 1)) {
+    for (const ContextEntry& entry : BuildContextEntries(ide::GetObject(id), CanPaste(), tracker.Selection().size() > 1)) {
         if (entry.command == 0)
             menu.AppendSeparator();
         else
@@ -215,7 +210,7 @@ void CFormDesignerBar::RunContextCommand(int command, int objectId, const ui::Po
 void CFormDesignerBar::Copy() {
     std::vector<const ui::Defined*> objects;
     for (int id : Tracker().SelectedIds())
-        if (const ui::Defined* object = Lookup(id)) objects.push_back(object);
+        if (const ui::Defined* object = ide::GetObject(id)) objects.push_back(object);
     if (!objects.empty()) CObjectClipboard::SetText(CopyText(objects));
 }
 
@@ -232,7 +227,7 @@ bool CFormDesignerBar::CanPaste() const {
 void CFormDesignerBar::Paste() {
     UndoGesture gesture;
     auto container = ReadClipboardContainer(CObjectClipboard::GetText());
-    ui::Defined* form = Lookup(ShownFormId());
+    ui::Defined* form = ide::GetObject(ShownFormId());
     if (!container || !form) {
         DiscardTree(std::move(container), StudioResolver());
         return;

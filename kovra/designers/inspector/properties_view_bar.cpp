@@ -26,11 +26,6 @@ namespace {
 constexpr int kEventGroupData = 9999;
 constexpr int kFirstGroupData = 10000;
 
-ui::Defined* Resolve(int id) {
-    CDevStudio* studio = ide::GetStudio();
-    return studio ? studio->GetPtr(id) : nullptr;
-}
-
 wxString GroupName(int data) { return wxString::Format("group%d", data); }
 
 }  // namespace
@@ -109,7 +104,7 @@ int CPropertiesViewBar::GetObjectId() const { return grid_->GetObjectId(); }
 
 ui::Defined* CPropertiesViewBar::Inspected() const {
     const int id = grid_->GetObjectId();
-    return id != 0 ? Resolve(id) : nullptr;
+    return id != 0 ? ide::GetObject(id) : nullptr;
 }
 
 const ui::Defined* CPropertiesViewBar::SourceFileOf(const ui::Defined& object) const {
@@ -127,14 +122,14 @@ void CPropertiesViewBar::SetAlphabetic(bool alphabetic) {
 }
 
 void CPropertiesViewBar::SetObject(int id) {
-    if (id == 0 || id == grid_->GetObjectId() || !Resolve(id)) return;
+    if (id == 0 || id == grid_->GetObjectId() || !ide::GetObject(id)) return;
     grid_->EndEditItem(true);
     grid_->SetObjectId(id);
     OnShowProperties();
 }
 
 void CPropertiesViewBar::RefreshProperties(int id) {
-    if (id != 0 && Resolve(id)) grid_->SetObjectId(id);
+    if (id != 0 && ide::GetObject(id)) grid_->SetObjectId(id);
     if (!Inspected()) return;
     OnShowProperties();
 }
@@ -177,7 +172,7 @@ void CPropertiesViewBar::OnShowEvents(ui::Defined& object) {
     const int objectId = grid_->GetObjectId();
     ide::QuickParse(file->Id());
     // The parse replaced the file's symbols: everything is looked up again.
-    ui::Defined* again = Resolve(objectId);
+    ui::Defined* again = ide::GetObject(objectId);
     CDevStudio* studio = ide::GetStudio();
     const auto current = studio ? studio->GetCurrentProject() : decltype(studio->GetCurrentProject())();
     if (!again || !current) return;
@@ -220,7 +215,7 @@ void CPropertiesViewBar::UpdateEventRows() {
     if (!group || !file || !file->HasId()) return;
     const int objectId = grid_->GetObjectId();
     ide::QuickParse(file->Id());
-    object = Resolve(objectId);
+    object = ide::GetObject(objectId);
     file = object ? SourceFileOf(*object) : nullptr;
     if (!file) return;
     for (unsigned i = 0; i < group->GetChildCount(); ++i) {

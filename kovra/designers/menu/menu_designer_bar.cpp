@@ -15,15 +15,6 @@
 #include "kovra/project/services/ide_services.h"
 
 namespace designers {
-namespace {
-
-ui::Defined* Lookup(int id) {
-    CDevStudio* studio = ide::GetStudio();
-    return studio ? studio->GetPtr(id) : nullptr;
-}
-
-}  // namespace
-
 CMenuDesignerBar::CMenuDesignerBar(wxWindow* parent) : TrackerWindow(parent, ide::kMenuDesignerBar) {}
 
 int CMenuDesignerBar::ViewZoom() const { return ide::FormDesigner::Zoom(); }
@@ -51,7 +42,7 @@ void CMenuDesignerBar::LayOutAgain(ui::Defined& bar) {
 }
 
 bool CMenuDesignerBar::ShowObjectOf(int id) {
-    ui::IDrawable* bar = FindOwningMenuBar(Lookup(id));
+    ui::IDrawable* bar = FindOwningMenuBar(ide::GetObject(id));
     if (!bar) return false;
     bar->Layout();
     barId_ = bar->Id();
@@ -69,7 +60,7 @@ bool CMenuDesignerBar::ShowObjectOf(int id) {
 }
 
 void CMenuDesignerBar::AddObject(int id) {
-    ui::Defined* object = Lookup(id);
+    ui::Defined* object = ide::GetObject(id);
     ui::IDrawable* bar = dynamic_cast<ui::IDrawable*>(object) ? FindOwningMenuBar(object) : nullptr;
     if (!bar) return;
     if (bar->Id() != barId_) {
@@ -98,25 +89,25 @@ void CMenuDesignerBar::Clear() {
 void CMenuDesignerBar::Reload() {
     const int shown = barId_;
     barId_ = -1;
-    if (shown > 0 && Lookup(shown))
+    if (shown > 0 && ide::GetObject(shown))
         ShowObjectOf(shown);
     else
         Clear();
 }
 
 void CMenuDesignerBar::DragFinished(const DragOutcome& outcome) {
-    ui::Defined* bar = Lookup(ShownBarId());
+    ui::Defined* bar = ide::GetObject(ShownBarId());
     CControlTracker& tracker = Tracker();
     if (!bar || tracker.Selection().empty()) return;
     const MenuOrder before = MenuOrderOf(*bar);
-    ui::Defined* first = Lookup(tracker.Selection().front()->ObjectId());
+    ui::Defined* first = ide::GetObject(tracker.Selection().front()->ObjectId());
     MenuDropResult drop;
     if (auto* menu = dynamic_cast<ui::Menu*>(first)) {
         SortMenusIfInStrip(*bar, menu->GetRect());
     } else if (dynamic_cast<ui::MenuItem*>(first)) {
         std::vector<ui::Defined*> items;
         for (int id : tracker.SelectedIds())
-            if (ui::Defined* item = Lookup(id)) items.push_back(item);
+            if (ui::Defined* item = ide::GetObject(id)) items.push_back(item);
         drop = DropMenuItems(*bar, items);
     }
     // Whatever was dropped springs back into the layout.
@@ -152,7 +143,7 @@ void CMenuDesignerBar::ContextMenuAt(const FormPoints& point, const wxPoint& win
         tracker.Select(hit.tracker);
     }
     wxMenu menu;
-    for (const ContextEntry& entry : BuildContextEntries(Lookup(id), CanPaste(), false)) {
+    for (const ContextEntry& entry : BuildContextEntries(ide::GetObject(id), CanPaste(), false)) {
         if (entry.command == 0)
             menu.AppendSeparator();
         else
@@ -173,14 +164,14 @@ void CMenuDesignerBar::RunContextCommand(int command, int objectId, const ui::Po
 void CMenuDesignerBar::Copy() {
     std::vector<const ui::Defined*> objects;
     for (int id : Tracker().SelectedIds())
-        if (const ui::Defined* object = Lookup(id)) objects.push_back(object);
+        if (const ui::Defined* object = ide::GetObject(id)) objects.push_back(object);
     if (!objects.empty()) CObjectClipboard::SetText(CopyText(objects));
 }
 
 bool CMenuDesignerBar::CanPaste() const {
     if (ShownBarId() <= 0 && Tracker().Trackers().empty()) return false;
     auto container = ReadClipboardContainer(CObjectClipboard::GetText());
-    const bool fits = container && Lookup(ShownBarId()) && HoldsOnlyMenuObjects(*container);
+    const bool fits = container && ide::GetObject(ShownBarId()) && HoldsOnlyMenuObjects(*container);
     DiscardTree(std::move(container), StudioResolver());
     return fits;
 }
@@ -189,7 +180,7 @@ void CMenuDesignerBar::Paste() {
     if (!CanPaste()) return;
     UndoGesture gesture;
     auto container = ReadClipboardContainer(CObjectClipboard::GetText());
-    ui::Defined* bar = Lookup(ShownBarId());
+    ui::Defined* bar = ide::GetObject(ShownBarId());
     if (!container || !bar) {
         DiscardTree(std::move(container), StudioResolver());
         return;

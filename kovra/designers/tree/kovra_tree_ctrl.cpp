@@ -24,11 +24,6 @@ constexpr int kContextDropX = 20;
 constexpr int kContextDropY = 20;
 constexpr int kMaxExpandDepth = 2;
 
-ui::Defined* Resolve(int id) {
-    CDevStudio* studio = ide::GetStudio();
-    return studio ? studio->GetPtr(id) : nullptr;
-}
-
 std::string LowerCase(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
@@ -84,7 +79,7 @@ bool CKovraTreeCtrl::IsSymbolItem(const wxTreeItemId& item) const {
 ui::Defined* CKovraTreeCtrl::ObjectOf(const wxTreeItemId& item) const {
     const TreeNodeData* data = DataOf(item);
     if (!data || data->IsSymbol()) return nullptr;
-    return Resolve(data->ObjectId());
+    return ide::GetObject(data->ObjectId());
 }
 
 void CKovraTreeCtrl::Walk(const std::function<bool(const wxTreeItemId&)>& visit) const {
@@ -112,7 +107,7 @@ wxTreeItemId CKovraTreeCtrl::FindNode(int id) const {
         // item finds nothing.
         const TreeNodeData* data = DataOf(item);
         if (!data || data->IsSymbol() || data->ObjectId() != id) return true;
-        const ui::Defined* object = Resolve(id);
+        const ui::Defined* object = ide::GetObject(id);
         if (object && object->HasId() && object->Id() == id) {
             found = item;
             return false;
@@ -230,7 +225,7 @@ void CKovraTreeCtrl::DeleteAllNodes() {
 void CKovraTreeCtrl::ShowTree(int id, bool withSelf) {
     DeleteAllNodes();
     Freeze();
-    if (auto* object = dynamic_cast<ui::Interactable*>(Resolve(id))) {
+    if (auto* object = dynamic_cast<ui::Interactable*>(ide::GetObject(id))) {
         if (withSelf) {
             InsertNode(object, GetRootItem());
         } else {

@@ -13,15 +13,6 @@
 #include "kovra/support/log_file.h"
 
 namespace designers {
-namespace {
-
-ui::Defined* Resolve(int id) {
-    CDevStudio* studio = ide::GetStudio();
-    return studio ? studio->GetPtr(id) : nullptr;
-}
-
-}  // namespace
-
 CProjectResourceBar::CProjectResourceBar(wxWindow* parent) : CProjectTreeBar(parent, ide::kResourceTreeBar) {}
 
 bool CProjectResourceBar::ShowRoot() {
@@ -100,7 +91,7 @@ void CProjectResourceBar::Paste() {
             }
             // Every pasted object reaches the other bars; the undo step is one for all.
             for (int id : ids)
-                if (Resolve(id)) ide::NotifyObjectAdded(id);
+                if (ide::GetObject(id)) ide::NotifyObjectAdded(id);
             studio->ResumeUndo();
             studio->CheckPoint(0);
         }

@@ -37,16 +37,14 @@ bool CProjectTreeBar::ShowRootObject(int id) {
 }
 
 void CProjectTreeBar::UpdateParentBranch(int id) {
-    CDevStudio* studio = ide::GetStudio();
-    ui::Defined* object = studio ? studio->GetPtr(id) : nullptr;
+    ui::Defined* object = ide::GetObject(id);
     if (!object) return;
     const ui::Defined* parent = object->Parent() ? object->Parent() : object;
     if (parent->HasId()) tree_->UpdateBranch(parent->Id());
 }
 
 void CProjectTreeBar::RefreshNode(int id) {
-    CDevStudio* studio = ide::GetStudio();
-    ui::Defined* object = studio ? studio->GetPtr(id) : nullptr;
+    ui::Defined* object = ide::GetObject(id);
     tree_->Freeze();
     tree_->SaveExpandState();
     const int selected = tree_->GetSelectedObjectId();

@@ -9,11 +9,6 @@
 namespace ide {
 namespace {
 
-ui::Defined* Resolve(int id) {
-    CDevStudio* studio = GetStudio();
-    return studio ? studio->GetPtr(id) : nullptr;
-}
-
 // Calls the operation on the bar unless it is missing or of the sender's kind.
 template <class Bar, class Op>
 void Unless(Bar* bar, int sender, int kind, Op&& op) {
@@ -30,7 +25,7 @@ const ui::Defined* FindOwningMenuBar(const ui::Defined* object) {
 }  // namespace
 
 void NotifyObjectAdded(int id) {
-    if (!Resolve(id)) return;
+    if (!GetObject(id)) return;
     if (auto* tree = bars::SourceTree()) tree->UpdateParentBranch(id);
     if (auto* tree = bars::ResourceTree()) tree->UpdateParentBranch(id);
     if (auto* designer = bars::FormDesigner()) designer->AddObject(id);
@@ -46,7 +41,7 @@ void NotifyObjectRenamed(int id) {
 }
 
 void NotifyObjectRefreshed(int id, int flag, int sender) {
-    if (flag != 1 || !Resolve(id)) return;
+    if (flag != 1 || !GetObject(id)) return;
     Unless(bars::ResourceTree(), sender, kResourceTreeBar, [id](ProjectTreeBar& b) { b.RefreshNode(id); });
     Unless(bars::Inspector(), sender, kInspectionBar, [](PropertiesViewBar& b) { b.UpdateRows(); });
     Unless(bars::SourceTree(), sender, kSourceTreeBar, [id](ProjectTreeBar& b) { b.RefreshNode(id); });
@@ -55,7 +50,7 @@ void NotifyObjectRefreshed(int id, int flag, int sender) {
 }
 
 void NotifyObjectSelected(int id, int sender) {
-    ui::Defined* object = Resolve(id);
+    ui::Defined* object = GetObject(id);
     if (!object) return;
     if (sender != kProjectService) GetStudio()->OpenFileObject(object);
     Unless(bars::ResourceTree(), sender, kResourceTreeBar, [id](ProjectTreeBar& b) { b.SelectNode(id); });
@@ -102,7 +97,7 @@ void ClearBars() {
 }
 
 void OpenObject(int id) {
-    auto* drawable = dynamic_cast<ui::IDrawable*>(Resolve(id));
+    auto* drawable = dynamic_cast<ui::IDrawable*>(GetObject(id));
     if (!drawable) return;
     if (FindOwningMenuBar(drawable))
         Frame().RunCommand(kCmdActivateMenuDesigner);

@@ -31,6 +31,11 @@ CountedPointer<project> Current() {
 // service functions find it there rather than through a second global.
 CDevStudio* GetStudio() { return dynamic_cast<CDevStudio*>(&ui::GetModelHost()); }
 
+ui::Defined* GetObject(int id) {
+    CDevStudio* studio = GetStudio();
+    return studio ? studio->GetPtr(id) : nullptr;
+}
+
 bool ProjectOpen(const std::string& path) {
     CDevStudio* studio = GetStudio();
     return studio && studio->OpenProject(path);

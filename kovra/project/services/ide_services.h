@@ -15,6 +15,8 @@ namespace ide {
 
 // The program's project service: the service that is the model's host; null when none is.
 CDevStudio* GetStudio();
+// The object of that id in the open project; null when there is none (or no project service).
+ui::Defined* GetObject(int id);
 
 // Opens the project file (closing the open project first, as an open does); true when it is
 // open. Takes no undo checkpoint: the first step of that project is the one after its first edit.
