@@ -45,26 +45,31 @@ std::string SourcePrintHtml(const std::string& text, int tabWidth) {
     return html;
 }
 
-SourcePrinting::SourcePrinting(wxWindow* parent)
-    : printing_(std::make_unique<wxHtmlEasyPrinting>("Kovra", parent)) {
-    printing_->SetFooter("<p align=\"right\"><small>@PAGENUM@ / @PAGESCNT@</small></p>");
-}
+SourcePrinting::SourcePrinting(wxWindow* parent) : parent_(parent) {}
 
 SourcePrinting::~SourcePrinting() = default;
 
+wxHtmlEasyPrinting& SourcePrinting::Printer() {
+    if (!printing_) {
+        printing_ = std::make_unique<wxHtmlEasyPrinting>("Kovra", parent_);
+        printing_->SetFooter("<p align=\"right\"><small>@PAGENUM@ / @PAGESCNT@</small></p>");
+    }
+    return *printing_;
+}
+
 bool SourcePrinting::Print(const wxStyledTextCtrl& editor, const std::string& title, Mode mode) {
-    const wxString name = wxString::FromUTF8(title);
-    printing_->SetName(name);
+    wxHtmlEasyPrinting& printer = Printer();
+    printer.SetName(wxString::FromUTF8(title));
     // The header is HTML too: the name goes in escaped.
     std::string header = "<p><small>";
     for (const char c : title) AppendEscaped(header, c);
-    printing_->SetHeader(wxString::FromUTF8(header + "</small></p>"));
+    printer.SetHeader(wxString::FromUTF8(header + "</small></p>"));
     const wxString html = wxString::FromUTF8(SourcePrintHtml(editor.GetText().utf8_string(), editor.GetTabWidth()));
-    if (mode == Mode::Preview) return printing_->PreviewText(html);
-    printing_->SetPromptMode(mode == Mode::Direct ? wxHtmlEasyPrinting::Prompt_Never : wxHtmlEasyPrinting::Prompt_Always);
-    return printing_->PrintText(html);
+    if (mode == Mode::Preview) return printer.PreviewText(html);
+    printer.SetPromptMode(mode == Mode::Direct ? wxHtmlEasyPrinting::Prompt_Never : wxHtmlEasyPrinting::Prompt_Always);
+    return printer.PrintText(html);
 }
 
-void SourcePrinting::PageSetup() { printing_->PageSetup(); }
+void SourcePrinting::PageSetup() { Printer().PageSetup(); }
 
 }  // namespace workbench

@@ -34,6 +34,10 @@ public:
     void PageSetup();
 
 private:
+    // Made on first use: the print settings ask the print system, which a start need not wait for.
+    wxHtmlEasyPrinting& Printer();
+
+    wxWindow* parent_;
     std::unique_ptr<wxHtmlEasyPrinting> printing_;
 };
 
