@@ -166,10 +166,13 @@ void CKovraEditCtrl::OnCharAdded(wxStyledTextEvent& event) {
     if (!symbols_) return;
     const int c = event.GetKey();
     if (c == '.' || c == '>') {
-        // Opens the list after "." and "->".
+        // Opens the list after "." and "->", once the character is in: while the control is still
+        // adding it, an open list would take the character as the one that accepts its first entry.
         if (c == '>' && (GetCurrentPos() < 2 || GetCharAt(GetCurrentPos() - 2) != '-')) return;
-        FillCompletionList(true);
-        ShowCompletionList(0);
+        CallAfter([this] {
+            FillCompletionList(true);
+            ShowCompletionList(0);
+        });
     } else if (c == '(') {
         if (ParameterTipVisible()) HideTip();
         ShowParameterInfo();

@@ -1,6 +1,8 @@
 // Colouring, folding, completion, tips and the jump to a definition in real editor controls.
 #include <cstring>
 
+#include <wx/uiaction.h>
+
 #include "editor_fixture.h"
 #include "sample_project.h"
 
@@ -67,6 +69,20 @@ TEST_F(EditorTest, CtrlSpaceAfterAMemberDotListsTheMembers) {
     EXPECT_TRUE(guitest::WaitFor([&] { return Active().EntryTipText() == show->tip; })) << Active().EntryTipText();
     Active().AutoCompCancel();
     EXPECT_TRUE(guitest::WaitFor([&] { return Active().EntryTipText().empty(); }));
+}
+
+TEST_F(EditorTest, ATypedDotOpensTheMemberListAndAcceptsNothingYet) {
+    ASSERT_TRUE(documents->Open(Write("d.qc", kSource)));
+    CaretAfter("void h() {\n  ");
+    Active().AddTextRaw("form", 4);
+    Active().SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return Active().HasFocus(); }));
+    // Typed as a person types it, through the control's own key handling: "." is also one of
+    // the characters that accept an entry of an open list.
+    wxUIActionSimulator().Char('.');
+    ASSERT_TRUE(guitest::WaitFor([&] { return Active().AutoCompActive(); }));
+    EXPECT_EQ(Active().GetLine(Active().GetCurrentLine()), "  form.\n");
+    Active().AutoCompCancel();
 }
 
 TEST_F(EditorTest, AUniquePrefixCompletesInPlace) {
