@@ -89,6 +89,8 @@ CKovraEditCtrl::CKovraEditCtrl(wxWindow* parent, EditorHost* host)
     // typed itself.
     AutoCompSetFillUps(" !\"#$%&'()*+,-./:;<=>?@[\\]^`{|}~");
     CallTipSetPosition(false);
+    // Tips read in black (Scintilla's grey is faint), a balloon's title in dark red.
+    CallTipSetForeground(*wxBLACK);
     CallTipSetForegroundHighlight(wxColour(0x80, 0x00, 0x00));
     SetMouseDwellTime(600);
     // The editor's own context menu replaces Scintilla's.
