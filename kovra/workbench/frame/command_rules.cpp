@@ -50,38 +50,6 @@ EditTarget RouteInTextField(int id, const TextFieldState& field, bool clipboardH
 
 }  // namespace
 
-bool CommandRules::IsFrameCommand(int id) {
-    switch (id) {
-    case cmd::kProjectNew:
-    case cmd::kProjectOpen:
-    case cmd::kProjectClose:
-    case cmd::kProjectSave:
-    case cmd::kAddSourceFile:
-    case cmd::kAddGadgetFile:
-    case cmd::kAddLanguageFile:
-    case cmd::kInsertNewFile:
-    case cmd::kBuild:
-    case cmd::kFindInFiles:
-    case cmd::kOptions:
-    case cmd::kHelpTopics:
-    case cmd::kEmulatorWebPage:
-    case cmd::kSimulatorWebPage:
-    case cmd::kCreatorIdWebPage:
-    case cmd::kRunTests:
-    case cmd::kFormsButton:
-    case cmd::kFunctionsButton:
-    case cmd::kFilePrintSetup:
-    case cmd::kFilePrint:
-    case cmd::kFilePrintDirect:
-    case cmd::kFilePrintPreview:
-        return true;
-    default:
-        return IsEditCommand(id) || InRange(id, cmd::kFormsFirst, cmd::kFormsLast) ||
-               InRange(id, cmd::kFunctionsFirst, cmd::kFunctionsLast) ||
-               InRange(id, cmd::kRecentProjectFirst, cmd::kRecentProjectLast);
-    }
-}
-
 EditTarget CommandRules::RouteOf(int id, const CommandState& state) {
     if (!IsEditCommand(id)) return EditTarget::None;
     if (state.focus == FocusKind::TextField) return RouteInTextField(id, state.field, state.clipboardHasText);
@@ -110,15 +78,18 @@ EditTarget CommandRules::RouteOf(int id, const CommandState& state) {
     }
 }
 
-CommandAnswer CommandRules::Query(int id, const CommandState& state) {
+namespace {
+
+// The answer for a command the rules own; none for any other id.
+std::optional<CommandAnswer> Answer(int id, const CommandState& state) {
     const bool open = state.projectOpen;
     const bool canAddFiles = open && !state.emulatorBusy;
-    if (IsEditCommand(id)) return {RouteOf(id, state) != EditTarget::None, false};
-    if (InRange(id, cmd::kFormsFirst, cmd::kFormsLast) || id == cmd::kFormsButton) return {open, false};
+    if (IsEditCommand(id)) return CommandAnswer{CommandRules::RouteOf(id, state) != EditTarget::None, false};
+    if (InRange(id, cmd::kFormsFirst, cmd::kFormsLast) || id == cmd::kFormsButton) return CommandAnswer{open, false};
     if (InRange(id, cmd::kFunctionsFirst, cmd::kFunctionsLast) || id == cmd::kFunctionsButton)
-        return {state.editorActive, false};
+        return CommandAnswer{state.editorActive, false};
     if (InRange(id, cmd::kRecentProjectFirst, cmd::kRecentProjectLast))
-        return {id - cmd::kRecentProjectFirst < state.recentCount, false};
+        return CommandAnswer{id - cmd::kRecentProjectFirst < state.recentCount, false};
     switch (id) {
     case cmd::kProjectNew:
     case cmd::kProjectOpen:
@@ -129,26 +100,32 @@ CommandAnswer CommandRules::Query(int id, const CommandState& state) {
     case cmd::kCreatorIdWebPage:
     case cmd::kRunTests:
     case cmd::kFilePrintSetup:
-        return {true, false};
+        return CommandAnswer{true, false};
     case cmd::kFilePrint:
     case cmd::kFilePrintDirect:
     case cmd::kFilePrintPreview:
-        return {state.editorActive, false};
+        return CommandAnswer{state.editorActive, false};
     case cmd::kProjectClose:
     case cmd::kProjectSave:
     case cmd::kInsertNewFile:
-        return {open, false};
+        return CommandAnswer{open, false};
     case cmd::kAddSourceFile:
     case cmd::kAddGadgetFile:
     case cmd::kAddLanguageFile:
     case cmd::kBuild:
-        return {canAddFiles, false};
+        return CommandAnswer{canAddFiles, false};
     case cmd::kFindInFiles:
         // Always enabled: while a search runs the command cancels it.
-        return {true, state.findRunning};
+        return CommandAnswer{true, state.findRunning};
     default:
-        return {};
+        return std::nullopt;
     }
 }
+
+}  // namespace
+
+CommandAnswer CommandRules::Query(int id, const CommandState& state) { return Answer(id, state).value_or(CommandAnswer{}); }
+
+bool CommandRules::IsFrameCommand(int id) { return Answer(id, CommandState{}).has_value(); }
 
 }  // namespace workbench
