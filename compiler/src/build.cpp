@@ -27,9 +27,10 @@ struct BuildError {
 
 std::string checkedSource(const fs::path& path, const char* what)
 {
-    const auto text = readWholeFile(path);
+    std::string why;
+    const auto text = readWholeFile(path, maxSourceBytes, why);
     if (!text)
-        throw BuildError{path.string(), 0, 0, std::string("cannot open ") + what + " \"" + path.string() + "\""};
+        throw BuildError{path.string(), 0, 0, std::string("cannot open ") + what + " \"" + path.string() + "\": " + why};
     const ParseResult parsed = parse(*text, ParseMode::Strict);
     if (parsed.error)
         throw BuildError{path.string(), parsed.error->line, parsed.error->column, parsed.error->message};
@@ -135,9 +136,10 @@ bool build(const BuildRequest& request, ErrorInfo& error)
 {
     try {
         const fs::path projectPath(request.projectPath);
-        const auto projectText = readWholeFile(projectPath);
+        std::string why;
+        const auto projectText = readWholeFile(projectPath, maxProjectBytes, why);
         if (!projectText)
-            throw BuildError{"", 0, 0, "cannot open project file \"" + request.projectPath + "\""};
+            throw BuildError{"", 0, 0, "cannot open project file \"" + request.projectPath + "\": " + why};
         PalmProject project;
         ErrorInfo readError;
         if (!readProjectText(*projectText, project, readError))
@@ -163,9 +165,9 @@ bool build(const BuildRequest& request, ErrorInfo& error)
         std::string language;
         if (!request.languageFile.empty()) {
             const fs::path path = findProjectFile(request.languageFile, request.projectPath);
-            const auto text = readWholeFile(path);
+            const auto text = readWholeFile(path, maxSourceBytes, why);
             if (!text)
-                throw BuildError{"", 0, 0, "cannot open language file \"" + path.string() + "\""};
+                throw BuildError{"", 0, 0, "cannot open language file \"" + path.string() + "\": " + why};
             language = *text;
         }
 

@@ -14,10 +14,11 @@ std::string textOrEmpty(const char* s) { return s ? std::string(s) : std::string
 bool QenCompiler::ReadProject(const char* path, PalmProject& project, ErrorInfo& error)
 {
     try {
-        const auto text = path ? qc::readWholeFile(path) : std::nullopt;
+        std::string why = "no file name";
+        const auto text = path ? qc::readWholeFile(path, qc::maxProjectBytes, why) : std::nullopt;
         ErrorInfo failure;
         if (!text)
-            failure.message = "cannot open project file";
+            failure.message = "cannot open project file: " + why;
         else if (qc::readProjectText(*text, project, failure))
             return true;
         failure.file = textOrEmpty(path);

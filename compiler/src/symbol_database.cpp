@@ -35,7 +35,8 @@ void SymbolDatabase::clear()
 void SymbolDatabase::addFile(const std::string& path)
 {
     // Parse outside the lock: a refresh parses many files while the editor may ask.
-    const auto text = readWholeFile(path);
+    std::string why;
+    const auto text = readWholeFile(path, maxSourceBytes, why);
     addText(path, text ? std::string_view(*text) : std::string_view{});
 }
 

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "kovra/support/file_read.h"
 #include "kovra/support/log_file.h"
 #include "kovra/support/path_tests.h"
 
@@ -41,17 +42,14 @@ bool CreateFolderPath(const std::string& pathIn) {
 }
 
 bool ReadFileToString(const std::string& path, std::string& text) {
-    // A folder opens as a stream here but holds no text to read.
-    std::ifstream file;
-    if (!IsDirectory(path)) file.open(path, std::ios::binary);
-    if (!file.is_open()) {
-        std::printf("Unable to open file '%s'\n", path.c_str());
+    FileReadResult read = ReadRegularFile(path, kMaxSourceFileBytes);
+    if (!read.ok) {
+        std::printf("%s\n", read.error.c_str());
         return false;
     }
-    std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const std::size_t zero = content.find('\0');
-    if (zero != std::string::npos) content.resize(zero);
-    text = std::move(content);
+    const std::size_t zero = read.bytes.find('\0');
+    if (zero != std::string::npos) read.bytes.resize(zero);
+    text = std::move(read.bytes);
     return true;
 }
 
