@@ -76,8 +76,27 @@ bool CDevStudio::ProjectOpen(const std::string& requested, bool& cancelled) {
     projectName_ = std::filesystem::path(path).filename().string();
     projectPath_ = path;
     std::error_code ec;
+    const std::filesystem::path folderBefore = std::filesystem::current_path(ec);
     std::filesystem::current_path(std::filesystem::path(path).parent_path(), ec);
+    const int refusedBefore = ui::RefusedIdRequests();
     opened->FromPalmProject(record);
+    if (ui::RefusedIdRequests() != refusedBefore) {
+        // Objects that found no id are left out of the trees; a later save would write the
+        // smaller project over the whole one. Nothing of it stays open, its file as it was.
+        opened = CountedPointer<project>();
+        ui::ResetIds();
+        projectName_.clear();
+        projectPath_.clear();
+        if (!folderBefore.empty()) std::filesystem::current_path(folderBefore, ec);
+        const std::string text = "Unable to open the project " + path + ": it holds more objects than Kovra has ids for (" +
+                                 std::to_string(ui::kLastControlId - ui::kFirstControlId + 1) +
+                                 " resources, forms, controls and menu items; " +
+                                 std::to_string(ui::kLastFileId - ui::kFirstFileId + 1) +
+                                 " files). The project file is left as it was.";
+        GetLog().Write("%s", text.c_str());
+        ui_.prompts->Show(text, studio::MessageKind::Error);
+        return false;
+    }
     SetCurrentProject(opened);
     // Steps of another project (or of no project) must never be undone over this one; the
     // trees and the symbol refresh below already find the new project's objects.

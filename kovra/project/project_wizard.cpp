@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 
@@ -11,6 +9,7 @@
 
 #include "kovra/project/studio_ui.h"
 #include "kovra/res/string_table.h"
+#include "kovra/support/file_read.h"
 #include "kovra/support/log_file.h"
 
 namespace {
@@ -39,14 +38,20 @@ int LeadingInt(const std::string& text) {
 }
 
 // All the character data below an element, in document order: a comment or a nested element
-// inside a value does not cut it short.
+// inside a value does not cut it short. Walked without recursion, so that a description nested
+// ever so deep cannot exhaust the stack.
 std::string TextContent(const pugi::xml_node& node) {
     std::string text;
-    for (const pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            text += child.value();
-        else if (child.type() == pugi::node_element)
-            text += TextContent(child);
+    pugi::xml_node current = node.first_child();
+    while (current) {
+        if (current.type() == pugi::node_pcdata || current.type() == pugi::node_cdata) text += current.value();
+        if (current.type() == pugi::node_element && current.first_child()) {
+            current = current.first_child();
+            continue;
+        }
+        while (current != node && !current.next_sibling()) current = current.parent();
+        if (current == node) break;
+        current = current.next_sibling();
     }
     return text;
 }
@@ -102,13 +107,12 @@ void CProjectWizard::DiscoverWizards() {
 void CProjectWizard::ClearWizards() { wizards_.clear(); }
 
 bool CProjectWizard::LoadWizardXml(const std::filesystem::path& path, WizardInfo& info) {
-    std::ifstream file(path, std::ios::binary);
-    std::error_code ec;
-    if (!file || !std::filesystem::is_regular_file(path, ec)) {
-        GetLog().Write("Failed to load XML file %s", path.c_str());
+    const FileReadResult read = ReadRegularFile(path.string(), kMaxSettingsFileBytes);
+    if (!read.ok) {
+        GetLog().Write("Failed to load XML file %s: %s", path.c_str(), read.error.c_str());
         return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string& text = read.bytes;
     GetLog().Write("Load XML file %s", path.c_str());
     pugi::xml_document doc;
     const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size());

@@ -1,12 +1,11 @@
 // The replacement of a wizard's input tags in the files of a new project.
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
-#include <system_error>
 
 #include "kovra/project/project_wizard.h"
 #include "kovra/support/cp1252.h"
+#include "kovra/support/file_read.h"
+#include "kovra/support/file_replace.h"
 #include "kovra/support/log_file.h"
 
 namespace {
@@ -40,22 +39,18 @@ bool CProjectWizard::ProcessTemplateFiles(const std::filesystem::path& projectFo
 }
 
 bool CProjectWizard::ReplaceTag(const std::filesystem::path& path) {
-    std::string text;
-    {
-        std::ifstream in(path, std::ios::binary);
-        std::error_code ec;
-        if (!in || std::filesystem::is_directory(path, ec)) {
-            GetLog().Write("Failed to read file %s", path.c_str());
-            ShowFileError("Unable to read the file " + path.string() + ".");
-            return false;
-        }
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const bool projectFile = IsProjectFile(path);
+    FileReadResult read = ReadRegularFile(path.string(), projectFile ? kMaxProjectFileBytes : kMaxSourceFileBytes);
+    if (!read.ok) {
+        GetLog().Write("%s", read.error.c_str());
+        ShowFileError(read.error);
+        return false;
     }
+    std::string text = std::move(read.bytes);
     if (text.empty()) {
         GetLog().Write("ReplaceTag(FilePath)::txtFile.Read() returns 0");
         return false;
     }
-    const bool projectFile = IsProjectFile(path);
     const CountedPointer<WizardInfo> wizard = GetSelectedWizard();
     for (const auto& form : wizard->forms) {
         for (const ui::prop* input : OrderedInputs(form->inputs)) {
@@ -65,32 +60,12 @@ bool CProjectWizard::ReplaceTag(const std::filesystem::path& path) {
             GetLog().Write("ReplaceTag %s with %s", tag.c_str(), value.c_str());
         }
     }
-    // The original stays whole until the new text is safely on disk beside it.
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            GetLog().Write("Failed to create file %s", temporary.c_str());
-            ShowFileError("Unable to create the file " + temporary.string() + ".");
-            return false;
-        }
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            std::filesystem::remove(temporary, ec);
-            GetLog().Write("Failed to write file %s", temporary.c_str());
-            ShowFileError("Unable to write the file " + temporary.string() + ".");
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        GetLog().Write("Failed to rename %s", temporary.c_str());
+    // The original stays whole until the new text is safely on disk beside it. The files are
+    // copies the wizard just made: a link among them is replaced, never written through.
+    const FileWriteResult written = ReplaceFileAtomically(path.string(), text, FinalLink::ReplaceLink);
+    if (!written.ok) {
+        GetLog().Write("%s", written.error.c_str());
+        ShowFileError(written.error);
         return false;
     }
     return true;

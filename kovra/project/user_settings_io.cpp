@@ -1,10 +1,10 @@
 // Reading and writing the project's "usersetting.cfg".
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/user_settings.h"
+#include "kovra/support/file_read.h"
+#include "kovra/support/file_replace.h"
 #include "kovra/support/log_file.h"
 
 bool CDevStudio::WriteUserSettings() {
@@ -12,11 +12,11 @@ bool CDevStudio::WriteUserSettings() {
     if (folder.empty()) return false;
     const std::filesystem::path file = std::filesystem::path(folder) / user_settings::kFileName;
     const std::string text = user_settings::MakeText(ui_.editors->OpenFiles(), folder);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (out) out << text;
-    if (!out) {
-        GetLog().Write("Failed to write %s", file.c_str());
-        ui_.prompts->Show("Unable to write the file " + file.string() + ".", studio::MessageKind::Error);
+    // The file is the program's own: a link put in its place is replaced, never written through.
+    const FileWriteResult written = ReplaceFileAtomically(file.string(), text, FinalLink::ReplaceLink);
+    if (!written.ok) {
+        GetLog().Write("%s", written.error.c_str());
+        ui_.prompts->Show(written.error, studio::MessageKind::Error);
         return false;
     }
     return true;
@@ -25,14 +25,20 @@ bool CDevStudio::WriteUserSettings() {
 bool CDevStudio::ReadUserSettings() {
     const std::string folder = GetProjectFolder();
     const std::filesystem::path file = std::filesystem::path(folder) / user_settings::kFileName;
-    std::ifstream in(file, std::ios::binary);
-    if (folder.empty() || !in) {
+    std::error_code ec;
+    if (folder.empty() || !std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
         GetLog().Write("Failed to open %s", file.c_str());
         return false;
     }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const FileReadResult read = ReadRegularFile(file.string(), kMaxSettingsFileBytes);
+    if (!read.ok) {
+        // The project opens all the same, only without its editors of last time.
+        GetLog().Write("%s", read.error.c_str());
+        ui_.prompts->Show(read.error, studio::MessageKind::Warning);
+        return false;
+    }
     std::string error;
-    const auto paths = user_settings::ParseText(text, error);
+    const auto paths = user_settings::ParseText(read.bytes, error);
     if (!paths) {
         GetLog().Write("%s", error.c_str());
         return true;
@@ -40,7 +46,6 @@ bool CDevStudio::ReadUserSettings() {
     for (const std::string& stored : *paths) {
         // Relative entries belong to the project folder, whatever the current folder is now.
         const std::filesystem::path path = std::filesystem::path(folder) / stored;
-        std::error_code ec;
         if (stored.empty() || !std::filesystem::is_regular_file(path, ec)) continue;
         ui_.editors->Open(path.lexically_normal().string());
     }

@@ -112,7 +112,8 @@ FileWriteResult ReplaceFileAtomically(const std::string& path, std::string_view 
         }
         const std::string folder = FolderOf(*target);
         const std::string name = target->substr(target->rfind('/') == std::string::npos ? 0 : target->rfind('/') + 1);
-        TempFile temp(folder + "/." + name + ".XXXXXX");
+        // The temporary name stays within the longest name a folder allows.
+        TempFile temp(folder + "/." + name.substr(0, 200) + ".XXXXXX");
         if (!temp.created()) {
             result.error = CannotWrite(path, std::strerror(errno));
             return result;

@@ -92,16 +92,29 @@ TEST(TemplateProcessing, FailuresLeaveTheOriginalAndStopTheProcessing) {
     EXPECT_THROW(f.wizards.ProcessTemplateFiles(project), std::out_of_range);
     EXPECT_EQ(f.prompts.shown.size(), 1u);
 
-    // The temporary file cannot be made: the original is still there, unchanged.
     f.base.Write("project/two.qc", "%X% two");
-    std::filesystem::create_directories(project / "two.qc.tmp");
-    EXPECT_FALSE(f.wizards.ReplaceTag(project / "two.qc"));
-    EXPECT_EQ(ReadText(project / "two.qc"), "%X% two");
-    EXPECT_EQ(f.prompts.shown.size(), 2u);
-
-    std::filesystem::remove(project / "two.qc.tmp");
     EXPECT_TRUE(f.wizards.ProcessTemplateFiles(project));
     EXPECT_EQ(ReadText(project / "two.qc"), "y two");
+}
+
+// The folder of a new project comes from an archive or a colleague's wizard: a link in it
+// never carries the rewritten text outside, whether it stands at a template's own name or at a
+// name the temporary file could take.
+TEST(TemplateProcessing, LinksNeverCarryTheWriteOutside) {
+    TagFixture f("<Form>" + InputXml("X", "y", "STRING") + "</Form>");
+    const auto outside = f.base.Write("outside/secret.qc", "%X% outside");
+    const auto project = f.base / "project";
+    const auto plain = f.base.Write("project/plain.qc", "%X% plain");
+    for (const char* planted : {"plain.qc.tmp", ".plain.qc.XXXXXX"})
+        std::filesystem::create_symlink(outside, project / planted);
+    std::filesystem::create_symlink(outside, project / "linked.qc");
+
+    ASSERT_TRUE(f.wizards.ReplaceTag(plain));
+    EXPECT_EQ(ReadText(plain), "y plain");
+    ASSERT_TRUE(f.wizards.ReplaceTag(project / "linked.qc"));
+    EXPECT_FALSE(std::filesystem::is_symlink(project / "linked.qc"));
+    EXPECT_EQ(ReadText(project / "linked.qc"), "y outside");
+    EXPECT_EQ(ReadText(outside), "%X% outside");
 }
 
 TEST(TemplateProcessing, NoSelectedWizardIsARangeError) {

@@ -14,6 +14,7 @@ struct Pool {
     // there instead of at the range's first id.
     int controlHint = kFirstControlId;
     int fileHint = kFirstFileId;
+    int refused = 0;
 };
 
 Pool& ThePool() {
@@ -34,6 +35,7 @@ int TakeLowestFree(int Pool::*hint, int last) {
         }
     }
     pool.*hint = last + 1;
+    ++pool.refused;
     return kNoId;
 }
 
@@ -69,6 +71,12 @@ void ResetIds() {
     pool.controlHint = kFirstControlId;
     pool.fileHint = kFirstFileId;
     MarkIdUsed(0);  // the lock is taken again by this thread
+}
+
+int RefusedIdRequests() {
+    Pool& pool = ThePool();
+    criticalsection_lock hold(pool.lock);
+    return pool.refused;
 }
 
 }  // namespace ui

@@ -19,5 +19,8 @@ void ReleaseId(int id);
 void MarkIdUsed(int id);
 // Frees every id, then marks id 0 used.
 void ResetIds();
+// How many requests for a new id found their range exhausted since the program started; a
+// reader compares it before and after to learn whether an object it made went without an id.
+int RefusedIdRequests();
 
 }  // namespace ui

@@ -138,7 +138,10 @@ bool SourceDocumentsImpl::OpenAt(const std::string& path, int line, int column) 
         const std::string resolved = Resolve(path);
         std::string text;
         TextEncoding encoding = TextEncoding::Utf8;
-        if (!ReadSourceFile(resolved, text, encoding)) return false;
+        if (!ReadSourceFile(resolved, text, encoding)) {
+            Ui().StatusText(res::FormatString(IDS_READ_FAILED, resolved));
+            return false;
+        }
         auto created = std::make_unique<Page>();
         created->id = nextPageId_++;
         if (!book_) return false;

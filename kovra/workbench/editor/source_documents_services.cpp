@@ -1,12 +1,11 @@
 // The quick parse of a project file and the jump to a definition.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "kovra/model/nodes/source_file.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/services/ide_services.h"
 #include "kovra/res/string_table.h"
+#include "kovra/support/file_read.h"
 #include "kovra/support/log_file.h"
 #include "kovra/workbench/editor/completion_rules.h"
 #include "kovra/workbench/editor/editor_strings.h"
@@ -41,12 +40,12 @@ void SourceDocumentsImpl::QuickParseFile(int fileId) {
     if (page) {
         text = EncodeFileText(page->ctrl->Utf8Text(), page->ctrl->Encoding());
     } else {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            GetLog().Write("Fail to load source %s", path.c_str());
+        FileReadResult read = ReadRegularFile(path, kMaxSourceFileBytes);
+        if (!read.ok) {
+            GetLog().Write("Fail to load source %s: %s", path.c_str(), read.error.c_str());
             return;
         }
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        text = std::move(read.bytes);
     }
     QuickParseInfo info;
     studio->GetCompiler().QuickParse(text.c_str(), false, info);

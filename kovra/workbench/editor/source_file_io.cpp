@@ -7,16 +7,19 @@
 #include <fstream>
 #include <iterator>
 
+#include "kovra/support/file_read.h"
+#include "kovra/support/log_file.h"
 #include "kovra/workbench/editor/text_rules.h"
 
 namespace workbench {
 
 bool ReadSourceFile(const std::string& path, std::string& text, TextEncoding& encoding) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return false;
-    text = EditorTextFromFile(DecodeFileBytes(bytes, encoding));
+    const FileReadResult read = ReadRegularFile(path, kMaxSourceFileBytes);
+    if (!read.ok) {
+        GetLog().Write("%s", read.error.c_str());
+        return false;
+    }
+    text = EditorTextFromFile(DecodeFileBytes(read.bytes, encoding));
     return true;
 }
 

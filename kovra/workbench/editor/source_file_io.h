@@ -7,8 +7,9 @@
 
 namespace workbench {
 
-// The editor text of the file (line rule of EditorTextFromFile) and its encoding; false when the
-// file cannot be read.
+// The editor text of the file (line rule of EditorTextFromFile) and its encoding; false, with the
+// reason in the log, when the file cannot be read: no regular file, above the source size limit
+// or an I/O error.
 bool ReadSourceFile(const std::string& path, std::string& text, TextEncoding& encoding);
 
 // Writes the text in the encoding; the old file is replaced only once the new bytes are complete.
