@@ -105,11 +105,14 @@ std::vector<std::string> FileSearch::SplitTypes(const std::string& types) {
 }
 
 std::string FileSearch::ResultLine(const std::string& path, int lineNumber, std::string_view line) {
-    std::string text = path;
+    // The pane takes UTF-8 text without NULs: a name that is no UTF-8 is shown read as
+    // Windows-1252 (the jump maps it back), and a NUL of the line is shown as a blank.
+    std::string text = ToUtf8FromUtf8OrCp1252(path);
     text += '(';
     text += std::to_string(lineNumber);
     text += "):";
     text += ToUtf8FromUtf8OrCp1252(line);
+    std::replace(text.begin(), text.end(), '\0', ' ');
     return text;
 }
 
@@ -147,7 +150,8 @@ void FileSearch::SearchFolder(const std::string& folder) {
     for (const std::string& pattern : patterns_) {
         for (std::size_t i = 0; i < names.size(); ++i) {
             if (WasCancelled()) return;
-            if (searched[i] || fnmatch(pattern.c_str(), names[i].c_str(), FNM_PERIOD) != 0) continue;
+            // A leading "." is matched by "*" as by any other character, so hidden files are searched.
+            if (searched[i] || fnmatch(pattern.c_str(), names[i].c_str(), 0) != 0) continue;
             searched[i] = true;
             SearchFile(JoinPath(folder, names[i]));
             output_.Tick();

@@ -61,10 +61,13 @@ void LineMatcher::SetBlock(std::string_view block) {
 }
 
 std::size_t LineMatcher::FindNext(std::size_t from) {
-    if (from >= block_.size()) return npos;
+    if (from >= block_.size() || needle_.empty()) return npos;
     const std::size_t plain = FindPlain(from);
     if (!expression_) return plain;
-    const std::size_t expr = FindExpression(from);
+    std::size_t expr = FindExpression(from);
+    // After the block's last line feed no line begins: an empty match there (of "^$", say)
+    // would report a line that the file does not have.
+    if (expr == block_.size() && block_.back() == '\n') expr = npos;
     return std::min(plain, expr);
 }
 

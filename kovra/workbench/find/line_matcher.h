@@ -18,7 +18,8 @@ class LineMatcher {
 public:
     static constexpr std::size_t npos = std::string_view::npos;
 
-    // Without matchCase both the plain comparison and the expression ignore letter case.
+    // Without matchCase both the plain comparison and the expression ignore letter case. An
+    // empty text matches no line.
     LineMatcher(const std::string& text, bool matchCase, bool regularExpression);
     ~LineMatcher();
     LineMatcher(const LineMatcher&) = delete;

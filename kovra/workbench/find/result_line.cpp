@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "kovra/support/cp1252.h"
 #include "kovra/support/openable_file.h"
 
 namespace workbench {
@@ -19,6 +20,15 @@ int LineNumberAt(std::string_view text, std::size_t pos) {
     return static_cast<int>(value);
 }
 
+// The file a shown path stands for: the path itself, or the name that is no UTF-8 which the
+// search showed read as Windows-1252.
+std::optional<std::string> ExistingFile(std::string shown, const std::function<bool(const std::string&)>& exists) {
+    if (exists(shown)) return shown;
+    auto bytes = ToCp1252FromUtf8(shown);
+    if (bytes && *bytes != shown && !IsValidUtf8(*bytes) && exists(*bytes)) return bytes;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ResultPlace> ParseResultLine(std::string_view text,
@@ -26,11 +36,10 @@ std::optional<ResultPlace> ParseResultLine(std::string_view text,
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     if (text.size() < 2 || text.front() != '/') return std::nullopt;
     for (std::size_t paren = text.find('(', 1); paren != std::string_view::npos; paren = text.find('(', paren + 1)) {
-        std::string path(text.substr(0, paren));
-        if (exists(path)) return ResultPlace{std::move(path), LineNumberAt(text, paren + 1)};
+        if (auto path = ExistingFile(std::string(text.substr(0, paren)), exists))
+            return ResultPlace{std::move(*path), LineNumberAt(text, paren + 1)};
     }
-    std::string whole(text);
-    if (exists(whole)) return ResultPlace{std::move(whole), 0};
+    if (auto whole = ExistingFile(std::string(text), exists)) return ResultPlace{std::move(*whole), 0};
     return std::nullopt;
 }
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "find_tree.h"
+#include "kovra/support/cp1252.h"
+#include "kovra/workbench/find/result_line.h"
 
 using workbench::FileSearch;
 using workbench::FindRequest;
@@ -181,4 +183,52 @@ TEST(FileSearch, LinesThatAreNoUtf8AreReadAsWindows1252) {
     tree.Write("a.qc", "caf\xE9 word\nna\xC3\xAFve word\n");
     EXPECT_EQ(Results(Search(tree.Root().string(), "word", "*.qc", 1)),
               (std::vector<std::string>{tree.Path("a.qc") + "(1):caf\xC3\xA9 word", tree.Path("a.qc") + "(2):na\xC3\xAFve word"}));
+}
+
+// What once emptied the Find pane or reported lines that do not exist: each case's results and
+// count must be those of "grep -c", and every line the pane gets is UTF-8 without a NUL.
+TEST(FileSearch, AwkwardFilesAndPatternsGiveTheLinesGrepGives) {
+    std::string abcLines;
+    for (int i = 0; i < 200000; ++i) abcLines += "abc\n";
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string content;
+        std::string text;
+        int flags;
+        std::vector<std::string> results;  // after the path
+        int count;
+    } cases[] = {
+        {"a line holding a NUL", "nul.qc", std::string("one\0two hit\nhit\n", 16), "hit", 1,
+         {"(1):one two hit", "(2):hit"}, 2},
+        {"a name that is no UTF-8", "caf\xE9.qc", "hit\n", "hit", 1, {"(1):hit"}, 1},
+        {"an empty line at every read boundary", "abc.qc", abcLines, "^$", FindRequest::kRegularExpression, {}, 0},
+        {"an empty line that is there", "gap.qc", "abc\n\nabc\n", "^$", FindRequest::kRegularExpression, {"(2):"}, 1},
+        {"an empty search text", "any.qc", "abc\ndef\n", "", 1, {}, 0},
+        {"an empty expression", "any.qc", "abc\ndef\n", "", 1 | FindRequest::kRegularExpression, {}, 0},
+        {"a hidden file", ".hidden.qc", "hit\n", "hit", 1, {"(1):hit"}, 1},
+    };
+    for (const Case& c : cases) {
+        FindTree tree;
+        tree.Write(c.name, c.content);
+        std::atomic<bool> cancel{false};
+        Recorder recorder;
+        FileSearch search(FindRequest{c.text, "*.qc", tree.Root().string(), c.flags}, cancel, recorder);
+        search.Run();
+        EXPECT_EQ(search.GetMatchCount(), c.count) << c.what;
+        const std::string shown = ToUtf8FromUtf8OrCp1252(tree.Path(c.name));
+        std::vector<std::string> expected;
+        for (const std::string& result : c.results) expected.push_back(shown + result);
+        EXPECT_EQ(Results(recorder.lines), expected) << c.what;
+        for (const std::string& line : recorder.lines) {
+            EXPECT_TRUE(IsValidUtf8(line)) << c.what;
+            EXPECT_EQ(line.find('\0'), std::string::npos) << c.what;
+        }
+        // A double-click on a result opens the file itself, whatever its name.
+        for (std::size_t i = 1; i + 1 < recorder.lines.size(); ++i) {
+            const auto place = workbench::ParseResultLine(recorder.lines[i]);
+            ASSERT_TRUE(place) << c.what;
+            EXPECT_EQ(place->path, tree.Path(c.name)) << c.what;
+        }
+    }
 }
