@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         // The suite clicks rows and nodes as a person would, on a window that uses the screen.
         frame.Maximize();
         verification::Pause(1000);
-        verification::RunAllTests();
+        verification::RunAllTests(exitWithResult);
         if (!exitWithResult) return;
         suiteExitCode = verification::LastRunPassed() ? 0 : 1;
         frame.CloseFrame(true);

@@ -15,6 +15,14 @@
 
 namespace verification {
 
+namespace {
+
+// The wizard the program ships: the fixtures' forms and controls are those of its template,
+// whatever other wizards lie beside it.
+constexpr const char* kShippedWizard = "Palm Application";
+
+}  // namespace
+
 void CreateFixtureProject(const std::string& fileName) {
     CDevStudio* studio = ide::GetStudio();
     if (studio == nullptr) return;
@@ -24,6 +32,7 @@ void CreateFixtureProject(const std::string& fileName) {
     std::filesystem::remove_all(folder, ignored);
     std::filesystem::create_directories(folder, ignored);
     studio->GetWizard().DiscoverWizards();
+    studio->GetWizard().SelectWizardByName(kShippedWizard);
     ide::ProjectNew((folder / fileName).string());
     studio->GetWizard().ClearWizards();
     ide::FormDesigner::SetZoom(1);

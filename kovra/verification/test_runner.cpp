@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <streambuf>
 
 #include <cppunit/CompilerOutputter.h>
@@ -13,6 +14,7 @@
 #include <cppunit/ui/text/TestRunner.h>
 
 #include "kovra/verification/activation_guard.h"
+#include "kovra/verification/unattended_message_boxes.h"
 
 namespace verification {
 
@@ -66,7 +68,7 @@ private:
 
 }  // namespace
 
-int RunAllTests() {
+int RunAllTests(bool unattended) {
     if (running || kFixturesRegistered == 0) return 0;
     running = true;
     ResetActivationLost();
@@ -80,6 +82,8 @@ int RunAllTests() {
         runner.setOutputter(new CppUnit::CompilerOutputter(&runner.result(), std::cout));
         StopOnLostActivation stopper(runner.eventManager());
         runner.eventManager().addListener(&stopper);
+        std::optional<UnattendedMessageBoxes> boxes;
+        if (unattended) boxes.emplace(runner.eventManager());
         // KOVRA_BVT_TEST names one test to run alone, for a developer chasing a failure.
         const char* only = std::getenv("KOVRA_BVT_TEST");
         lastPassed = runner.run(only != nullptr ? only : "", false, true, true) && !ActivationLost();

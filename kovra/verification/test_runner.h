@@ -8,8 +8,9 @@
 namespace verification {
 
 // Runs every registered test once, on the user-interface thread; 0 as the command expects.
-// A second call while the suite runs returns at once without running anything.
-int RunAllTests();
+// A second call while the suite runs returns at once without running anything. Unattended, a
+// message box is not shown: it fails the running test with its text.
+int RunAllTests(bool unattended = false);
 
 // Whether the last completed run passed every test; false before the first run.
 bool LastRunPassed();
