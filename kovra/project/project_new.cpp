@@ -12,6 +12,7 @@
 #include "kovra/model/palm/palm_props.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/dev_studio.h"
+#include "kovra/project/new_project_check.h"
 #include "kovra/res/string_table.h"
 #include "kovra/support/file_ops.h"
 #include "kovra/support/log_file.h"
@@ -23,15 +24,6 @@ using PALM::kPropSource;
 constexpr int kTextProjectNotSaved = 12216;
 
 namespace fs = std::filesystem;
-
-// What the copy of the template puts into the project folder: every file and folder below the
-// template, relative to it.
-std::vector<fs::path> TemplateEntries(const fs::path& templateFolder) {
-    std::vector<fs::path> entries;
-    for (fs::recursive_directory_iterator it(templateFolder), end; it != end; ++it)
-        entries.push_back(fs::relative(it->path(), templateFolder));
-    return entries;
-}
 
 // Removes what a failed creation made: the entries it copied (files before their folders) and
 // the project folder when the creation made it.
@@ -48,29 +40,24 @@ void RemoveCreated(const fs::path& projectFolder, std::vector<fs::path> entries,
 }  // namespace
 
 void CDevStudio::ProjectNew(const std::string& name, const std::string& folder) {
-    if (ProjectClose(false) == kCloseCancelled) return;
-    projectPath_.clear();
-    GetLog().Write("New Project");
-    const fs::path projectFolder = fs::path(folder) / name;
-
-    CountedPointer<WizardInfo> wizard;
-    try {
-        wizard = wizard_.GetSelectedWizard();
-    } catch (const std::out_of_range& e) {
-        GetLog().Write("Missing ActiveWizard %s", e.what());
-        return;
-    }
-    const fs::path templateFolder = fs::path(wizard->folder) / "template";
-    const fs::path projectFile = projectFolder / (name + ".qen");
-    const fs::path sourceFile = projectFolder / (name + ".qc");
-
     auto fail = [this](const std::string& text) {
         GetLog().Write("%s", text.c_str());
         ui_.prompts->Show(text, studio::MessageKind::Error);
     };
+    // Checked before the open project is closed: a refusal leaves it open.
+    if (const auto refusal = NewProjectRefusal(wizard_, name, folder)) {
+        fail(*refusal);
+        return;
+    }
+    if (ProjectClose(false) == kCloseCancelled) return;
+    projectPath_.clear();
+    GetLog().Write("New Project");
+    const fs::path projectFolder = fs::path(folder) / name;
+    const CountedPointer<WizardInfo> wizard = wizard_.GetSelectedWizard();
+    const fs::path templateFolder = fs::path(wizard->folder) / "template";
+    const fs::path projectFile = projectFolder / (name + ".qen");
+    const fs::path sourceFile = projectFolder / (name + ".qc");
 
-    // Nothing the creation writes may already be there: an existing project would be mixed
-    // with the template or overwritten.
     std::vector<fs::path> entries;
     std::error_code ec;
     try {
@@ -78,16 +65,6 @@ void CDevStudio::ProjectNew(const std::string& name, const std::string& folder) 
     } catch (const fs::filesystem_error&) {
         fail("Failed to read the project template " + templateFolder.string());
         return;
-    }
-    std::vector<fs::path> written = entries;
-    written.push_back(projectFile.filename());
-    written.push_back(sourceFile.filename());
-    for (const fs::path& entry : written) {
-        const fs::path target = projectFolder / entry;
-        if (fs::exists(target, ec) && !fs::is_directory(target, ec)) {
-            fail("The project cannot be created because the folder already holds " + target.string());
-            return;
-        }
     }
 
     const bool folderCreated = !fs::exists(projectFolder, ec);

@@ -5,6 +5,8 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
+#include <wx/menu.h>
+#include <wx/uiaction.h>
 #include <wx/window.h>
 
 namespace guitest {
@@ -40,6 +42,27 @@ bool CaptureWindow(wxWindow* window, const std::string& pngPath) {
                                 std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
                                 " +repage png:'" + pngPath + "'";
     return std::system(command.c_str()) == 0;
+}
+
+PopupChooser::PopupChooser(wxWindow& owner, int place) : owner_(owner), place_(place) {
+    owner_.Bind(wxEVT_MENU_OPEN, &PopupChooser::OnOpen, this);
+}
+
+PopupChooser::~PopupChooser() { owner_.Unbind(wxEVT_MENU_OPEN, &PopupChooser::OnOpen, this); }
+
+void PopupChooser::OnOpen(wxMenuEvent& event) {
+    event.Skip();
+    if (opened_ || !event.GetMenu()) return;
+    opened_ = true;
+    for (const wxMenuItem* item : event.GetMenu()->GetMenuItems()) shown_.push_back(item->GetItemLabel().utf8_string());
+    // The keys go once the menu holds the keyboard, from inside its own loop.
+    const int place = place_;
+    wxTheApp->CallAfter([place] {
+        wxUIActionSimulator sim;
+        sim.Char(WXK_HOME);
+        for (int i = 0; i < place; ++i) sim.Char(WXK_DOWN);
+        sim.Char(WXK_RETURN);
+    });
 }
 
 }  // namespace guitest

@@ -5,8 +5,10 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 class wxWindow;
+class wxMenuEvent;
 
 namespace guitest {
 
@@ -20,5 +22,27 @@ void Pump();
 // Saves a PNG of the window's area of the X screen, taken from the X server itself (xwd and
 // ImageMagick's convert), after the window has been painted. False when the capture failed.
 bool CaptureWindow(wxWindow* window, const std::string& pngPath);
+
+// Chooses an entry of the next popup menu that opens for owner as a developer does: once the
+// menu is up, Home, Down to the entry's place (0 the first) and Return, sent through the X
+// server. Holds the texts the menu showed.
+class PopupChooser {
+public:
+    PopupChooser(wxWindow& owner, int place);
+    ~PopupChooser();
+    PopupChooser(const PopupChooser&) = delete;
+    PopupChooser& operator=(const PopupChooser&) = delete;
+
+    bool Opened() const { return opened_; }
+    const std::vector<std::string>& Shown() const { return shown_; }
+
+private:
+    void OnOpen(wxMenuEvent& event);
+
+    wxWindow& owner_;
+    int place_;
+    bool opened_ = false;
+    std::vector<std::string> shown_;
+};
 
 }  // namespace guitest

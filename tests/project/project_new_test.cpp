@@ -54,7 +54,11 @@ TEST_F(New, TheShippedWizardMakesAProjectNamedAfterTheDeveloper) {
     EXPECT_EQ(studio->GetProjectName(), "app");
 }
 
-TEST_F(New, AFolderHoldingAFileOfTheNewProjectIsRefused) {
+TEST_F(New, AFolderHoldingAFileOfTheNewProjectIsRefusedAndTheOpenProjectStays) {
+    SelectShippedWizard(*studio);
+    studio->ProjectNew("open", tmp.Path().string());
+    ASSERT_TRUE(studio->IsProjectOpen());
+    const std::string open = studio->GetProjectPath();
     for (const std::string existing : {"demo/demo.qen", "demo/demo.qc", "demo/mainForm.qc", "demo/project.qen"}) {
         SCOPED_TRACE(existing);
         TempFolder folder;
@@ -63,7 +67,9 @@ TEST_F(New, AFolderHoldingAFileOfTheNewProjectIsRefused) {
         SelectShippedWizard(*studio);
         studio->ProjectNew("demo", folder.Path().string());
         EXPECT_EQ(ui.messages.size(), 1u);
-        EXPECT_FALSE(studio->IsProjectOpen());
+        // The refusal comes before the open project would be closed.
+        EXPECT_TRUE(studio->IsProjectOpen());
+        EXPECT_EQ(studio->GetProjectPath(), open);
         EXPECT_EQ(ReadText(folder / existing), "keep me");
         std::size_t files = 0;
         for ([[maybe_unused]] const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path())) ++files;
@@ -118,6 +124,7 @@ TEST_F(New, TemplateFilesListedWithBackslashesAreFoundAndFilled) {
 
 TEST_F(New, WithoutASelectedWizardNothingHappens) {
     studio->ProjectNew("demo", tmp.Path().string());
+    EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_FALSE(studio->IsProjectOpen());
     EXPECT_FALSE(std::filesystem::exists(tmp / "demo"));
 }

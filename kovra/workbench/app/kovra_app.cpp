@@ -10,6 +10,7 @@
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/profile.h"
 #include "kovra/support/log_file.h"
+#include "kovra/workbench/app/assert_logging.h"
 #include "kovra/workbench/app/splash_window.h"
 #include "kovra/workbench/app/startup_lock.h"
 #include "kovra/workbench/app/user_folders.h"
@@ -34,6 +35,10 @@ CKovraApp::CKovraApp() = default;
 CKovraApp::~CKovraApp() = default;
 
 bool CKovraApp::OnInit() {
+#ifdef NDEBUG
+    // The shipped build never stops at an assertion dialog; a developer's build does.
+    LogAssertionsInsteadOfAsking();
+#endif
     // First of all: a signal during the start-up is kept and handled once the frame is up.
     struct sigaction action {};
     action.sa_handler = RequestEnd;

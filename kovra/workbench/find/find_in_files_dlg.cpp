@@ -4,7 +4,6 @@
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dirdlg.h>
-#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/stdpaths.h>
@@ -12,6 +11,8 @@
 #include <algorithm>
 
 #include "kovra/project/profile.h"
+#include "kovra/workbench/controls/command_popup.h"
+#include "kovra/workbench/controls/input_error_balloon.h"
 #include "kovra/workbench/find/find_settings.h"
 #include "kovra/workbench/find/find_tokens.h"
 
@@ -22,6 +23,7 @@ namespace {
 constexpr int kMenuProjectFolder = 35058;
 constexpr int kMenuDocumentsFolder = 35057;
 constexpr int kMenuBrowse = 35056;
+constexpr const char* kTextNothingToFind = "Type the text or the expression to find.";
 
 wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text.c_str()); }
 
@@ -52,7 +54,8 @@ CFindInFilesDlg::CFindInFilesDlg(wxWindow* parent, Profile& profile, std::string
         box = new wxComboBox(this, wxID_ANY, "", wxDefaultPosition, wxSize(320, -1), 0, nullptr, style | wxCB_SORT);
         grid->Add(box, 1, wxEXPAND);
         if (button) {
-            *button = new wxButton(this, wxID_ANY, ">", wxDefaultPosition, wxSize(28, -1));
+            // As narrow as its label allows: a fixed narrow width leaves GTK no room to draw it.
+            *button = new wxButton(this, wxID_ANY, ">", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
             grid->Add(*button);
         } else {
             grid->AddSpacer(0);
@@ -150,20 +153,20 @@ void CFindInFilesDlg::ApplyFolderChoice(const std::string& folder) {
 }
 
 void CFindInFilesDlg::OnTokenMenu() {
-    wxMenu menu;
-    for (const FindToken& token : FindTokens()) menu.Append(token.command, token.menuText);
+    std::vector<controls::PopupEntry> entries;
+    for (const FindToken& token : FindTokens()) entries.push_back({token.command, TokenMenuLabel(token)});
     const wxRect box = find_->GetRect();
-    const int chosen = GetPopupMenuSelectionFromUser(menu, wxPoint(box.GetRight(), box.GetTop()));
-    if (chosen != wxID_NONE) ApplyToken(chosen);
+    const int chosen = controls::ChoosePopupCommand(*this, entries, wxPoint(box.GetRight(), box.GetTop()));
+    if (chosen != 0) ApplyToken(chosen);
 }
 
 void CFindInFilesDlg::OnFolderMenu() {
-    wxMenu menu;
-    if (!projectFolder_.empty()) menu.Append(kMenuProjectFolder, "Project Folder");
-    menu.Append(kMenuDocumentsFolder, "My Documents Folder");
-    menu.Append(kMenuBrowse, "Browse ...");
+    std::vector<controls::PopupEntry> entries;
+    if (!projectFolder_.empty()) entries.push_back({kMenuProjectFolder, "Project Folder"});
+    entries.push_back({kMenuDocumentsFolder, "My Documents Folder"});
+    entries.push_back({kMenuBrowse, "Browse ..."});
     const wxRect box = folder_->GetRect();
-    const int chosen = GetPopupMenuSelectionFromUser(menu, wxPoint(box.GetRight(), box.GetTop()));
+    const int chosen = controls::ChoosePopupCommand(*this, entries, wxPoint(box.GetRight(), box.GetTop()));
     if (chosen == kMenuProjectFolder) {
         ApplyFolderChoice(projectFolder_);
     } else if (chosen == kMenuDocumentsFolder) {
@@ -175,6 +178,12 @@ void CFindInFilesDlg::OnFolderMenu() {
 }
 
 void CFindInFilesDlg::OnOK(wxCommandEvent&) {
+    // An empty text would match every line of every file.
+    if (find_->GetValue().empty()) {
+        controls::ShowInputError(find_, wxRect(find_->GetSize()), kTextNothingToFind);
+        find_->SetFocus();
+        return;
+    }
     SaveFindSettings(profile_, GetRequest(), Entries(find_), Entries(types_), Entries(folder_));
     if (IsModal())
         EndModal(wxID_OK);

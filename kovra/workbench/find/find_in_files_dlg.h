@@ -23,18 +23,19 @@ public:
     // The request of the dialog's texts and check boxes.
     FindRequest GetRequest() const;
 
-    // Inserts a regular-expression token where the caret was left, as the token menu does.
-    void ApplyToken(int command);
-    // Sets the folder as the folder menu does ("/" appended).
-    void ApplyFolderChoice(const std::string& folder);
-
     wxComboBox* FindBox() const { return find_; }
     wxComboBox* TypesBox() const { return types_; }
     wxComboBox* FolderBox() const { return folder_; }
     wxCheckBox* RegularExpressionBox() const { return regex_; }
+    wxButton* TokenButton() const { return tokenButton_; }
+    wxButton* FolderButton() const { return folderButton_; }
 
 private:
     void RememberCaret();
+    // Inserts a regular-expression token where the caret was left.
+    void ApplyToken(int command);
+    // Sets the folder, "/" appended.
+    void ApplyFolderChoice(const std::string& folder);
     void OnTokenMenu();
     void OnFolderMenu();
     void OnOK(wxCommandEvent& event);

@@ -7,20 +7,22 @@ namespace workbench {
 
 std::span<const FindToken> FindTokens() {
     static constexpr std::array<FindToken, 11> tokens = {{
-        {35043, "Any Character\t.", ".", 1},
-        {35044, "Beginning of Line\t^", "^", 1},
-        {35045, "End of Line\t$", "$", 1},
-        {35046, "Character in Range\t[]", "[]", 1},
-        {35047, "Character not in Range\t[^]", "[^]", 2},
-        {35048, "0 or More Matches\t*", "*", 1},
-        {35049, "1 or More Matches\t+", "+", 1},
-        {35050, "0 or Once\t?", "?", 1},
-        {35051, "Alphabetic Character\t[a-bA-B]", "[a-bA-B]", 8},
-        {35052, "Decimal Digit\t[0-9]", "[0-9]", 5},
-        {35053, "Define a Group\t()", "()", 1},
+        {35043, "Any Character", ".", 1},
+        {35044, "Beginning of Line", "^", 1},
+        {35045, "End of Line", "$", 1},
+        {35046, "Character in Range", "[]", 1},
+        {35047, "Character not in Range", "[^]", 2},
+        {35048, "0 or More Matches", "*", 1},
+        {35049, "1 or More Matches", "+", 1},
+        {35050, "0 or Once", "?", 1},
+        {35051, "Alphabetic Character", "[a-bA-B]", 8},
+        {35052, "Decimal Digit", "[0-9]", 5},
+        {35053, "Define a Group", "()", 1},
     }};
     return tokens;
 }
+
+std::string TokenMenuLabel(const FindToken& token) { return std::string(token.name) + "    " + token.token; }
 
 TokenInsertion InsertToken(const std::string& text, std::size_t pos, int command) {
     pos = std::min(pos, text.size());

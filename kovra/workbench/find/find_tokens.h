@@ -8,12 +8,16 @@ namespace workbench {
 
 struct FindToken {
     int command;
-    const char* menuText;
+    const char* name;
     const char* token;
     int caret;  // caret position inside the token after insertion
 };
 
 std::span<const FindToken> FindTokens();
+
+// The menu entry of a token: its name and the token itself as the hint. The hint is part of
+// the text, not a key after a tab: GTK shows no key it cannot bind, such as "[]".
+std::string TokenMenuLabel(const FindToken& token);
 
 struct TokenInsertion {
     std::string text;

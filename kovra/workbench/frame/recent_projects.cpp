@@ -1,6 +1,7 @@
 #include "kovra/workbench/frame/recent_projects.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "kovra/project/profile.h"
 
@@ -10,6 +11,16 @@ constexpr const char* kSection = "Recent Projects";
 constexpr std::size_t kDisplayLength = 30;
 
 std::string ValueName(int index) { return "project" + std::to_string(index + 1); }
+
+// Where each UTF-8 character of the text starts, and the text's end: a cut there never splits
+// a character (the menu shows nothing of a label that is no UTF-8).
+std::vector<std::size_t> CharacterStarts(const std::string& text) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    starts.push_back(text.size());
+    return starts;
+}
 }  // namespace
 
 void RecentProjectList::Load(const Profile& profile) {
@@ -41,9 +52,11 @@ std::string RecentProjectList::At(int index) const {
 
 std::string RecentProjectList::MenuText(int index, const std::string& path) {
     std::string shown = path;
-    if (shown.size() > kDisplayLength) {
+    const std::vector<std::size_t> starts = CharacterStarts(path);
+    const std::size_t characters = starts.size() - 1;
+    if (characters > kDisplayLength) {
         const std::size_t keep = kDisplayLength - 3;
-        shown = shown.substr(0, keep / 3) + "..." + shown.substr(shown.size() - (keep - keep / 3));
+        shown = path.substr(0, starts[keep / 3]) + "..." + path.substr(starts[characters - (keep - keep / 3)]);
     }
     // A "&" in a path would be taken for a mnemonic.
     std::string escaped;

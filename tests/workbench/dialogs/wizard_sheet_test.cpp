@@ -1,7 +1,12 @@
 #include "kovra/workbench/dialogs/wizard/project_wizard_sheet.h"
+#include "kovra/workbench/controls/help_topics.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/button.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <cstdlib>
 
@@ -94,8 +99,29 @@ TEST_F(WizardSheet, MakesAProjectThroughItsHtmlPageThatOpensAndBuilds) {
     EXPECT_NE(sheet->GetReturnCode(), wxID_OK);
     EXPECT_EQ(InputsInUse().GetPropByName("CreatorID").GetString(), "QmAp");
 
+    // A character the handheld cannot show is refused with the reason, not turned into "?".
     RunScript(1, "document.getElementById('CreatorID').value = 'WzAp';"
-                 "document.getElementById('AppTitle').value = 'Wizard App';");
+                 "document.getElementById('AppTitle').value = 'Wizard \u03A9';");
+    sheet->PressFinish();
+    ASSERT_EQ(ui.messages.size(), 2u);
+    EXPECT_EQ(ui.messages[1], "AppTitle: The handheld cannot show the character \"\xCE\xA9\": only the characters of its "
+                              "Western European set (Windows-1252) may be used.");
+    EXPECT_NE(sheet->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(InputsInUse().GetPropByName("CreatorID").GetString(), "QmAp");
+
+    // A folder holding a file the template would write is refused before the sheet closes,
+    // and the sheet keeps what was typed.
+    RunScript(1, "document.getElementById('AppTitle').value = 'Wizard App';");
+    tmp.Write("projects/wizapp/mainForm.qc", "mine");
+    sheet->PressFinish();
+    ASSERT_EQ(ui.messages.size(), 3u);
+    EXPECT_EQ(ui.messages[2], "The project cannot be created because the folder already holds " +
+                                  (tmp / "projects" / "wizapp" / "mainForm.qc").string());
+    EXPECT_TRUE(sheet->IsShown());
+    EXPECT_NE(sheet->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(PageValue(1, "AppTitle"), "Wizard App");
+    std::filesystem::remove_all(tmp / "projects" / "wizapp");
+
     sheet->PressFinish();
     EXPECT_EQ(sheet->GetReturnCode(), wxID_OK);
     EXPECT_EQ(InputsInUse().GetPropByName("CreatorID").GetString(), "WzAp");
@@ -201,6 +227,7 @@ TEST_F(WizardSheet, APageWithoutScriptsCannotGoBackButCanFinish) {
                              InputXml("Title", "Kept", "STRING") + "</Form>";
     AddWizard(base, "bare", WizardXml("Bare", "", form));
     base.Write("projectwizards/bare/bare.html", "<html><body><p>No scripts here.</p></body></html>");
+    base.Write("projectwizards/bare/template/project.qen", "");
     studio->GetWizard().SetBaseFolder(base.Path());
     studio->GetWizard().DiscoverWizards();
     OpenSheet();
@@ -213,4 +240,131 @@ TEST_F(WizardSheet, APageWithoutScriptsCannotGoBackButCanFinish) {
     EXPECT_EQ(sheet->GetReturnCode(), wxID_OK);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(InputsInUse().GetPropByName("Title").GetString(), "Kept");
+}
+
+namespace {
+
+// Wizards without pages, each with a template, in a folder of the test's own.
+void AddPagelessWizards(const TempFolder& base, CDevStudio& studio, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        AddWizard(base, name, WizardXml(name, "", ""));
+        base.Write("projectwizards/" + name + "/template/project.qen", "");
+    }
+    studio.GetWizard().SetBaseFolder(base.Path());
+    studio.GetWizard().DiscoverWizards();
+}
+
+}  // namespace
+
+TEST_F(WizardSheet, TheLocationIsAFullPathWithTildeForTheHomeFolder) {
+    AddPagelessWizards(tmp, *studio, {"Plain"});
+    const std::string home = (tmp / "home").string();
+    const std::string oldHome = getenv("HOME") ? getenv("HOME") : "";
+    setenv("HOME", home.c_str(), 1);
+    struct Case {
+        std::string typed;
+        std::string location;  // after Finish; empty when refused
+    } cases[] = {
+        {"~/x", home + "/x"},
+        {"~", home},
+        {"rel/x", ""},
+        {"~other/x", ""},
+        {"/abs/x", "/abs/x"},
+    };
+    for (const Case& c : cases) {
+        ui.messages.clear();
+        OpenSheet();
+        sheet->BeginPage().SetLocation(c.typed);
+        sheet->BeginPage().SetProjectName("p");
+        sheet->PressFinish();
+        if (c.location.empty()) {
+            EXPECT_NE(sheet->GetReturnCode(), wxID_OK) << c.typed;
+            ASSERT_EQ(ui.messages.size(), 1u) << c.typed;
+            EXPECT_EQ(ui.messages[0], "The location \"" + c.typed +
+                                          "\" is not a full path: give the folder from \"/\" (or \"~\" for your home folder).");
+        } else {
+            EXPECT_EQ(sheet->GetReturnCode(), wxID_OK) << c.typed;
+            EXPECT_EQ(sheet->GetLocation(), c.location);
+            EXPECT_TRUE(ui.messages.empty()) << c.typed << ": " << ui.messages.front();
+        }
+        sheet->Destroy();
+        sheet = nullptr;
+        guitest::Pump();
+    }
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "~"));
+    setenv("HOME", oldHome.c_str(), 1);
+}
+
+TEST_F(WizardSheet, SortingByAClickOnAHeaderKeepsTheChosenWizardAndTheButtons) {
+    AddPagelessWizards(tmp, *studio, {"Alpha", "Beta", "Delta", "Gamma"});
+    OpenSheet();
+    auto& begin = sheet->BeginPage();
+    begin.SelectRow(begin.FindRow("Beta"));
+    ASSERT_EQ(sheet->GetWizardButtons(), workbench::kWizardFinish);
+    wxWindow* list = begin.WizardList();
+    wxUIActionSimulator sim;
+    for (int click = 0; click < 2; ++click) {  // ascending, then descending
+        // Apart enough for the two clicks not to be taken for a double-click.
+        sim.MouseMove(list->GetScreenPosition() + wxPoint(15 + 30 * click, 8));
+        guitest::Pump();
+        sim.MouseClick();
+        ASSERT_TRUE(guitest::WaitFor([&] { return begin.FindRow("Gamma") == (click == 0 ? 3 : 0); })) << click;
+        EXPECT_EQ(begin.FindRow("Beta"), click == 0 ? 1 : 2);
+        EXPECT_EQ(begin.GetSelectedRow(), begin.FindRow("Beta"));
+        EXPECT_EQ(studio->GetWizard().GetSelectedWizard()->name, "Beta");
+        EXPECT_EQ(sheet->GetWizardButtons(), workbench::kWizardFinish);
+    }
+}
+
+TEST_F(WizardSheet, TheLocationMenuIsChosenFromItsButtonWhichShowsItsLabel) {
+    AddPagelessWizards(tmp, *studio, {"Plain"});
+    OpenSheet();
+    auto& begin = sheet->BeginPage();
+    wxButton* button = begin.LocationButton();
+    EXPECT_EQ(button->GetLabel(), ">");
+    EXPECT_GE(button->GetSize().x, button->GetBestSize().x);
+    begin.SetLocation("/elsewhere");
+    guitest::PopupChooser chooser(*button->GetParent(), 0);
+    button->SetFocus();
+    guitest::Pump();
+    wxUIActionSimulator().Char(WXK_SPACE);
+    const std::string documents = (tmp / "docs" / "Quillmax Projects").string();
+    EXPECT_TRUE(guitest::WaitFor([&] { return begin.GetLocation() == documents; })) << begin.GetLocation();
+    EXPECT_EQ(chooser.Shown(), (std::vector<std::string>{"My Documents Folder", "Browse ..."}));
+}
+
+TEST_F(WizardSheet, F1OnAControlOfTheFirstPageShowsItsHelpTopic) {
+    AddPagelessWizards(tmp, *studio, {"Plain"});
+    OpenSheet();
+    auto& begin = sheet->BeginPage();
+    wxWindow* name = nullptr;
+    wxWindow* location = nullptr;
+    for (wxWindow* child : begin.LocationButton()->GetParent()->GetChildren()) {
+        auto* text = dynamic_cast<wxTextCtrl*>(child);
+        if (text && !name) name = text;
+        else if (text) location = text;
+    }
+    ASSERT_TRUE(name && location);
+    const struct {
+        wxWindow* control;
+        const char* begins;
+    } cases[] = {
+        {name, "Type the name of the new project."},
+        {location, "Type the folder below which"},
+        {begin.LocationButton(), "Opens a menu of folders"},
+        {begin.WizardList(), "Lists the project wizards."},
+    };
+    for (const auto& c : cases) {
+        c.control->SetFocus();
+        guitest::Pump();
+        wxUIActionSimulator().Char(WXK_F1);
+        EXPECT_TRUE(guitest::WaitFor([&] { return controls::ShownHelpPopup().rfind(c.begins, 0) == 0; }))
+            << c.begins << " / " << controls::ShownHelpPopup();
+        // A click closes the popup.
+        wxUIActionSimulator sim;
+        sim.MouseMove(begin.GetScreenPosition() + wxPoint(2, 2));
+        guitest::Pump();
+        sim.MouseClick();
+        EXPECT_TRUE(guitest::WaitFor([] { return controls::ShownHelpPopup().empty(); }));
+    }
 }

@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <wx/string.h>
+
 #include "kovra/project/profile.h"
+#include "kovra/support/cp1252.h"
 #include "kovra/workbench/app/splash_gate.h"
 #include "kovra/workbench/app/start_request.h"
 #include "kovra/workbench/frame/command_ids.h"
@@ -55,6 +58,16 @@ TEST(RecentProjects, MostRecentFirstWithoutDuplicatesAtMostEightKeptInTheProfile
     EXPECT_EQ(shortened.substr(0, 3), "&2 ");
     EXPECT_NE(shortened.find("..."), std::string::npos);
     EXPECT_NE(shortened.find("R&&D.qen"), std::string::npos);
+    // Paths of characters of two, three and four bytes are cut on whole characters, at 30.
+    for (const std::string piece : {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"}) {
+        std::string path = "/";
+        for (int i = 0; i < 40; ++i) path += piece;
+        path += ".qen";
+        const std::string text = RecentProjectList::MenuText(0, path);
+        EXPECT_TRUE(IsValidUtf8(text)) << path;
+        EXPECT_EQ(wxString::FromUTF8(text).length(), 3u + 30u) << path;
+        EXPECT_NE(text.find("..."), std::string::npos);
+    }
 }
 
 TEST(PageOrder, CtrlTabWalksTheMostRecentOrder) {

@@ -1,7 +1,4 @@
 // The New Project command's road through the wizard sheet.
-#include <filesystem>
-#include <system_error>
-
 #include <wx/stdpaths.h>
 
 #include "kovra/project/dev_studio.h"
@@ -15,14 +12,6 @@ namespace workbench {
 namespace {
 
 constexpr int kTextUnexpected = 12078;
-constexpr int kTextProjectExists = 12236;
-
-bool FolderHoldsProject(const std::filesystem::path& folder) {
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".qen") return true;
-    return false;
-}
 
 }  // namespace
 
@@ -50,14 +39,9 @@ bool RunNewProjectWizard(wxWindow* parent, CDevStudio& studio) {
             const std::string location = sheet.GetLocation();
             GetLog().Write("Finished New Project Wizard");
             GetLog().Write("New project %s in %s", name.c_str(), location.c_str());
-            const std::filesystem::path folder = std::filesystem::path(location) / name;
-            if (FolderHoldsProject(folder)) {
-                studio.GetUi().prompts->Show(res::LoadString(kTextProjectExists) + "\nFolder: " + folder.string(),
-                                             studio::MessageKind::Error);
-            } else {
-                studio.ProjectNew(name, location);
-                made = studio.IsProjectOpen();
-            }
+            // The sheet refused what cannot be made before it closed.
+            studio.ProjectNew(name, location);
+            made = studio.IsProjectOpen();
         } else {
             GetLog().Write("Cancelled New Project Wizard");
         }

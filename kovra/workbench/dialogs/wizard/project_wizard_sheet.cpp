@@ -5,7 +5,9 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 
+#include "kovra/project/new_project_check.h"
 #include "kovra/project/profile.h"
+#include "kovra/project/studio_ui.h"
 #include "kovra/project/project_wizard.h"
 #include "kovra/workbench/dialogs/wizard/wizard_begin_page.h"
 #include "kovra/workbench/dialogs/wizard/wizard_html_page.h"
@@ -119,6 +121,12 @@ void CProjectWizardSheet::PressNext() {
 void CProjectWizardSheet::PressFinish() {
     if (!finish_->IsEnabled()) return;
     if (!GetPage(GetActiveIndex())->OnWizardFinish()) return;
+    // Asked here, before the sheet closes and the open project is closed: a refusal keeps the
+    // sheet with every value the developer gave.
+    if (const auto refusal = NewProjectRefusal(wizard_, GetProjectName(), GetLocation())) {
+        prompts_.Show(*refusal, studio::MessageKind::Error);
+        return;
+    }
     SaveWindowPlace();
     if (IsModal())
         EndModal(wxID_OK);

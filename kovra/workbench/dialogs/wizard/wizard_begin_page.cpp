@@ -4,17 +4,19 @@
 #include <wx/dirdlg.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
-#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include "kovra/project/profile.h"
 #include "kovra/project/project_wizard.h"
 #include "kovra/project/studio_ui.h"
 #include "kovra/res/string_table.h"
 #include "kovra/support/log_file.h"
+#include "kovra/workbench/controls/command_popup.h"
+#include "kovra/workbench/controls/help_topics.h"
 #include "kovra/workbench/dialogs/wizard/project_wizard_sheet.h"
 #include "kovra/workbench/dialogs/wizard/wizard_html_page.h"
 #include "kovra/workbench/dialogs/wizard/wizard_rules.h"
@@ -31,6 +33,7 @@ constexpr const char* kColumns[] = {"Name", "Category", "Description"};
 constexpr int kColumnWidths[] = {80, 70, 250};
 constexpr int kMenuDocuments = 35057;
 constexpr int kMenuBrowse = 35056;
+constexpr const char* kHelpFile = "prjdlghlp.txt";
 
 wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text.c_str()); }
 
@@ -58,7 +61,8 @@ CProjectWizardPageBegin::CProjectWizardPageBegin(wxWindow* book, CProjectWizardS
                                FromUtf8(InitialLocation(Sheet().GetProfile(), documentsFolder_)));
     location_->SetMaxLength(1024);
     grid->Add(location_, 1, wxEXPAND);
-    locationButton_ = new wxButton(project->GetStaticBox(), wxID_ANY, ">", wxDefaultPosition, wxSize(28, -1));
+    // As narrow as its label allows: a fixed narrow width leaves GTK no room to draw it.
+    locationButton_ = new wxButton(project->GetStaticBox(), wxID_ANY, ">", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     grid->Add(locationButton_);
     project->Add(grid, 0, wxEXPAND | wxALL, 4);
     project->Add(new wxStaticText(project->GetStaticBox(), wxID_ANY,
@@ -77,6 +81,26 @@ CProjectWizardPageBegin::CProjectWizardPageBegin(wxWindow* book, CProjectWizardS
     list_->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { UpdateButtons(); });
     list_->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) { SortByColumn(event.GetColumn()); });
     locationButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLocationMenu(); });
+
+    // Help on a control (F1, or the toolkit's help asked on it) shows its topic of the help
+    // text; the description label has none.
+    const std::pair<wxWindow*, int> topics[] = {{name_, 1}, {location_, 2}, {locationButton_, 3}, {list_, 4}};
+    for (const auto& [control, topic] : topics) {
+        control->Bind(wxEVT_HELP, [this, topic = topic](wxHelpEvent&) { ShowHelpTopic(topic); });
+        control->Bind(wxEVT_CHAR_HOOK, [this, topic = topic](wxKeyEvent& event) {
+            if (event.GetKeyCode() == WXK_F1 && !event.HasAnyModifiers())
+                ShowHelpTopic(topic);
+            else
+                event.Skip();
+        });
+    }
+}
+
+void CProjectWizardPageBegin::ShowHelpTopic(int topic) {
+    if (helpTopics_.empty()) helpTopics_ = controls::LoadHelpTopics(kHelpFile);
+    const auto found = helpTopics_.find(topic);
+    if (found == helpTopics_.end()) return;
+    controls::ShowHelpPopup(*this, found->second);
 }
 
 void CProjectWizardPageBegin::Initialize() {
@@ -183,6 +207,9 @@ void CProjectWizardPageBegin::SortByColumn(int column) {
     if (column < 0 || column > 2) return;
     sortAscending_ = column == sortColumn_ ? !sortAscending_ : true;
     sortColumn_ = column;
+    // The rows move under the selection: the chosen wizard is chosen again by its name.
+    const int selected = GetSelectedRow();
+    const std::string chosen = selected >= 0 ? list_->GetItemText(selected, 0).utf8_string() : std::string();
     struct Order {
         CProjectWizard* wizard;
         int column;
@@ -199,9 +226,11 @@ void CProjectWizardPageBegin::SortByColumn(int column) {
             return o->ascending ? compared : -compared;
         },
         reinterpret_cast<wxIntPtr>(&order));
+    if (!chosen.empty()) SelectRow(FindRow(chosen));
 }
 
 bool CProjectWizardPageBegin::CheckFolder() {
+    SetLocation(ExpandHomeFolder(GetLocation(), wxGetHomeDir().utf8_string()));
     const auto refusal = CheckProjectFolder(GetLocation(), GetProjectName());
     if (!refusal) return true;
     Sheet().Prompts().Show(*refusal, studio::MessageKind::Error);
@@ -236,11 +265,9 @@ bool CProjectWizardPageBegin::OnWizardFinish() { return CheckFolder(); }
 void CProjectWizardPageBegin::OnLocationMenu() {
     // The locations menu of find in files without its "Project Folder": a new project is never
     // made inside the open one's folder by this menu.
-    wxMenu menu;
-    menu.Append(kMenuDocuments, "My Documents Folder");
-    menu.Append(kMenuBrowse, "Browse ...");
-    const int chosen = GetPopupMenuSelectionFromUser(menu, locationButton_->GetPosition() +
-                                                               wxPoint(locationButton_->GetSize().x, 0));
+    const int chosen = controls::ChoosePopupCommand(
+        *locationButton_->GetParent(), {{kMenuDocuments, "My Documents Folder"}, {kMenuBrowse, "Browse ..."}},
+        locationButton_->GetPosition() + wxPoint(locationButton_->GetSize().x, 0));
     if (chosen == kMenuDocuments) {
         SetLocation(WithSlash(documentsFolder_) + "Quillmax Projects");
     } else if (chosen == kMenuBrowse) {

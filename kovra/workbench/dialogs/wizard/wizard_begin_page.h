@@ -2,6 +2,7 @@
 // list of project wizards.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "kovra/workbench/dialogs/wizard/wizard_page.h"
@@ -37,6 +38,8 @@ public:
     // Sorts the list by a column as a click on its header would.
     void SortByColumn(int column);
     std::string GetLabelText() const;
+    wxButton* LocationButton() const { return locationButton_; }
+    wxListCtrl* WizardList() const { return list_; }
 
 private:
     void OnItemSelected(wxListEvent& event);
@@ -44,6 +47,7 @@ private:
     void UpdateButtons();
     bool CheckFolder();
     void SaveColumnWidths();
+    void ShowHelpTopic(int topic);
 
     std::string documentsFolder_;
     wxTextCtrl* name_ = nullptr;
@@ -55,6 +59,7 @@ private:
     bool initialised_ = false;
     int sortColumn_ = -1;
     bool sortAscending_ = true;
+    std::map<int, std::string> helpTopics_;  // read at the first help asked
 };
 
 }  // namespace workbench

@@ -4,7 +4,10 @@
 #include <wx/stattext.h>
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
+#include "kovra/model/checks/restriction.h"
 #include "kovra/model/core/prop.h"
 #include "kovra/project/project_wizard.h"
 #include "kovra/project/studio_ui.h"
@@ -83,19 +86,29 @@ void CProjectWizardPageHtml::OnLoaded(const std::string& url) {
 
 std::optional<std::string> CProjectWizardPageHtml::CheckInputs() const { return bridge_.Call("checkInputs"); }
 
-void CProjectWizardPageHtml::GetInputs() {
+std::optional<std::string> CProjectWizardPageHtml::GetInputs() {
     WizardForm* form = Form();
-    if (!form) return;
+    if (!form) return std::nullopt;
+    // Every value is read and checked before any is taken: the project's texts are kept in
+    // the handheld's character set, so a character it cannot hold is refused here, with why,
+    // instead of turning into "?" in the project file.
+    std::vector<std::pair<std::string, std::string>> values;
     for (const ui::prop* input : OrderedInputs(form->defaultInputs)) {
         const std::string name = input->Name();
         const auto value = bridge_.Call("getInputs", {name});
         if (!value) continue;  // the property keeps its value
+        std::string why;
+        if (!ValidateHandheldText(*value, &why)) return name + ": " + why;
+        values.emplace_back(name, *value);
+    }
+    for (const auto& [name, value] : values) {
         try {
-            form->inputs.GetPropByName(name).FromString(value->c_str());
+            form->inputs.GetPropByName(name).FromString(value.c_str());
         } catch (const std::exception&) {
             GetLog().Write("Wizard input %s is not in use", name.c_str());
         }
     }
+    return std::nullopt;
 }
 
 bool CProjectWizardPageHtml::Leave(bool stayWithoutAnswer) {
@@ -109,7 +122,10 @@ bool CProjectWizardPageHtml::Leave(bool stayWithoutAnswer) {
         Sheet().Prompts().Show(*refusal, studio::MessageKind::Information);
         return false;
     }
-    GetInputs();
+    if (const auto refused = GetInputs()) {
+        Sheet().Prompts().Show(*refused, studio::MessageKind::Information);
+        return false;
+    }
     return true;
 }
 

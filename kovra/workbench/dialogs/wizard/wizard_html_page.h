@@ -43,7 +43,8 @@ private:
     std::string WizardFolder() const;
     // "checkInputs": none when the call failed, else its text (empty when the inputs are good).
     std::optional<std::string> CheckInputs() const;
-    void GetInputs();
+    // "getInputs" for every input, taken only when each value passes; else why one did not.
+    std::optional<std::string> GetInputs();
     // Leaving the page: checks, shows a refusal, and takes the values on success.
     bool Leave(bool stayWithoutAnswer);
 

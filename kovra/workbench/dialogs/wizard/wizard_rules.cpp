@@ -67,8 +67,17 @@ std::string ProjectFolderOf(const std::string& location, const std::string& name
     return (fs::path(location) / name).string();
 }
 
+std::string ExpandHomeFolder(const std::string& location, const std::string& home) {
+    if (location == "~") return home;
+    if (location.rfind("~/", 0) == 0) return (fs::path(home) / location.substr(2)).string();
+    return location;
+}
+
 std::optional<std::string> CheckProjectFolder(const std::string& location, const std::string& name) {
     if (ValidateFileName(name.c_str()) != 0) return std::string("Invalid Project File Name");
+    // A relative location would be taken from wherever the program was started.
+    if (location.empty() || location.front() != '/')
+        return "The location \"" + location + "\" is not a full path: give the folder from \"/\" (or \"~\" for your home folder).";
     const std::string folder = ProjectFolderOf(location, name);
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))

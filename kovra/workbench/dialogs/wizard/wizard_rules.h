@@ -36,7 +36,11 @@ std::string DefaultProjectName(const std::string& location, const std::string& b
 // The project folder: location / name.
 std::string ProjectFolderOf(const std::string& location, const std::string& name);
 
-// Why no project can be made as name in location, or none when it can.
+// The location with a leading "~" (alone or before "/") read as the home folder.
+std::string ExpandHomeFolder(const std::string& location, const std::string& home);
+
+// Why no project can be made as name in location, or none when it can; the location must be a
+// full path (after ExpandHomeFolder).
 std::optional<std::string> CheckProjectFolder(const std::string& location, const std::string& name);
 
 // The buttons of the first page: disabled Finish with no wizard chosen, else Next and Finish
