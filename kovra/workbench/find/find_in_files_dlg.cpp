@@ -56,7 +56,7 @@ CFindInFilesDlg::CFindInFilesDlg(wxWindow* parent, Profile& profile, std::string
         if (button) {
             // As narrow as its label allows: a fixed narrow width leaves GTK no room to draw it.
             *button = new wxButton(this, wxID_ANY, ">", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-            grid->Add(*button);
+            grid->Add(*button, 0, wxEXPAND);  // as tall as the box beside it
         } else {
             grid->AddSpacer(0);
         }

@@ -63,7 +63,7 @@ CProjectWizardPageBegin::CProjectWizardPageBegin(wxWindow* book, CProjectWizardS
     grid->Add(location_, 1, wxEXPAND);
     // As narrow as its label allows: a fixed narrow width leaves GTK no room to draw it.
     locationButton_ = new wxButton(project->GetStaticBox(), wxID_ANY, ">", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    grid->Add(locationButton_);
+    grid->Add(locationButton_, 0, wxEXPAND);  // as tall as the edit beside it
     project->Add(grid, 0, wxEXPAND | wxALL, 4);
     project->Add(new wxStaticText(project->GetStaticBox(), wxID_ANY,
                                   "A directory will be created below this location to contain your new project."),
