@@ -49,7 +49,7 @@ RowWrite CheckRowText(ui::Defined& object, int propId, const std::string& text) 
     if (!object.HasProp(propId)) return {false, {}};
     const ui::prop& current = object.GetProp(propId);
     std::optional<ui::prop> value = ValueFromRowText(current, text);
-    if (!value) return {false, {}};
+    if (!value) return {false, WhyNoValue(current, text)};
     std::string message;
     if (!object.Validate(propId, VariantOf(*value), &message)) return {false, message};
     if (propId == ui::kPropName && object.HasId() && ide::ResourceView::IsNameUsed(text, object.Id())) {

@@ -43,6 +43,8 @@ std::string RowTextOf(const ui::prop& p);
 // The value the row's text gives the property: the text, the number of a choice named exactly
 // so, the typed number, or "True"/"False". Nothing when the text gives no value.
 std::optional<ui::prop> ValueFromRowText(const ui::prop& p, const std::string& text);
+// Why the row's text gives the property no value, for the refusal's balloon.
+std::string WhyNoValue(const ui::prop& p, const std::string& text);
 
 // The proposed value as the object's check takes it.
 ui::Variant VariantOf(const ui::prop& value);

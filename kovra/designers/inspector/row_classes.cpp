@@ -9,12 +9,16 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/utils.h>
 
+#include "kovra/designers/inspector/inspected_object.h"
+#include "kovra/designers/inspector/properties_list.h"
+#include "kovra/designers/inspector/property_rows.h"
 #include "kovra/designers/tree/symbol_jump.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/ide_options.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/edit_dialogs.h"
 #include "kovra/project/services/ide_services.h"
+#include "kovra/project/services/input_check.h"
 #include "kovra/res/string_table.h"
 
 namespace designers {
@@ -62,8 +66,34 @@ public:
 CLongStringProp::CLongStringProp(const wxString& label, const wxString& name, const wxString& value)
     : wxLongStringProperty(label, name, value) {}
 
-bool CLongStringProp::DisplayEditorDialog(wxPropertyGrid*, wxVariant& value) {
+namespace {
+
+// The long text is checked inside its box, so that a refused text stays there for correction
+// with the reason beside it instead of being lost when the box has closed.
+class LongTextCheck : public CInputCheck {
+public:
+    LongTextCheck(int objectId, int propId) : objectId_(objectId), propId_(propId) {}
+    bool Check(const std::string& value, std::string& error) override {
+        ui::Defined* object = ide::GetObject(objectId_);
+        if (!object) return true;  // nothing to check against; the grid refuses the write
+        const RowWrite verdict = CheckRowText(*object, propId_, ui::EscapeText(value));
+        error = verdict.error;
+        return verdict.written;
+    }
+
+private:
+    int objectId_;
+    int propId_;
+};
+
+}  // namespace
+
+bool CLongStringProp::DisplayEditorDialog(wxPropertyGrid* grid, wxVariant& value) {
+    auto* list = dynamic_cast<CPropertiesList*>(grid);
+    std::optional<LongTextCheck> check;
+    if (list && list->GetObjectId() != 0) check.emplace(list->GetObjectId(), PropertyRowId(this));
     ide::InputBoxRequest request;
+    request.check = check ? &*check : nullptr;
     request.dialogId = ide::kInputBoxLongText;
     request.title = res::LoadString(kEnterTextTitle);
     request.description = res::LoadString(kEnterTextDescription);

@@ -1,6 +1,7 @@
-// The "Input Error" balloon that reports a refused value at the field that holds it. It shows
-// for the time its text needs and closes itself. The balloons shown are also counted, so that a
-// test can see that a refusal was reported.
+// The "Input Error" balloon that reports a refused value at the field that holds it. It never
+// takes the keyboard focus: the developer goes on typing in the field, and the first key closes
+// the balloon. Otherwise it closes after the time its text needs, on a click, or with its field.
+// The balloons shown are also counted, so that a test can see that a refusal was reported.
 #pragma once
 
 #include <string>
@@ -12,8 +13,12 @@ class wxWindow;
 
 namespace controls {
 
-// Points at the rectangle of the window (client coordinates).
+// Points at the rectangle of the window (client coordinates). A new balloon replaces one that
+// is still up.
 void ShowInputError(wxWindow* owner, const wxRect& at, const std::string& text);
+
+// The balloon that is up, or null.
+wxWindow* ShownBalloonWindow();
 
 struct ShownBalloon {
     wxWindow* owner = nullptr;

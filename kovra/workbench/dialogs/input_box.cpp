@@ -11,6 +11,7 @@
 #include "kovra/workbench/controls/dialog_header_ctrl.h"
 #include "kovra/workbench/controls/focus_edit_ctrl.h"
 #include "kovra/workbench/controls/input_error_balloon.h"
+#include "kovra/workbench/controls/message_box.h"
 #include "kovra/workbench/dialogs/input_verdict.h"
 
 namespace {
@@ -92,6 +93,13 @@ void CInputBox::OnInit(wxInitDialogEvent& event) {
     shown_ = true;
     if (readOnly_) edit_->Disable();
     Layout();
+    // The value is typed at once, over the text that is there: once the default handling has
+    // put the value into the edit, which would drop a selection made now.
+    edit_->SetFocus();
+    CallAfter([this] {
+        edit_->SetFocus();
+        edit_->SelectAll();
+    });
 }
 
 bool CInputBox::TransferDataToWindow() {
@@ -157,7 +165,8 @@ void CInputBox::SetRestriction(const std::string& pattern, const std::string& he
 }
 
 void CInputBox::ShowInputError(const std::string& text) {
-    controls::ShowInputError(edit_, wxRect(0, 0, 1, 1), text);
+    // The balloon hangs below the edit, so that the value stays in sight while it is corrected.
+    controls::ShowInputError(edit_, wxRect(0, 0, 1, edit_->GetSize().y), text);
 }
 
 void CInputBox::OnOK(wxCommandEvent&) {
@@ -165,7 +174,12 @@ void CInputBox::OnOK(wxCommandEvent&) {
     const workbench::InputVerdict verdict =
         workbench::JudgeInput(value_, allowEmpty_, restriction_, restrictionHelp_, check_);
     if (!verdict.accepted) {
-        ShowInputError(verdict.message);
+        if (verdict.shown == workbench::RefusalShown::MessageBox) {
+            controls::MessageBox(wxString::FromUTF8(verdict.message), wxString::FromUTF8(title_), wxOK | wxICON_WARNING,
+                                 this);
+        } else {
+            ShowInputError(verdict.message);
+        }
         edit_->SetFocus();
         return;
     }

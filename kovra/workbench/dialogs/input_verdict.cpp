@@ -7,13 +7,13 @@ namespace workbench {
 
 InputVerdict JudgeInput(const std::string& value, bool allowEmpty, const std::string& pattern,
                         const std::string& patternHelp, CInputCheck* check) {
-    if (!allowEmpty && value.empty()) return {false, kEmptyValueMessage};
-    if (!CheckRestriction(value, pattern)) return {false, patternHelp};
+    if (!allowEmpty && value.empty()) return {false, kEmptyValueMessage, RefusalShown::MessageBox};
+    if (!CheckRestriction(value, pattern)) return {false, patternHelp, RefusalShown::Balloon};
     if (check) {
         std::string error;
-        if (!check->Check(value, error)) return {false, error};
+        if (!check->Check(value, error)) return {false, error, RefusalShown::Balloon};
     }
-    return {true, {}};
+    return {true, {}, RefusalShown::None};
 }
 
 std::string FolderWithOneSeparator(std::string folder) {

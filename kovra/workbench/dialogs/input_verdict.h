@@ -8,9 +8,14 @@ class CInputCheck;
 
 namespace workbench {
 
+// How a refusal is told: an empty value in a message box, every other reason in the balloon
+// at the edit.
+enum class RefusalShown { None, MessageBox, Balloon };
+
 struct InputVerdict {
     bool accepted = false;
     std::string message;  // the reason shown when refused
+    RefusalShown shown = RefusalShown::None;
 };
 
 inline constexpr const char* kEmptyValueMessage = "Please enter a non-empty value!";

@@ -1,10 +1,10 @@
 // The editors' questions and dialogs on the platform's own windows.
 #include <wx/filedlg.h>
 #include <wx/frame.h>
-#include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 
 #include "kovra/res/string_table.h"
+#include "kovra/workbench/controls/message_box.h"
 #include "kovra/workbench/editor/editor_strings.h"
 #include "kovra/workbench/editor/goto_line_dialog.h"
 #include "kovra/workbench/editor/source_documents_impl.h"
@@ -20,12 +20,12 @@ public:
     void Show(const std::string& text, studio::MessageKind kind) override {
         const long icon = kind == studio::MessageKind::Error ? wxICON_ERROR
                           : kind == studio::MessageKind::Warning ? wxICON_WARNING : wxICON_INFORMATION;
-        wxMessageBox(wxString::FromUTF8(text), wxTheApp->GetAppDisplayName(), wxOK | icon, wxGetTopLevelParent(parent_));
+        controls::MessageBox(wxString::FromUTF8(text), wxTheApp->GetAppDisplayName(), wxOK | icon, wxGetTopLevelParent(parent_));
     }
 
     int Ask(const std::string& text, studio::Buttons buttons) override {
         const long style = (buttons == studio::Buttons::YesNoCancel ? wxYES_NO | wxCANCEL : wxYES_NO) | wxICON_QUESTION;
-        switch (wxMessageBox(wxString::FromUTF8(text), wxTheApp->GetAppDisplayName(), style, wxGetTopLevelParent(parent_))) {
+        switch (controls::MessageBox(wxString::FromUTF8(text), wxTheApp->GetAppDisplayName(), style, wxGetTopLevelParent(parent_))) {
         case wxYES: return studio::kAnswerYes;
         case wxNO: return studio::kAnswerNo;
         default: return studio::kAnswerCancel;

@@ -4,6 +4,7 @@
 #include <wx/filedlg.h>
 
 #include "kovra/project/profile.h"
+#include "kovra/workbench/controls/kovra_art.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/frame_commands.h"
@@ -27,6 +28,8 @@ void AddAppCommands(CMainFrame& frame) {
         wxAboutDialogInfo info;
         info.SetName("Kovra");
         info.SetDescription("An integrated development environment for Palm OS handheld applications.");
+        controls::InstallKovraArt();
+        info.SetIcon(wxArtProvider::GetIcon(controls::kArtKovraApp, wxART_OTHER, wxSize(64, 64)));
         wxAboutBox(info, &frame);
     });
     frame.AddCommand(cmd::kRunTests, [] { PostToFrame(FrameMessageEvent(EVT_KOVRA_RUNUNITTESTS)); });

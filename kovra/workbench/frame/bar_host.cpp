@@ -1,6 +1,9 @@
 #include "kovra/workbench/frame/bar_host.h"
 
+#include <algorithm>
+
 #include <wx/aui/aui.h>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 
 #include "kovra/project/profile.h"
@@ -110,22 +113,42 @@ void BarHost::MoveToGroup(BarSlot bar, BarGroup group) {
 
 void BarHost::ApplyDefaultLayout() {
     layout_ = BarLayout::Default();
+    // wxAUI keeps a dock's size for as long as the dock holds a pane, whatever size its panes
+    // ask for; a layout pass with every group hidden empties the docks, so the groups come
+    // back at their default sizes.
+    for (wxAuiNotebook* book : books_) manager_.GetPane(book).Hide();
+    manager_.Update();
     PlaceGroupsAsDefault();
     Sync();
 }
 
+int BarHost::TabsWidth(int group) const {
+    wxAuiNotebook* book = books_[group];
+    wxClientDC dc(book);
+    int width = 0;
+    for (BarSlot bar : BarLayout::Default().ShownIn(static_cast<BarGroup>(group))) {
+        int extent = 0;
+        const wxSize tab = book->GetArtProvider()->GetTabSize(dc, book, wxString::FromUTF8(BarTitle(bar)), wxNullBitmap,
+                                                             true, wxAUI_BUTTON_STATE_HIDDEN, &extent);
+        width += std::max(extent, tab.x);
+    }
+    return width + 8;  // the tab row's own margins
+}
+
 void BarHost::PlaceGroupsAsDefault() {
     for (int g = 0; g < kBarGroupCount; ++g) {
+        // Wide enough for every tab caption of the group, so that none is cut.
+        const wxSize size(std::max(kGroupPlaces[g].size.x, TabsWidth(g)), kGroupPlaces[g].size.y);
         wxAuiPaneInfo& info = manager_.GetPane(books_[g]);
         info.Dock()
             .Direction(kGroupPlaces[g].direction)
             .Layer(0)
             .Row(0)
             .Position(kGroupPlaces[g].position)
-            .BestSize(kGroupPlaces[g].size)
+            .BestSize(size)
             .FloatingPosition(wxDefaultPosition);
         info.dock_proportion = kGroupPlaces[g].proportion;
-        books_[g]->SetSize(kGroupPlaces[g].size);
+        books_[g]->SetSize(size);
     }
 }
 

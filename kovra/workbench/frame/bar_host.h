@@ -62,6 +62,8 @@ public:
 private:
     void Sync();
     void PlaceGroupsAsDefault();
+    // The width the default tabs of the group take side by side.
+    int TabsWidth(int group) const;
     void OnPageChanged(wxBookCtrlEvent& event);
     void OnPaneClose(wxAuiManagerEvent& event);
 

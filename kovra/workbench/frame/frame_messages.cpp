@@ -49,7 +49,9 @@ bool ToolBoxUnderMouse(CMainFrame& frame) {
 void OnNotifyEscape(CMainFrame& frame) {
     ToolBoxLink* toolbox = TheToolBox();
     BarPane* pane = frame.Bars().Pane(BarSlot::ToolBox);
-    if (!toolbox || !pane || !pane->IsShownOnScreen()) return;
+    // A tab of a group counts as visible whether or not it is the group's front tab: Escape
+    // over the Project tab of the group that also holds the toolbox resets its tool.
+    if (!toolbox || !pane || !frame.Bars().IsShown(BarSlot::ToolBox)) return;
     const bool focused = BarPaneOf(wxWindow::FindFocus()) == pane;
     if (focused || ToolBoxUnderMouse(frame)) toolbox->SelectNone();
 }

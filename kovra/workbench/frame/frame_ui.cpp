@@ -1,11 +1,11 @@
 #include "kovra/workbench/frame/frame_ui.h"
 
 #include <wx/filedlg.h>
-#include <wx/msgdlg.h>
 
 #include "kovra/project/profile.h"
 #include "kovra/project/services/ide_notify.h"
 #include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/controls/message_box.h"
 #include "kovra/workbench/frame/main_frame.h"
 
 namespace workbench {
@@ -20,11 +20,11 @@ public:
         const long icon = kind == studio::MessageKind::Error     ? wxICON_ERROR
                           : kind == studio::MessageKind::Warning ? wxICON_WARNING
                                                                  : wxICON_INFORMATION;
-        wxMessageBox(wxString::FromUTF8(text), kCaption, wxOK | icon, parent_);
+        controls::MessageBox(wxString::FromUTF8(text), kCaption, wxOK | icon, parent_);
     }
     int Ask(const std::string& text, studio::Buttons buttons) override {
         const long style = buttons == studio::Buttons::YesNoCancel ? wxYES_NO | wxCANCEL : wxYES_NO;
-        switch (wxMessageBox(wxString::FromUTF8(text), kCaption, style | wxICON_QUESTION, parent_)) {
+        switch (controls::MessageBox(wxString::FromUTF8(text), kCaption, style | wxICON_QUESTION, parent_)) {
         case wxYES:
             return studio::kAnswerYes;
         case wxNO:

@@ -13,16 +13,19 @@
 #include "kovra/project/upload/emulator_calls.h"
 #include "kovra/project/upload/emulator_thread.h"
 #include "kovra/support/log_file.h"
+#include "kovra/workbench/controls/kovra_art.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/find/find_in_files_worker.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/bar_pane.h"
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/frame_link_impl.h"
+#include "kovra/workbench/frame/frame_placement.h"
 #include "kovra/workbench/frame/frame_ui.h"
 #include "kovra/workbench/frame/escape_event.h"
 #include "kovra/workbench/frame/window_messages.h"
 #include "kovra/workbench/output/output_bar.h"
+#include "kovra/workbench/output/output_pane.h"
 
 namespace workbench {
 namespace {
@@ -35,6 +38,8 @@ CMainFrame::CMainFrame(FrameSetup setup)
     : wxFrame(nullptr, wxID_ANY, "Kovra", wxDefaultPosition, wxSize(1200, 800)), studio_(*setup.studio) {
     theMainFrame = this;
     SetMessageTarget(this);
+    controls::InstallKovraArt();
+    SetIcon(wxArtProvider::GetIcon(controls::kArtKovraApp, wxART_FRAME_ICON, wxSize(48, 48)));
     // One layout and paint at the end instead of one per bar and group.
     Freeze();
     manager_.SetManagedWindow(this);
@@ -75,6 +80,15 @@ CMainFrame::CMainFrame(FrameSetup setup)
     emulator_ = std::make_unique<upload::CEmulatorThread>(std::move(setup.emulator));
     emulator_->Start();
     findWorker_ = std::make_unique<FindInFilesWorker>();
+
+    // The rectangle to come back to from maximised, as the profile keeps it.
+    normalRect_ = GetRect();
+    auto keepNormal = [this](wxEvent& event) {
+        event.Skip();
+        if (!IsMaximized() && !IsIconized() && IsShown()) normalRect_ = GetRect();
+    };
+    Bind(wxEVT_SIZE, keepNormal);
+    Bind(wxEVT_MOVE, keepNormal);
 
     DragAcceptFiles(true);
     Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
@@ -172,6 +186,11 @@ void CMainFrame::OnUpdateUi(wxUpdateUIEvent& event) {
 
 void CMainFrame::ApplyStartLayout() {
     Profile& profile = GetProfile();
+    if (const auto placement = ReadFramePlacement(profile)) {
+        normalRect_ = FitOnDisplay(placement->normal, wxGetClientDisplayRect());
+        SetSize(normalRect_);
+        if (placement->maximized) Maximize(true);
+    }
     if (profile.ReadInt("UserPreference", "firsttime", 0) == 0) {
         bars_->ApplyDefaultLayout();
         profile.WriteInt("UserPreference", "firsttime", 1);
@@ -205,6 +224,7 @@ bool CMainFrame::CloseFrame(bool force) {
     if (COutputBar* output = Output()) output->RestoreStreams();
     Profile& profile = GetProfile();
     bars_->SaveLayout(profile);
+    WriteFramePlacement(profile, {IsMaximized() || normalRect_.IsEmpty() ? normalRect_ : GetRect(), IsMaximized()});
     recent_.Save(profile);
     ide::SetFrameLink(nullptr);
     studio_.SetUi({});
@@ -229,7 +249,19 @@ void CMainFrame::OnCharHook(wxKeyEvent& event) {
         }
         return;
     }
-    if (event.GetKeyCode() == WXK_ESCAPE && BarPaneOf(wxWindow::FindFocus())) PostNotifyEscape(this, EscapeReason::EscapeKey);
+    if (event.GetKeyCode() == WXK_ESCAPE) {
+        wxWindow* focus = wxWindow::FindFocus();
+        BarPane* pane = BarPaneOf(focus);
+        if (pane) PostNotifyEscape(this, EscapeReason::EscapeKey);
+        // Escape in the Find In Files results goes back to the editor the search came from.
+        auto* output = pane ? dynamic_cast<COutputBar*>(pane->Bar()) : nullptr;
+        if (output && focus == output->FindPane()) {
+            if (wxStyledTextCtrl* editor = documents_->ActiveEditor()) {
+                editor->SetFocus();
+                return;
+            }
+        }
+    }
     event.Skip();
 }
 

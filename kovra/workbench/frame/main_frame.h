@@ -107,6 +107,7 @@ public:
     bool CloseFrame(bool force);
 
 private:
+    wxRect normalRect_;  // the window when not maximised, for the profile
     friend class FrameLinkImpl;
 
     void CreateMenus();

@@ -2,17 +2,60 @@
 
 #include <wx/settings.h>
 
-#include "kovra/workbench/frame/window_messages.h"
+#include "kovra/support/cp1252.h"
 #include "kovra/workbench/find/result_line.h"
+#include "kovra/workbench/frame/window_messages.h"
 #include "kovra/workbench/output/output_sink.h"
 
 namespace workbench {
+namespace {
+
+// The output window's face: a monospaced one at 10 points, as compiler output is read in
+// columns.
+wxFont OutputFont() {
+    wxFont font(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE).FaceName("Monospace"));
+    if (!font.IsOk()) font = wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
+    return font;
+}
+
+// The batch as the pane shows it: each line kept when it is UTF-8, else read as Windows-1252 (a
+// file name in another encoding), and NUL bytes shown as the NUL symbol, so that no line is
+// ever lost or cut.
+std::string Displayable(const std::string& text) {
+    if (IsValidUtf8(text) && text.find('\0') == std::string::npos) return text;
+    std::string shown;
+    shown.reserve(text.size() + text.size() / 8);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        for (const char c : ToUtf8FromUtf8OrCp1252(std::string_view(text).substr(start, end - start))) {
+            if (c == '\0') shown += "\xE2\x90\x80";
+            else shown += c;
+        }
+        start = end;
+    }
+    return shown;
+}
+
+}  // namespace
 
 OutputPane::OutputPane(wxWindow* parent, OutputSink& sink)
-    : wxTextCtrl(parent, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                 wxTE_MULTILINE | wxTE_READONLY | wxTE_DONTWRAP | wxHSCROLL | wxVSCROLL),
-      sink_(sink) {
-    SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    : wxStyledTextCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE), sink_(sink) {
+    const wxFont font = OutputFont();
+    StyleSetFont(wxSTC_STYLE_DEFAULT, font);
+    StyleSetForeground(wxSTC_STYLE_DEFAULT, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    StyleSetBackground(wxSTC_STYLE_DEFAULT, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    StyleClearAll();
+    SetFont(font);
+    SetCodePage(wxSTC_CP_UTF8);
+    for (int margin = 0; margin < 5; ++margin) SetMarginWidth(margin, 0);
+    SetMarginLeft(2);
+    SetUndoCollection(false);
+    SetScrollWidthTracking(true);
+    SetScrollWidth(1);
+    SetCaretLineVisible(false);
+    SetReadOnly(true);
     clearsSeen_ = sink_.ClearCount();
     Bind(wxEVT_LEFT_DCLICK, &OutputPane::OnDoubleClick, this);
     // The wake-up may come from any thread; CallAfter is the one safe way onto the UI thread,
@@ -26,16 +69,26 @@ OutputPane::~OutputPane() { sink_.SetWakeup({}); }
 void OutputPane::Drain() {
     unsigned clears = 0;
     const std::string text = sink_.TakePending(&clears);
-    if (clears != clearsSeen_) {
+    const bool cleared = clears != clearsSeen_;
+    if (!cleared && text.empty()) return;
+    SetReadOnly(false);
+    if (cleared) {
         clearsSeen_ = clears;
-        Clear();
+        ClearAll();
     }
-    if (!text.empty()) AppendText(wxString::FromUTF8(text.data(), text.size()));
+    if (!text.empty()) {
+        // One append for the whole batch, whatever its size.
+        const std::string shown = Displayable(text);
+        const bool atEnd = GetCurrentPos() == GetLength();
+        AppendTextRaw(shown.data(), static_cast<int>(shown.size()));
+        if (atEnd) GotoPos(GetLength());
+    }
+    EmptyUndoBuffer();
+    SetReadOnly(true);
 }
 
 std::string OutputPane::LineAt(long position) const {
-    long column = 0, line = 0;
-    if (!PositionToXY(position, &column, &line)) return {};
+    const int line = LineFromPosition(static_cast<int>(position));
     return GetLineText(line).utf8_string();
 }
 
@@ -44,18 +97,11 @@ bool OutputPane::JumpFromLine(long lineNumber) {
                             [](const std::string& path, int line) { PostGotoSymbol(path, line, 0); });
 }
 
-bool OutputPane::HasSelection() const {
-    long from = 0, to = 0;
-    GetSelection(&from, &to);
-    return from != to;
-}
+bool OutputPane::HasSelection() const { return GetSelectionStart() != GetSelectionEnd(); }
 
 void OutputPane::OnDoubleClick(wxMouseEvent& event) {
-    long position = 0;
-    if (HitTest(event.GetPosition(), &position) != wxTE_HT_UNKNOWN) {
-        long column = 0, line = 0;
-        if (PositionToXY(position, &column, &line)) JumpFromLine(line);
-    }
+    const int position = PositionFromPointClose(event.GetX(), event.GetY());
+    if (position >= 0) JumpFromLine(LineFromPosition(position));
     event.Skip();
 }
 

@@ -1,15 +1,21 @@
 // One read-only text pane of the output window, showing an output sink. The sink wakes it from
 // any thread; it drains the sink on the UI thread. A double-click on a line that names a file
 // and line posts "GOTOSYMBOL" to the main frame.
+//
+// The pane is a Scintilla control: a search can report hundreds of thousands of lines, which
+// GTK's text view takes tens of seconds to lay out, and the text view also keeps keys such as F7
+// (caret browsing) from the main window's accelerators.
 #pragma once
 
-#include <wx/textctrl.h>
+#include <string>
+
+#include <wx/stc/stc.h>
 
 namespace workbench {
 
 class OutputSink;
 
-class OutputPane : public wxTextCtrl {
+class OutputPane : public wxStyledTextCtrl {
 public:
     OutputPane(wxWindow* parent, OutputSink& sink);
     ~OutputPane() override;

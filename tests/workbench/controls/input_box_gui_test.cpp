@@ -1,12 +1,19 @@
-// The input box in a real window: OK refuses an empty value, a value against the pattern and a
-// value the check refuses, each with its balloon, and the box stays open; a good value closes it.
+// The input box in a real window, with the keyboard a person uses: the edit has the focus with
+// its text selected when the box opens; OK refuses an empty value in a message box and a value
+// against the pattern or the check in the "Input Error" balloon, and the box stays open; keys
+// typed while the balloon is up reach the edit; a good value closes the box.
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/frame.h>
-#include <wx/popupwin.h>
+#include <wx/generic/msgdlgg.h>
+#include <wx/image.h>
+#include <wx/modalhook.h>
 #include <wx/uiaction.h>
 
 #include "kovra/project/services/input_check.h"
+#include "kovra/workbench/controls/balloon_look.h"
 #include "kovra/workbench/controls/focus_edit_ctrl.h"
 #include "kovra/workbench/controls/input_error_balloon.h"
 #include "kovra/workbench/dialogs/edit_dialogs_impl.h"
@@ -24,9 +31,29 @@ public:
     }
 };
 
+// Answers Kovra's message boxes with OK and keeps their texts and icons.
+class MessageBoxWatch : public wxModalDialogHook {
+public:
+    MessageBoxWatch() { Register(); }
+    ~MessageBoxWatch() override { Unregister(); }
+    std::vector<wxString> texts;
+    std::vector<long> icons;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        auto* box = dynamic_cast<wxGenericMessageDialog*>(dialog);
+        if (!box) return wxID_NONE;
+        texts.push_back(box->GetMessage());
+        icons.push_back(box->GetEffectiveIcon());
+        return wxID_OK;
+    }
+    void Exit(wxDialog*) override {}
+};
+
 class InputBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        wxInitAllImageHandlers();
         controls::ForgetShownInputErrors();
         frame = new wxFrame(nullptr, wxID_ANY, "owner", wxPoint(20, 20), wxSize(200, 100));
         frame->Show();
@@ -35,80 +62,119 @@ protected:
         request.title = "Add Form";
         request.description = "Enter the name of the new form.";
         request.label = "Name:";
-        request.value = "";
+        request.value = "form1";
         request.restriction = "[a-zA-Z_][a-zA-Z_0-9]*";
         request.restrictionHelp = "letters, numbers and the underscore only";
         request.check = &check;
         workbench::ApplyInputRequest(*box, request);
         box->Show();
-        ASSERT_TRUE(guitest::WaitFor([&] { return box->IsShownOnScreen(); }));
-        guitest::Pump();
+        ASSERT_TRUE(guitest::WaitFor([&] { return box->IsShownOnScreen() && box->IsActive(); }));
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == box->Edit(); }))
+            << "the edit has the focus when the box opens";
     }
     void TearDown() override {
+        if (controls::ShownBalloonWindow()) controls::ShownBalloonWindow()->Destroy();
         box->Destroy();
         frame->Destroy();
         guitest::Pump();
     }
 
-    // Types the value into the edit and clicks OK with the mouse.
-    void TryValue(const std::string& value) {
-        box->Edit()->ChangeValue(value);
-        auto* ok = wxDynamicCast(box->FindWindow(wxID_OK), wxButton);
-        ASSERT_NE(ok, nullptr);
+    // Selects the edit's text with Ctrl+A, types the value and presses Return, on the keyboard.
+    void TypeAndEnter(const std::string& value) {
         wxUIActionSimulator sim;
-        CloseBalloons();
-        sim.MouseMove(ok->GetScreenRect().GetPosition() + wxPoint(ok->GetSize().x / 2, ok->GetSize().y / 2));
-        guitest::Pump();
-        sim.MouseClick();
-    }
-
-    // The balloon of a refusal is a popup of the edit; the developer closes it before trying again.
-    void CloseBalloons() {
-        for (wxWindow* child : box->Edit()->GetChildren())
-            if (auto* popup = wxDynamicCast(child, wxPopupTransientWindow); popup && popup->IsShown()) popup->Dismiss();
-        ASSERT_TRUE(guitest::WaitFor([&] {
-            for (wxWindow* child : box->Edit()->GetChildren())
-                if (wxDynamicCast(child, wxPopupTransientWindow) && child->IsShown()) return false;
-            return true;
-        }));
+        sim.Char('a', wxMOD_CONTROL);
+        if (!value.empty()) sim.Text(value.c_str());
+        else sim.Char(WXK_BACK);
+        sim.Char(WXK_RETURN);
     }
 
     RefuseTaken check;
+    MessageBoxWatch messages;
     wxFrame* frame = nullptr;
     CInputBox* box = nullptr;
 };
 
-TEST_F(InputBoxTest, EachRefusalShowsItsBalloonAndKeepsTheBoxOpen) {
+TEST_F(InputBoxTest, TheTypedNameReplacesTheSelectedText) {
+    wxUIActionSimulator sim;
+    sim.Text("second");
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !box->IsShown(); }));
+    EXPECT_EQ(box->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(box->GetValue(), "second");
+}
+
+TEST_F(InputBoxTest, AnEmptyValueIsRefusedInAMessageBoxWithAWarningIcon) {
+    TypeAndEnter("");
+    ASSERT_TRUE(guitest::WaitFor([&] { return !messages.texts.empty(); }));
+    EXPECT_EQ(messages.texts.back(), "Please enter a non-empty value!");
+    EXPECT_EQ(messages.icons.back(), wxICON_WARNING);
+    EXPECT_TRUE(box->IsShown());
+    EXPECT_TRUE(controls::ShownInputErrors().empty());
+}
+
+TEST_F(InputBoxTest, EachOtherRefusalShowsItsBalloonAndKeepsTheValue) {
     const struct {
         std::string value;
         std::string message;
     } refusals[] = {
-        {"", "Please enter a non-empty value!"},
         {"1form", "letters, numbers and the underscore only"},
         {"taken", "Name taken is already in use"},
     };
     size_t shown = 0;
     for (const auto& r : refusals) {
-        TryValue(r.value);
+        TypeAndEnter(r.value);
         ASSERT_TRUE(guitest::WaitFor([&] { return controls::ShownInputErrors().size() > shown; })) << r.value;
         shown = controls::ShownInputErrors().size();
         EXPECT_EQ(controls::ShownInputErrors().back().text, r.message);
         EXPECT_EQ(controls::ShownInputErrors().back().owner, box->Edit());
         EXPECT_TRUE(box->IsShown());
         EXPECT_EQ(box->Edit()->GetValue().utf8_string(), r.value);  // kept for correction
-        bool balloonUp = false;
-        for (wxWindow* child : box->Edit()->GetChildren())
-            balloonUp = balloonUp || (wxDynamicCast(child, wxPopupTransientWindow) && child->IsShown());
-        EXPECT_TRUE(balloonUp) << r.value;
+        ASSERT_TRUE(guitest::WaitFor([&] {
+            return controls::ShownBalloonWindow() && controls::ShownBalloonWindow()->IsShownOnScreen();
+        })) << r.value;
+        EXPECT_EQ(wxWindow::FindFocus(), box->Edit()) << "the balloon never takes the focus";
     }
+    EXPECT_TRUE(messages.texts.empty());
 }
 
-TEST_F(InputBoxTest, AGoodValueClosesTheBoxWithIt) {
-    TryValue("secondForm");
+TEST_F(InputBoxTest, KeysTypedWhileTheBalloonIsUpReachTheEditAndCloseIt) {
+    TypeAndEnter("1form");
+    ASSERT_TRUE(guitest::WaitFor([&] { return controls::ShownBalloonWindow() != nullptr; }));
+    TypeAndEnter("secondForm");
     ASSERT_TRUE(guitest::WaitFor([&] { return !box->IsShown(); }));
-    EXPECT_EQ(box->GetReturnCode(), wxID_OK);
     EXPECT_EQ(box->GetValue(), "secondForm");
-    EXPECT_TRUE(controls::ShownInputErrors().empty());
+    EXPECT_EQ(controls::ShownBalloonWindow(), nullptr);
+}
+
+TEST_F(InputBoxTest, TheBalloonIsReadable) {
+    TypeAndEnter("1form");
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        return controls::ShownBalloonWindow() && controls::ShownBalloonWindow()->IsShownOnScreen();
+    }));
+    wxWindow* balloon = controls::ShownBalloonWindow();
+    const wxColour back = balloon->GetBackgroundColour(), fore = balloon->GetForegroundColour();
+    EXPECT_GE(controls::ContrastRatio({back.Red(), back.Green(), back.Blue()}, {fore.Red(), fore.Green(), fore.Blue()}),
+              4.5);
+    // What reaches the screen: the balloon's own background, and dark text on it.
+    const std::string png = testing::TempDir() + "balloon.png";
+    // A bare X server (no window manager) shows popup windows black in a capture of the root
+    // window; what a person sees is checked where a window manager runs, as on a desktop.
+    if (std::system("xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1") != 0 ||
+        std::system("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'") != 0)
+        GTEST_SKIP() << "the screen check needs a window manager";
+    ASSERT_TRUE(guitest::CaptureWindow(balloon, png));
+    wxImage image(png);
+    ASSERT_TRUE(image.IsOk());
+    int backgroundPixels = 0, textPixels = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const controls::Rgb p{image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+            if (p.r == back.Red() && p.g == back.Green() && p.b == back.Blue()) ++backgroundPixels;
+            else if (controls::ContrastRatio(p, {back.Red(), back.Green(), back.Blue()}) >= 4.5) ++textPixels;
+        }
+    const int all = image.GetWidth() * image.GetHeight();
+    EXPECT_GT(backgroundPixels, all / 2);
+    EXPECT_GT(textPixels, 100);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
         frame->Destroy();
         guitest::Pump();
     }
-    std::string BuildText() const { return bar->BuildPane()->GetValue().utf8_string(); }
+    std::string BuildText() const { return bar->BuildPane()->GetText().utf8_string(); }
 
     wxFrame* frame;
     COutputBar* bar;
@@ -49,7 +49,7 @@ TEST_F(OutputWindow, StandardOutputOfAnyThreadShowsInTheBuildPaneAndClearingEmpt
     std::cout << "Compiling..." << std::endl;
     ASSERT_TRUE(guitest::WaitFor([&] { return BuildText() == "Compiling...\n"; })) << BuildText();
     workbench::AppendFindLines("/tmp/a.qc(2): found");
-    ASSERT_TRUE(guitest::WaitFor([&] { return bar->FindPane()->GetValue() == "/tmp/a.qc(2): found\n"; }));
+    ASSERT_TRUE(guitest::WaitFor([&] { return bar->FindPane()->GetText() == "/tmp/a.qc(2): found\n"; }));
 }
 
 TEST_F(OutputWindow, CopyIsEnabledOnlyWithASelection) {
@@ -83,6 +83,29 @@ TEST_F(OutputWindow, ADoubleClickedErrorLinePostsTheJumpWithItsOwnPath) {
     EXPECT_EQ(path, source);
     EXPECT_EQ(line, 7);
     std::filesystem::remove_all(folder);
+}
+
+TEST_F(OutputWindow, LinesWithNulBytesOrNamesInAnotherEncodingAreShownAndNoLineIsLost) {
+    std::string batch = "/tmp/a.qc(1): plain\n";
+    batch += std::string("/tmp/b.qc(2): with a ") + '\0' + " byte\n";
+    batch += "/tmp/caf\xE9.qc(3): a Latin-1 name\n";
+    batch += "/tmp/d.qc(4): after them\n";
+    workbench::AppendFindLines(batch);
+    workbench::OutputPane* pane = bar->FindPane();
+    ASSERT_TRUE(guitest::WaitFor([&] { return pane->GetLineCount() >= 5; })) << pane->GetText();
+    EXPECT_EQ(pane->GetLineText(0), "/tmp/a.qc(1): plain");
+    EXPECT_EQ(pane->GetLineText(1).utf8_string(), "/tmp/b.qc(2): with a \xE2\x90\x80 byte");
+    EXPECT_EQ(pane->GetLineText(2).utf8_string(), "/tmp/caf\xC3\xA9.qc(3): a Latin-1 name");
+    EXPECT_EQ(pane->GetLineText(3), "/tmp/d.qc(4): after them");
+}
+
+TEST_F(OutputWindow, ThePaneIsReadOnlyAndUsesAMonospacedFace) {
+    std::cout << "text" << std::endl;
+    ASSERT_TRUE(guitest::WaitFor([&] { return !BuildText().empty(); }));
+    EXPECT_FALSE(bar->BuildPane()->IsEditable());
+    const wxFont font = bar->BuildPane()->StyleGetFont(wxSTC_STYLE_DEFAULT);
+    EXPECT_EQ(font.GetPointSize(), 10);
+    EXPECT_TRUE(font.IsFixedWidth()) << font.GetFaceName();
 }
 
 TEST_F(OutputWindow, TheStreamsAreGivenBackWhenTheBarGoes) {
