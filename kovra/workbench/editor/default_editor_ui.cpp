@@ -1,5 +1,7 @@
 // The editors' questions and dialogs on the platform's own windows.
 #include <wx/filedlg.h>
+
+#include <filesystem>
 #include <wx/frame.h>
 #include <wx/statusbr.h>
 
@@ -33,12 +35,14 @@ public:
     }
 
     std::optional<std::string> ChooseSavePath(const std::string& initial) override {
+        // The dialog starts in the initial path's folder, on its name.
+        const std::filesystem::path start(initial);
         wxFileDialog dialog(wxGetTopLevelParent(parent_), wxString::FromUTF8(res::LoadString(IDS_SAVE_SOURCE_TITLE)),
-                            wxString(), wxString::FromUTF8(initial), wxString::FromUTF8(res::LoadString(IDS_SAVE_SOURCE_FILTER)),
-                            wxFD_SAVE);
+                            wxString(start.parent_path().c_str(), *wxConvFileName), wxString(start.filename().c_str(), *wxConvFileName),
+                            wxString::FromUTF8(res::LoadString(IDS_SAVE_SOURCE_FILTER)), wxFD_SAVE);
         // The overwrite question is asked by the caller once the extension is known.
         if (dialog.ShowModal() != wxID_OK) return std::nullopt;
-        return dialog.GetPath().utf8_string();
+        return std::string(dialog.GetPath().fn_str());
     }
 
     std::optional<int> AskLine() override {

@@ -200,7 +200,9 @@ void CKovraEditCtrl::LoadText(const std::string& utf8) {
     // The change notices of a whole new text would only copy it once more.
     const int mask = GetModEventMask();
     SetModEventMask(0);
-    SetTextRaw(utf8.c_str());
+    // By length: a file may hold NUL bytes, and the text must keep them.
+    ClearAll();
+    AppendTextRaw(utf8.data(), static_cast<int>(utf8.size()));
     SetModEventMask(mask);
     EmptyUndoBuffer();
     SetSavePoint();

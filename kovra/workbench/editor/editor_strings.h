@@ -15,5 +15,6 @@ inline constexpr int IDS_UNTITLED = 16009;
 inline constexpr int IDS_SAVE_FAILED = 16010;
 inline constexpr int IDS_READ_FAILED = 16011;
 inline constexpr int IDS_SAVE_CHANGES = 16012;
+inline constexpr int IDS_SAVE_AS_UTF8 = 16013;
 
 }  // namespace workbench

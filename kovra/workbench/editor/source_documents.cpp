@@ -1,13 +1,12 @@
 #include <wx/aui/auibook.h>
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/services/ide_notify.h"
 #include "kovra/project/services/ide_services.h"
 #include "kovra/res/string_table.h"
+#include "kovra/support/cp1252.h"
 #include "kovra/workbench/editor/editor_strings.h"
 #include "kovra/workbench/editor/monitor/file_watch.h"
 #include "kovra/workbench/editor/source_documents_impl.h"
@@ -17,13 +16,9 @@ namespace workbench {
 
 namespace {
 
-bool SamePath(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
 constexpr int kSenderProjectService = 6;
+// After the name of a page whose text differs from its file.
+constexpr const char* kModifiedMark = "*";
 
 }  // namespace
 
@@ -46,11 +41,18 @@ SourceDocumentsImpl::~SourceDocumentsImpl() {
         UnwatchFile(*page);
         page->ctrl->SetHost(nullptr);
         page->ctrl->Unbind(wxEVT_DESTROY, &SourceDocumentsImpl::OnWindowDestroyed, this);
+        page->ctrl->Unbind(wxEVT_STC_SAVEPOINTLEFT, &SourceDocumentsImpl::OnSavePoint, this);
+        page->ctrl->Unbind(wxEVT_STC_SAVEPOINTREACHED, &SourceDocumentsImpl::OnSavePoint, this);
     }
     if (!book_) return;
     book_->Unbind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &SourceDocumentsImpl::OnPageClose, this);
     book_->Unbind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &SourceDocumentsImpl::OnPageChanged, this);
     book_->Unbind(wxEVT_DESTROY, &SourceDocumentsImpl::OnWindowDestroyed, this);
+}
+
+void SourceDocumentsImpl::OnSavePoint(wxStyledTextEvent& event) {
+    event.Skip();
+    if (const Page* page = PageOf(dynamic_cast<const wxWindow*>(event.GetEventObject()))) UpdateTitle(*page);
 }
 
 void SourceDocumentsImpl::OnWindowDestroyed(wxWindowDestroyEvent& event) {
@@ -93,7 +95,8 @@ const SourceDocumentsImpl::Page* SourceDocumentsImpl::FindPage(const std::string
     if (path.empty()) return nullptr;
     const std::string resolved = Resolve(path);
     for (const auto& page : pages_)
-        if (!page->ctrl->FilePath().empty() && SamePath(page->ctrl->FilePath(), resolved)) return page.get();
+        // A path names one file exactly: "a.qc" and "A.qc" are two files with two pages.
+        if (!page->ctrl->FilePath().empty() && page->ctrl->FilePath() == resolved) return page.get();
     return nullptr;
 }
 
@@ -124,12 +127,14 @@ EditorOptions SourceDocumentsImpl::CurrentOptions() const {
 }
 
 void SourceDocumentsImpl::UpdateTitle(const Page& page) {
+    if (!book_) return;
     const int index = book_->GetPageIndex(page.ctrl);
     if (index == wxNOT_FOUND) return;
     const std::string& path = page.ctrl->FilePath();
-    const std::string name = path.empty() ? res::LoadString(IDS_UNTITLED) : std::filesystem::path(path).filename().string();
+    std::string name = path.empty() ? res::LoadString(IDS_UNTITLED) : ToUtf8FromUtf8OrCp1252(std::filesystem::path(path).filename().string());
+    if (page.ctrl->IsModified()) name += kModifiedMark;
     book_->SetPageText(static_cast<size_t>(index), wxString::FromUTF8(name));
-    book_->SetPageToolTip(static_cast<size_t>(index), wxString::FromUTF8(path));
+    book_->SetPageToolTip(static_cast<size_t>(index), wxString::FromUTF8(ToUtf8FromUtf8OrCp1252(path)));
 }
 
 bool SourceDocumentsImpl::OpenAt(const std::string& path, int line, int column) {
@@ -147,6 +152,8 @@ bool SourceDocumentsImpl::OpenAt(const std::string& path, int line, int column) 
         if (!book_) return false;
         created->ctrl = new CKovraEditCtrl(book_, this);  // the notebook owns its pages
         created->ctrl->Bind(wxEVT_DESTROY, &SourceDocumentsImpl::OnWindowDestroyed, this);
+        created->ctrl->Bind(wxEVT_STC_SAVEPOINTLEFT, &SourceDocumentsImpl::OnSavePoint, this);
+        created->ctrl->Bind(wxEVT_STC_SAVEPOINTREACHED, &SourceDocumentsImpl::OnSavePoint, this);
         created->ctrl->SetEncoding(encoding);
         created->ctrl->SetFilePath(resolved);
         created->ctrl->ApplyOptions(CurrentOptions());

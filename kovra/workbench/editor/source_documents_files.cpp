@@ -3,12 +3,15 @@
 #include <wx/aui/auibook.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/services/ide_notify.h"
 #include "kovra/project/services/ide_services.h"
+#include "kovra/project/profile.h"
 #include "kovra/res/string_table.h"
+#include "kovra/support/cp1252.h"
 #include "kovra/support/log_file.h"
 #include "kovra/workbench/editor/editor_strings.h"
 #include "kovra/workbench/editor/monitor/file_watch.h"
@@ -32,21 +35,43 @@ void SourceDocumentsImpl::UnwatchFile(Page& page) {
     page.watchId = 0;
 }
 
-bool SourceDocumentsImpl::DoSave(Page& page, const std::string& path, bool replace) {
+bool SourceDocumentsImpl::EncodeForSave(Page& page, const std::string& path, std::string& bytes, TextEncoding& encoding) {
+    const std::string text = page.ctrl->Utf8Text();
+    encoding = page.ctrl->Encoding();
+    if (encoding == TextEncoding::Windows1252) {
+        // Written as Windows-1252, a character the set cannot hold would be lost without a word.
+        if (const std::optional<std::string> lost = FirstCharNotInCp1252(text)) {
+            const std::string question = ToUtf8FromUtf8OrCp1252(path) + "\n\n" + res::FormatString(IDS_SAVE_AS_UTF8, *lost);
+            if (Ui().Ask(question, studio::Buttons::YesNo) != studio::kAnswerYes) return false;
+            encoding = TextEncoding::Utf8;
+        }
+    }
+    bytes = EncodeFileText(text, encoding);
+    return true;
+}
+
+bool SourceDocumentsImpl::DoSave(Page& page, const std::string& requested, bool replace) {
+    std::string path = requested;
+    if (path.empty() && !SaveSrcFileDialog(page, path)) return false;
+    std::string bytes;
+    TextEncoding encoding = TextEncoding::Utf8;
+    if (!EncodeForSave(page, path, bytes, encoding)) return false;
     wxBusyCursor wait;
     UnwatchFile(page);
-    const bool saved = WriteSourceFile(path, page.ctrl->Utf8Text(), page.ctrl->Encoding());
-    if (!saved) {
+    if (!WriteSourceFile(path, bytes)) {
         WatchFile(page);
-        Ui().Show(res::FormatString(IDS_SAVE_FAILED, path), studio::MessageKind::Error);
+        Ui().Show(res::FormatString(IDS_SAVE_FAILED, ToUtf8FromUtf8OrCp1252(path)), studio::MessageKind::Error);
         return false;
     }
     if (replace) {
         page.ctrl->SetFilePath(path);
         page.ctrl->ApplyOptions(CurrentOptions());
-        UpdateTitle(page);
     }
-    if (replace || path == page.ctrl->FilePath()) page.ctrl->SetSavePoint();
+    if (replace || path == page.ctrl->FilePath()) {
+        page.ctrl->SetEncoding(encoding);
+        page.ctrl->SetSavePoint();
+    }
+    UpdateTitle(page);
     // Entered again with the new modification time, so the own save raises no notice.
     WatchFile(page);
     if (ide::GetStudio()) ide::NotifySourceChanged(path);
@@ -54,37 +79,44 @@ bool SourceDocumentsImpl::DoSave(Page& page, const std::string& path, bool repla
     return true;
 }
 
-bool SourceDocumentsImpl::SaveAs(Page& page) {
-    const std::optional<std::string> chosen = Ui().ChooseSavePath(page.ctrl->FilePath());
+bool SourceDocumentsImpl::SaveSrcFileDialog(const Page& page, std::string& path) {
+    Profile& profile = GetProfile();
+    std::string initial = page.ctrl->FilePath();
+    if (initial.empty()) {
+        const std::string folder = profile.ReadString("APPWIZ", "LastDirectory", "");
+        if (!folder.empty()) initial = (std::filesystem::path(folder) / "").string();
+    }
+    const std::optional<std::string> chosen = Ui().ChooseSavePath(initial);
     if (!chosen || chosen->empty()) return false;
-    std::filesystem::path path(*chosen);
-    if (!path.has_extension()) path += ".qc";
-    const std::string target = path.string();
+    std::filesystem::path target(*chosen);
+    if (!target.has_extension()) target += ".qc";
     std::error_code error;
-    if (std::filesystem::exists(path, error) && target != page.ctrl->FilePath() &&
-        Ui().Ask(res::FormatString(IDS_REPLACE_EXISTING, target), studio::Buttons::YesNo) != studio::kAnswerYes)
+    if (std::filesystem::exists(target, error) && target.string() != page.ctrl->FilePath() &&
+        Ui().Ask(res::FormatString(IDS_REPLACE_EXISTING, ToUtf8FromUtf8OrCp1252(target.string())),
+                 studio::Buttons::YesNo) != studio::kAnswerYes)
         return false;
-    return DoSave(page, target, true);
+    path = target.string();
+    profile.WriteString("APPWIZ", "LastDirectory", target.parent_path().string());
+    return true;
 }
 
 bool SourceDocumentsImpl::SaveActive(bool askName) {
     Page* page = ActivePage();
     if (!page) return false;
-    if (askName || page->ctrl->FilePath().empty()) return SaveAs(*page);
-    return DoSave(*page, page->ctrl->FilePath(), true);
+    return DoSave(*page, askName ? std::string() : page->ctrl->FilePath(), true);
 }
 
 bool SourceDocumentsImpl::AskToSave(Page& page, bool withCancel, bool& cancelled) {
     cancelled = false;
     if (!page.ctrl->IsModified()) return true;
-    const std::string name = page.ctrl->FilePath().empty() ? res::LoadString(IDS_UNTITLED) : page.ctrl->FilePath();
+    const std::string name = page.ctrl->FilePath().empty() ? res::LoadString(IDS_UNTITLED) : ToUtf8FromUtf8OrCp1252(page.ctrl->FilePath());
     const int answer = Ui().Ask(res::FormatString(IDS_SAVE_CHANGES, name), withCancel ? studio::Buttons::YesNoCancel : studio::Buttons::YesNo);
     if (answer == studio::kAnswerCancel) {
         cancelled = true;
         return false;
     }
     if (answer != studio::kAnswerYes) return true;
-    const bool saved = page.ctrl->FilePath().empty() ? SaveAs(page) : DoSave(page, page.ctrl->FilePath(), true);
+    const bool saved = DoSave(page, page.ctrl->FilePath(), true);
     if (!saved) cancelled = true;
     return saved;
 }
@@ -163,7 +195,7 @@ bool SourceDocumentsImpl::ReloadFromDisk(Page& page) {
     TextEncoding encoding = TextEncoding::Utf8;
     // A file that cannot be read leaves the text and its modified flag as they were.
     if (!ReadSourceFile(path, text, encoding)) {
-        Ui().StatusText(res::FormatString(IDS_READ_FAILED, path));
+        Ui().StatusText(res::FormatString(IDS_READ_FAILED, ToUtf8FromUtf8OrCp1252(path)));
         return false;
     }
     const int line = page.ctrl->GetCurrentLine();
@@ -175,24 +207,36 @@ bool SourceDocumentsImpl::ReloadFromDisk(Page& page) {
 
 void SourceDocumentsImpl::OnFileWatchNotify(wxThreadEvent& event) {
     const auto id = static_cast<unsigned>(event.GetInt());
-    Page* page = nullptr;
-    for (auto& p : pages_)
-        if (p->watchId == id) page = p.get();
-    if (!page) return;
-    CDevStudio* studio = ide::GetStudio();
-    const bool autoReload = studio && studio->GetOptions() && studio->GetOptions()->GetFlag(kOptAutoSourceFileReload);
-    // Without edits there is nothing to lose, so the question is only asked for a modified text.
-    if (autoReload || !page->ctrl->IsModified()) {
-        ReloadFromDisk(*page);
-        return;
-    }
-    if (asking_) return;  // a notice while the question is open is answered by that question
+    const auto watched = std::find_if(pages_.begin(), pages_.end(), [id](const auto& p) { return p->watchId == id; });
+    if (watched == pages_.end()) return;
+    // The monitor has already taken the file's new time: a notice dropped here would let a later
+    // save overwrite the outside change without a word. So every changed page waits its turn.
+    const int pageId = (*watched)->id;
+    if (std::find(changedOutside_.begin(), changedOutside_.end(), pageId) == changedOutside_.end())
+        changedOutside_.push_back(pageId);
+    if (asking_) return;  // the question open now takes this page after its own
     asking_ = true;
-    const bool reload = FileWatch::AskReload(id, Ui());
+    CDevStudio* studio = ide::GetStudio();
+    while (!changedOutside_.empty()) {
+        const int next = changedOutside_.front();
+        changedOutside_.erase(changedOutside_.begin());
+        // Pages may close while a question is open: each is looked up again by its id.
+        const auto byId = [this](int wanted) {
+            const auto found = std::find_if(pages_.begin(), pages_.end(), [wanted](const auto& p) { return p->id == wanted; });
+            return found == pages_.end() ? nullptr : found->get();
+        };
+        Page* page = byId(next);
+        if (!page) continue;
+        const bool autoReload = studio && studio->GetOptions() && studio->GetOptions()->GetFlag(kOptAutoSourceFileReload);
+        // Without edits there is nothing to lose, so the question is only asked for a modified text.
+        if (!autoReload && page->ctrl->IsModified()) {
+            if (!FileWatch::AskReload(page->watchId, Ui())) continue;
+            page = byId(next);
+            if (!page) continue;
+        }
+        ReloadFromDisk(*page);
+    }
     asking_ = false;
-    // The page may have closed while the question was open.
-    for (auto& p : pages_)
-        if (p->watchId == id && reload) ReloadFromDisk(*p);
 }
 
 }  // namespace workbench

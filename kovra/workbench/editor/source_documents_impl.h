@@ -13,6 +13,7 @@
 
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
+class wxStyledTextEvent;
 class wxThreadEvent;
 class wxWindowDestroyEvent;
 
@@ -76,11 +77,19 @@ private:
     EditorOptions CurrentOptions() const;
     // Caret to line and column (1-based; a column of 0 or less is the line's start).
     void GotoLineColumn(Page& page, int line, int column);
+    // The tab shows the file's name (a name that is no UTF-8 read as Windows-1252, so every byte
+    // shows) and a mark while the text differs from the file.
     void UpdateTitle(const Page& page);
+    void OnSavePoint(wxStyledTextEvent& event);
 
     // Files (source_documents_files.cpp).
+    // Saves under path (the Save As dialog first when it is empty); replace makes it the page's
+    // file. False when cancelled or the file could not be written.
     bool DoSave(Page& page, const std::string& path, bool replace);
-    bool SaveAs(Page& page);
+    // The "Save Source File As" dialog started on the page's file; false when cancelled.
+    bool SaveSrcFileDialog(const Page& page, std::string& path);
+    // The bytes to write and their encoding; false when the developer cancelled the save.
+    bool EncodeForSave(Page& page, const std::string& path, std::string& bytes, TextEncoding& encoding);
     bool ReloadFromDisk(Page& page);
     void WatchFile(Page& page);
     void UnwatchFile(Page& page);
@@ -100,6 +109,7 @@ private:
     std::unique_ptr<EditorUi> defaultUi_;
     int lastActivatedId_ = 0;
     bool asking_ = false;
+    std::vector<int> changedOutside_;  // pages whose file changed outside, in the order told
 };
 
 // The platform's message boxes, save dialog, Goto Line dialog and status bar.

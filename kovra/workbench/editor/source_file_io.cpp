@@ -23,8 +23,7 @@ bool ReadSourceFile(const std::string& path, std::string& text, TextEncoding& en
     return true;
 }
 
-bool WriteSourceFile(const std::string& path, const std::string& text, TextEncoding encoding) {
-    const std::string bytes = EncodeFileText(text, encoding);
+bool WriteSourceFile(const std::string& path, const std::string& bytes) {
     const std::string temporary = path + ".kovra-save";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);

@@ -12,7 +12,7 @@ namespace workbench {
 // or an I/O error.
 bool ReadSourceFile(const std::string& path, std::string& text, TextEncoding& encoding);
 
-// Writes the text in the encoding; the old file is replaced only once the new bytes are complete.
-bool WriteSourceFile(const std::string& path, const std::string& text, TextEncoding encoding);
+// Writes the file's bytes; the old file is replaced only once the new bytes are complete.
+bool WriteSourceFile(const std::string& path, const std::string& bytes);
 
 }  // namespace workbench

@@ -101,6 +101,9 @@ std::optional<CommandAnswer> Answer(int id, const CommandState& state) {
     case cmd::kRunTests:
     case cmd::kFilePrintSetup:
         return CommandAnswer{true, false};
+    case cmd::kFileSave:
+    case cmd::kFileSaveAs:
+    case cmd::kFileClose:
     case cmd::kFilePrint:
     case cmd::kFilePrintDirect:
     case cmd::kFilePrintPreview:

@@ -20,6 +20,7 @@ void AddHelpCommands(CMainFrame& frame);     // Help Topics and the three web pa
 void AddFormsCommands(CMainFrame& frame);    // the forms and function-list drop-down entries
 void AddToolbarCommands(CMainFrame& frame);  // Customize Toolbar
 void AddPrintCommands(CMainFrame& frame);    // Print, direct print, Print Preview, Print Setup
+void AddFileCommands(CMainFrame& frame);     // Save, Save As and Close of the active source file
 
 // The Standard toolbar's buttons (a command of 0 is a separator), and where their chosen
 // layout is kept.

@@ -20,6 +20,10 @@ void CMainFrame::CreateMenus() {
     using namespace cmd;
     auto* file = new wxMenu;
     Append(file, kFileOpen, "&Open...\tCtrl+O");
+    Append(file, kFileClose, "&Close");
+    file->AppendSeparator();
+    Append(file, kFileSave, "&Save\tCtrl+S");
+    Append(file, kFileSaveAs, "Save &As...");
     file->AppendSeparator();
     Append(file, kFilePrint, "&Print...\tCtrl+P");
     Append(file, kFilePrintPreview, "Print Pre&view...");

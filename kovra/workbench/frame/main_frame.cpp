@@ -160,6 +160,7 @@ void CMainFrame::InstallCommands() {
     AddFormsCommands(*this);
     AddToolbarCommands(*this);
     AddPrintCommands(*this);
+    AddFileCommands(*this);
 }
 
 void CMainFrame::OnMenu(wxCommandEvent& event) {
@@ -279,7 +280,10 @@ void CMainFrame::OnPageChanged(wxAuiNotebookEvent& event) {
 
 void CMainFrame::OnPageClosed(wxAuiNotebookEvent& event) {
     event.Skip();
-    // The closed page is gone from the book: keep only pages that are still there.
+    ForgetClosedPages();
+}
+
+void CMainFrame::ForgetClosedPages() {
     std::vector<PageOrder::Key> gone;
     for (PageOrder::Key key : pages_.Pages())
         if (book_->GetPageIndex(static_cast<wxWindow*>(const_cast<void*>(key))) == wxNOT_FOUND) gone.push_back(key);
@@ -288,7 +292,10 @@ void CMainFrame::OnPageClosed(wxAuiNotebookEvent& event) {
 
 void CMainFrame::UpdateTitle() {
     const std::string project = studio_.GetProjectFileName();
-    const wxString title = project.empty() ? wxString("Kovra") : wxString::FromUTF8(project + " - Kovra");
+    wxString title = project.empty() ? wxString("Kovra") : wxString::FromUTF8(project + " - Kovra");
+    // The active editor's tab text: its file's name with the modified mark.
+    const int page = book_->GetSelection();
+    if (page != wxNOT_FOUND) title += " - [" + book_->GetPageText(static_cast<size_t>(page)) + "]";
     if (GetTitle() != title) SetTitle(title);
 }
 

@@ -95,6 +95,11 @@ public:
     // The command of a window id; the id itself when it stands for none.
     int CommandOf(int wxId) const;
 
+    // Forgets, for Ctrl+Tab, the pages that are no longer in the central notebook.
+    void ForgetClosedPages();
+    // The caption: the open project, and the active editor's name with its modified mark.
+    void UpdateTitle();
+
     // Rebuilds the recent-project entries of the Project menu.
     void RefreshRecentMenu();
     // Fills the Standard toolbar again with the buttons of the profile's layout.
@@ -127,8 +132,6 @@ private:
     void OnPageChanged(wxAuiNotebookEvent& event);
     void OnPageClosed(wxAuiNotebookEvent& event);
     void UpdateCaretPane();
-    // The caption names the open project.
-    void UpdateTitle();
     // The Ctrl key went up: the page reached by Ctrl+Tab becomes the most recent.
     void CtrlReleased();
     // Appends a menu entry of one of our commands.

@@ -127,15 +127,13 @@ TEST_F(EditorTest, AReloadThatFailsKeepsTheTextAndTheModifiedFlag) {
     EXPECT_TRUE(Active().IsModified());
 }
 
-TEST_F(EditorTest, OpenEditorsAreFoundWhateverTheLetterCaseAndListedActiveFirst) {
+TEST_F(EditorTest, OpenEditorsAreFoundByTheirPathAndListedActiveFirst) {
     const std::string a = Write("A.qc", "a\n");
     const std::string b = Write("b.qc", "b\n");
     ASSERT_TRUE(documents->Open(a));
     ASSERT_TRUE(documents->Open(b));
-    std::string upper = a;
-    upper.replace(upper.size() - 4, 4, "a.QC");
-    EXPECT_TRUE(documents->IsSourceOpen(upper));
-    EXPECT_TRUE(documents->Activate(upper));
+    EXPECT_TRUE(documents->IsSourceOpen(a));
+    EXPECT_TRUE(documents->Activate(a));
     EXPECT_EQ(book->GetPageCount(), 2u);
     EXPECT_EQ(documents->OpenFiles(), (std::vector<std::string>{a, b}));
     documents->AppendTextToSource(b, "handler x() {}");

@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ public:
     void Show(const std::string& text, studio::MessageKind) override { shown.push_back(text); }
     int Ask(const std::string& text, studio::Buttons) override {
         asked.push_back(text);
+        // A message box runs an event loop of its own while it waits for the answer.
+        if (whileAsking) whileAsking();
         if (answers.empty()) return studio::kAnswerNo;
         const int answer = answers.front();
         answers.pop_front();
@@ -41,6 +44,7 @@ public:
     void CaretPosition(int line, int column) override { caret = {line, column}; }
 
     std::deque<int> answers;
+    std::function<void()> whileAsking;
     std::vector<std::string> asked, shown, status;
     std::optional<std::string> savePath;
     std::optional<int> line;

@@ -15,6 +15,7 @@
 
 #include "kovra/project/studio_ui.h"
 #include "kovra/res/string_table.h"
+#include "kovra/support/cp1252.h"
 #include "kovra/workbench/editor/editor_strings.h"
 
 namespace FileWatch {
@@ -214,7 +215,7 @@ bool AskReload(unsigned watchId, studio::Prompts& prompts) {
         if (it == m.table.end()) return false;
         path = it->second.path;
     }
-    const std::string text = path + "\n\n" + res::LoadString(workbench::IDS_FILE_MODIFIED_OUTSIDE);
+    const std::string text = ToUtf8FromUtf8OrCp1252(path) + "\n\n" + res::LoadString(workbench::IDS_FILE_MODIFIED_OUTSIDE);
     return prompts.Ask(text, studio::Buttons::YesNo) == studio::kAnswerYes;
 }
 
