@@ -12,7 +12,9 @@ namespace workbench {
 // or an I/O error.
 bool ReadSourceFile(const std::string& path, std::string& text, TextEncoding& encoding);
 
-// Writes the file's bytes; the old file is replaced only once the new bytes are complete.
+// Writes the file's bytes through an exclusive temporary file beside it: the old file is replaced
+// only once the new bytes are complete, and a link at the path has its target written. False,
+// with the reason in the log, when it cannot.
 bool WriteSourceFile(const std::string& path, const std::string& bytes);
 
 }  // namespace workbench

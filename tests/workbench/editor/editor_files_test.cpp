@@ -39,6 +39,9 @@ TEST_F(EditorTest, FilesLoadWholeAndSaveAsReadOrAsTheDeveloperChose) {
          "caf\xC3\xA9\n" + kArrow + "\n", 1},
         {"an unencodable character, save cancelled", Layout::Plain, "caf\xE9\n", kArrow + "\n", {studio::kAnswerNo}, false,
          "caf\xE9\n", 1},
+        {"through a symbolic link", Layout::ThroughLink, "int a;\n", "int c;\n", {}, true, "int a;\nint c;\n", 0},
+        {"a link planted at the temporary name", Layout::PlantedTemporary, "int a;\n", "int c;\n", {}, true,
+         "int a;\nint c;\n", 0},
     };
     int index = 0;
     for (const LoadSaveCase& c : cases) {
