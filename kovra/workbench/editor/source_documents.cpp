@@ -144,7 +144,7 @@ bool SourceDocumentsImpl::OpenAt(const std::string& path, int line, int column) 
         std::string text;
         TextEncoding encoding = TextEncoding::Utf8;
         if (!ReadSourceFile(resolved, text, encoding)) {
-            Ui().StatusText(res::FormatString(IDS_READ_FAILED, resolved));
+            Ui().StatusText(res::FormatString(IDS_READ_FAILED, ToUtf8FromUtf8OrCp1252(resolved)));
             return false;
         }
         auto created = std::make_unique<Page>();
