@@ -1,6 +1,9 @@
 // The editor on a large source file (100,000 lines): opening and showing it, and typing one
-// character with the colouring and folding brought up to date. Needs a display (xvfb-run -a).
+// character in the middle of it (a plain letter, an unclosed "{", an unclosed "/*") with the
+// colouring, folding and painting brought up to date. Needs a display: without one it starts
+// itself again under xvfb-run.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/frame.h>
@@ -10,6 +13,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/profile.h"
@@ -81,25 +85,71 @@ void BM_OpenLargeFile(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargeFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_TypeCharacter(benchmark::State& state) {
+// Opening, then the folding of the lines below the window that idle time does.
+void BM_OpenLargeFileAndFoldAll(benchmark::State& state) {
+    for (auto _ : state) {
+        editors->documents->Open(editors->path);
+        editors->Show();
+        editors->Active().Refold();
+        state.PauseTiming();
+        editors->documents->CloseAll();
+        editors->Show();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenLargeFileAndFoldAll)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Types text in the middle of the file, then lets the editor catch up as it does before the
+// next key (the queued work after the edit, then the paint); with allLines, also the folding of
+// the lines below the window that idle time does. The character is taken away again outside
+// the measured time, and idle time's folding is finished there too, so that every round starts
+// from the same text with nothing waiting.
+void TypeInTheMiddle(benchmark::State& state, const std::string& typed, bool allLines = false) {
     editors->documents->Open(editors->path);
     auto& ctrl = editors->Active();
-    ctrl.GotoLine(50000);
+    ctrl.Refold();
+    ctrl.GoTo(50000, 0);
     ctrl.LineEnd();
     editors->Show();
     for (auto _ : state) {
-        ctrl.AddTextRaw("x", 1);
+        ctrl.AddTextRaw(typed.c_str(), static_cast<int>(typed.size()));
+        editors->Show();
+        if (allLines) ctrl.Refold();
+        state.PauseTiming();
         ctrl.Refold();
-        const int first = ctrl.PositionFromLine(ctrl.GetFirstVisibleLine());
-        ctrl.Colourise(first, ctrl.PositionFromLine(ctrl.GetFirstVisibleLine() + ctrl.LinesOnScreen()));
+        ctrl.DeleteRange(ctrl.GetCurrentPos() - static_cast<int>(typed.size()), static_cast<int>(typed.size()));
+        editors->Show();
+        ctrl.Refold();
+        state.ResumeTiming();
     }
     editors->documents->CloseAll();
+    editors->Show();
 }
-BENCHMARK(BM_TypeCharacter)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_TypeLetter(benchmark::State& state) { TypeInTheMiddle(state, "x"); }
+BENCHMARK(BM_TypeLetter)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_TypeOpeningBrace(benchmark::State& state) { TypeInTheMiddle(state, "{"); }
+BENCHMARK(BM_TypeOpeningBrace)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_TypeCommentStart(benchmark::State& state) { TypeInTheMiddle(state, "/*"); }
+BENCHMARK(BM_TypeCommentStart)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_TypeOpeningBraceAndFoldAll(benchmark::State& state) { TypeInTheMiddle(state, "{", true); }
+BENCHMARK(BM_TypeOpeningBraceAndFoldAll)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!getenv("DISPLAY")) {
+        std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
+                                const_cast<char*>("-screen 0 1280x1024x24")};
+        args.insert(args.end(), argv, argv + argc);
+        args.push_back(nullptr);
+        execvp("xvfb-run", args.data());
+        perror("xvfb-run");
+        return 1;
+    }
     benchmark::Initialize(&argc, argv);
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv)) return 1;

@@ -109,7 +109,11 @@ void CKovraApp::OnIdle(wxIdleEvent& event) {
     event.Skip();
     const unsigned long now = static_cast<unsigned long>(wxGetLocalTimeMillis().GetValue());
     if (!refresh_.Due(now)) return;
-    studio_->RefreshSymbols();
+    if (CMainFrame* frame = GetMainFrame()) {
+        frame->RefreshSymbols();
+    } else {
+        studio_->RefreshSymbols();
+    }
     refresh_.Mark(now);
 }
 

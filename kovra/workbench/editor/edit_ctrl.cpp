@@ -4,7 +4,6 @@
 
 #include <wx/popupwin.h>
 
-#include "kovra/workbench/editor/outline_parser.h"
 #include "kovra/workbench/editor/symbol_images.h"
 #include "kovra/workbench/editor/text_rules.h"
 
@@ -14,9 +13,10 @@ namespace {
 
 constexpr int kMarginLineNumbers = 0;
 constexpr int kMarginOutline = 2;
-constexpr int kLineNumberWidth = 45;
 constexpr int kOutlineWidth = 14;
 constexpr int kBookmarkMarker = 1;
+// The lines parsed for folding in one idle slice (a few milliseconds).
+constexpr int kIdleRefoldLines = 2000;
 
 // Keywords of the language (the "#" words are coloured as preprocessor lines).
 constexpr const char* kKeywords =
@@ -25,26 +25,6 @@ constexpr const char* kKeywords =
     "assert debug debuglog";
 
 }  // namespace
-
-void ParseFontSpec(const std::string& spec, std::string& face, int& size) {
-    const size_t open = spec.find('(');
-    if (open == std::string::npos) {
-        face.clear();
-        size = 0;
-        return;
-    }
-    face = spec.substr(0, open);
-    std::string rest = spec.substr(open);
-    while (!rest.empty() && rest.front() == '(') rest.erase(rest.begin());
-    while (!rest.empty() && rest.back() == ')') rest.pop_back();
-    try {
-        size_t used = 0;
-        size = std::stoi(rest, &used);
-        if (used != rest.size()) size = 0;
-    } catch (...) {
-        size = 0;
-    }
-}
 
 CKovraEditCtrl::CKovraEditCtrl(wxWindow* parent, EditorHost* host)
     : wxStyledTextCtrl(parent, wxID_ANY), host_(host) {
@@ -69,6 +49,9 @@ CKovraEditCtrl::CKovraEditCtrl(wxWindow* parent, EditorHost* host)
     MarkerDefine(wxSTC_MARKNUM_FOLDERMIDTAIL, wxSTC_MARK_TCORNER, *wxWHITE, grey);
     FoldDisplayTextSetStyle(wxSTC_FOLDDISPLAYTEXT_BOXED);
     SetAutomaticFold(0);
+    // Only text changes are needed as events; a notice for each fold level set would cost more
+    // than setting it.
+    SetModEventMask(wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT);
 
     // Keys whose Scintilla meaning clashes with the editor's commands; they are handled in
     // OnKeyDown. Insert has no overwrite mode here.
@@ -117,6 +100,8 @@ CKovraEditCtrl::CKovraEditCtrl(wxWindow* parent, EditorHost* host)
     Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
         event.Skip();
         if (entryTip_ && entryTip_->IsShown() && !AutoCompActive()) HideEntryTip();
+        // The lines below the window that still wait for their fold levels, a slice at a time.
+        if (waitFrom_ != kNothingWaits && !refoldQueued_ && !RefoldSome(kIdleRefoldLines)) event.RequestMore();
     });
     balloonTimer_.SetOwner(this);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
@@ -143,9 +128,7 @@ void CKovraEditCtrl::ConfigurePlain() {
     StyleClearAll();
     outline_ = false;
     SetMarginWidth(kMarginOutline, 0);
-    levels_.clear();
-    nodes_.clear();
-    for (int line = 0; line < GetLineCount(); ++line) SetFoldLevel(line, wxSTC_FOLDLEVELBASE);
+    ClearFolding();
 }
 
 void CKovraEditCtrl::ConfigureLanguage() {
@@ -171,32 +154,47 @@ void CKovraEditCtrl::ConfigureLanguage() {
 }
 
 void CKovraEditCtrl::ApplyOptions(const EditorOptions& options) {
-    if (!options.face.empty() && options.size > 0) {
-        const wxFont font(wxFontInfo(options.size).FaceName(wxString::FromUTF8(options.face)));
-        for (int style = 0; style < wxSTC_STYLE_DEFAULT; ++style) StyleSetFont(style, const_cast<wxFont&>(font));
-        StyleSetFont(wxSTC_STYLE_DEFAULT, const_cast<wxFont&>(font));
-        StyleSetFont(wxSTC_STYLE_LINENUMBER, const_cast<wxFont&>(font));
+    if (!options.font.face.empty() && options.font.size > 0) {
+        wxFont font(wxFontInfo(options.font.size).FaceName(wxString::FromUTF8(options.font.face)));
+        for (int style = 0; style < wxSTC_STYLE_DEFAULT; ++style) StyleSetFont(style, font);
+        StyleSetFont(wxSTC_STYLE_DEFAULT, font);
+        StyleSetFont(wxSTC_STYLE_LINENUMBER, font);
     }
-    SetMarginWidth(kMarginLineNumbers, options.lineNumbers ? kLineNumberWidth : 0);
+    lineNumbers_ = options.lineNumbers;
+    lineNumberDigits_ = 0;  // the font may have changed
+    FitLineNumberMargin();
     SetUseTabs(options.keepTabs);
-    SetTabWidth(std::max(1, options.tabWidth));
-    SetIndent(std::max(1, options.tabWidth));
+    SetTabWidth(std::max(1, options.tabSize));
+    SetIndent(std::max(1, options.tabSize));
+    const bool wasOutlined = outline_;
     outline_ = language_ && options.outline;
     SetMarginWidth(kMarginOutline, outline_ ? kOutlineWidth : 0);
-    if (outline_) {
-        Refold();
-    } else {
-        levels_.clear();
-        nodes_.clear();
-        for (int line = 0; line < GetLineCount(); ++line) SetFoldLevel(line, wxSTC_FOLDLEVELBASE);
+    if (outline_ && !wasOutlined) {
+        RefoldEverything();
+        RefoldToWindow();
+    } else if (!outline_ && wasOutlined) {
+        ClearFolding();
     }
     EnsureCaretVisible();
     Refresh();
 }
 
+void CKovraEditCtrl::FitLineNumberMargin() {
+    if (!lineNumbers_) {
+        SetMarginWidth(kMarginLineNumbers, 0);
+        lineNumberDigits_ = 0;
+        return;
+    }
+    const int digits = static_cast<int>(std::to_string(std::max(1, GetLineCount())).size());
+    if (digits == lineNumberDigits_) return;
+    lineNumberDigits_ = digits;
+    // At least three digits, so that the margin does not jump while a small file grows; a
+    // little room on either side of the widest number.
+    const wxString widest(wxUniChar('9'), static_cast<size_t>(std::max(3, digits)));
+    SetMarginWidth(kMarginLineNumbers, TextWidth(wxSTC_STYLE_LINENUMBER, widest) + 8);
+}
+
 void CKovraEditCtrl::LoadText(const std::string& utf8) {
-    levels_.clear();
-    nodes_.clear();
     // The change notices of a whole new text would only copy it once more.
     const int mask = GetModEventMask();
     SetModEventMask(0);
@@ -207,9 +205,12 @@ void CKovraEditCtrl::LoadText(const std::string& utf8) {
     EmptyUndoBuffer();
     SetSavePoint();
     GotoPos(0);
-    pendingEdits_ = 0;
-    if (outline_) RefoldAll();
-    refoldPending_ = false;
+    FitLineNumberMargin();
+    refoldQueued_ = false;
+    if (outline_) {
+        RefoldEverything();
+        RefoldToWindow();
+    }
 }
 
 std::string CKovraEditCtrl::Utf8Text() const {
@@ -217,132 +218,97 @@ std::string CKovraEditCtrl::Utf8Text() const {
     return text ? std::string(text, static_cast<size_t>(GetLength())) : std::string();
 }
 
+void CKovraEditCtrl::ClearFolding() {
+    levels_.clear();
+    states_.clear();
+    waitFrom_ = kNothingWaits;
+    waitUntil_ = -1;
+    for (int line = 0; line < GetLineCount(); ++line) SetFoldLevel(line, wxSTC_FOLDLEVELBASE);
+}
+
+void CKovraEditCtrl::RefoldEverything() {
+    const auto lines = static_cast<size_t>(GetLineCount());
+    levels_.assign(lines, -1);
+    states_.assign(lines, OutlineState{});
+    waitFrom_ = 0;
+    waitUntil_ = static_cast<int>(lines) - 1;
+}
+
 void CKovraEditCtrl::Refold() {
-    refoldPending_ = false;
-    const bool single = pendingEdits_ == 1;
-    pendingEdits_ = 0;
-    if (!outline_) return;
-    if (single && !nodes_.empty() && RefoldAroundEdit()) return;
-    RefoldAll();
-}
-
-void CKovraEditCtrl::RefoldAll() {
-    const char* raw = GetCharacterPointer();
-    const std::string_view text(raw ? raw : "", static_cast<size_t>(GetLength()));
-    std::vector<int> lineStarts;
-    lineStarts.reserve(static_cast<size_t>(GetLineCount()));
-    lineStarts.push_back(0);
-    for (size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n') lineStarts.push_back(static_cast<int>(i + 1));
-    CKovraOutlineParser parser;
-    nodes_ = parser.Parse(text);
-    const FoldLevels fold = ComputeFoldLevels(nodes_, lineStarts);
-    levels_.assign(fold.depth.size(), -1);
-    ApplyLevels(0, fold, fold.depth.size());
-}
-
-void CKovraEditCtrl::ApplyLevels(int firstLine, const FoldLevels& fold, size_t count) {
-    if (levels_.size() != static_cast<size_t>(GetLineCount())) levels_.resize(static_cast<size_t>(GetLineCount()), -1);
-    for (size_t i = 0; i < count && i < fold.depth.size(); ++i) {
-        const size_t line = static_cast<size_t>(firstLine) + i;
-        if (line >= levels_.size()) break;
-        const int level = (wxSTC_FOLDLEVELBASE + fold.depth[i]) | (fold.header[i] ? wxSTC_FOLDLEVELHEADERFLAG : 0);
-        if (levels_[line] == level) continue;
-        levels_[line] = level;
-        SetFoldLevel(static_cast<int>(line), level);
+    refoldQueued_ = false;
+    while (!RefoldSome(kNothingWaits)) {
     }
 }
 
-bool CKovraEditCtrl::RefoldAroundEdit() {
-    const int length = GetLength();
-    const int delta = edit_.delta;
-    const int oldLength = length - delta;
-    const int p = edit_.position;
-    const int pe = p + std::max(0, -delta);  // end of the deleted range, in old offsets
-    // The outermost blocks: the window runs from the end of the last one before the edit (or the
-    // start of the first one it touches) to the start of the first one after it.
-    int windowStart = 0;
-    bool started = false;
-    int oldWindowEnd = oldLength;
-    size_t afterIndex = nodes_.size();
-    int outerEnd = -1;
-    for (size_t i = 0; i < nodes_.size(); ++i) {
-        const OutlineNode& node = nodes_[i];
-        if (node.start < outerEnd) continue;
-        outerEnd = node.end;
-        if (node.end < p) {
-            windowStart = node.end;
-            continue;
-        }
-        if (node.start > pe) {
-            oldWindowEnd = node.start;
-            afterIndex = i;
-            break;
-        }
-        if (!started) {
-            windowStart = node.start;
-            started = true;
-        }
-    }
-    const int windowEnd = oldWindowEnd + delta;
-    if (windowStart > p || windowEnd < p || windowEnd > length) return false;
-    const char* raw = windowEnd > windowStart ? GetRangePointer(windowStart, windowEnd - windowStart) : "";
-    if (!raw) return false;
-    const std::string_view window(raw, static_cast<size_t>(windowEnd - windowStart));
-    CKovraOutlineParser parser;
-    std::vector<OutlineNode> inside = parser.Parse(window);
-    if (windowEnd < length) {
-        for (const OutlineNode& node : inside)
-            if (node.end >= static_cast<int>(window.size())) return false;  // may run on past the window
-    }
-    int followingStart = -1;
-    int followingEnd = -1;
-    if (afterIndex < nodes_.size()) {
-        followingStart = nodes_[afterIndex].start + delta;
-        followingEnd = nodes_[afterIndex].end + delta;
-    }
-    // Splice: blocks before the window stay, the window's are new, those after move by delta.
-    const auto firstInside = std::lower_bound(nodes_.begin(), nodes_.end(), windowStart,
-                                              [](const OutlineNode& n, int at) { return n.start < at; });
-    std::vector<OutlineNode> spliced(std::make_move_iterator(nodes_.begin()), std::make_move_iterator(firstInside));
-    spliced.reserve(nodes_.size() + inside.size());
-    for (OutlineNode& node : inside) {
-        node.start += windowStart;
-        node.end += windowStart;
-        spliced.push_back(node);
-    }
-    for (size_t i = afterIndex; i < nodes_.size(); ++i) {
-        OutlineNode node = std::move(nodes_[i]);
-        node.start += delta;
-        node.end += delta;
-        spliced.push_back(std::move(node));
-    }
-    nodes_ = std::move(spliced);
+void CKovraEditCtrl::RefoldToWindow() {
+    refoldQueued_ = false;
+    if (waitFrom_ == kNothingWaits) return;
+    const int lastShown = DocLineFromVisible(GetFirstVisibleLine() + LinesOnScreen());
+    // The window's lines, and some below it for scrolling on; the rest in idle time.
+    RefoldSome(std::max(0, lastShown - waitFrom_) + 300);
+}
 
-    const int firstLine = LineFromPosition(windowStart);
-    const int lastLine = LineFromPosition(std::max(windowStart, windowEnd - 1));
-    std::vector<int> lineStarts{windowStart};
-    for (int line = firstLine + 1; line <= lastLine; ++line) lineStarts.push_back(PositionFromLine(line));
-    FoldLevels fold = ComputeFoldLevels(inside, lineStarts);
-    // A block after the window may begin on the window's last line.
-    if (followingStart >= 0 && !fold.header.empty() && LineFromPosition(followingStart) == lastLine &&
-        LineFromPosition(std::max(followingStart, followingEnd - 1)) > lastLine)
-        fold.header.back() = 1;
-    ApplyLevels(firstLine, fold, fold.depth.size());
+bool CKovraEditCtrl::RefoldSome(int budget) {
+    if (!outline_) {
+        waitFrom_ = kNothingWaits;
+        return true;
+    }
+    if (waitFrom_ == kNothingWaits) return true;
+    const int lines = GetLineCount();
+    levels_.resize(static_cast<size_t>(lines), -1);
+    states_.resize(static_cast<size_t>(lines));
+    int line = std::min(waitFrom_, lines - 1);
+    OutlineState state = states_[static_cast<size_t>(line)];
+    const int firstPosition = PositionFromLine(line);
+    const int stop = budget >= lines - line ? lines : line + budget;
+    const int lastPosition = stop >= lines ? GetLength() : PositionFromLine(stop);
+    const char* raw = lastPosition > firstPosition ? GetRangePointer(firstPosition, lastPosition - firstPosition) : "";
+    const std::string_view text(raw ? raw : "", static_cast<size_t>(std::max(0, lastPosition - firstPosition)));
+    size_t at = 0;
+    for (; line < stop; ++line) {
+        // Past the edited lines, a line that starts as it did before ends as before, and so do
+        // all after it.
+        if (line > waitUntil_ && line > waitFrom_ && states_[static_cast<size_t>(line)] == state) break;
+        states_[static_cast<size_t>(line)] = state;
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        const LineOutline outline = outlineParser_.ParseLine(text.substr(at, end - at), state);
+        at = end + 1;
+        const int level = (wxSTC_FOLDLEVELBASE + outline.depth) | (outline.header ? wxSTC_FOLDLEVELHEADERFLAG : 0);
+        if (levels_[static_cast<size_t>(line)] != level) {
+            levels_[static_cast<size_t>(line)] = level;
+            SetFoldLevel(line, level);
+        }
+    }
+    if (line < lines && !(line > waitUntil_ && line > waitFrom_ && states_[static_cast<size_t>(line)] == state)) {
+        // Out of budget: the state reached is right; the lines after it still wait, all of
+        // them down to here, as the stored states past this line belong to the text before.
+        states_[static_cast<size_t>(line)] = state;
+        waitFrom_ = line;
+        waitUntil_ = std::max(waitUntil_, line);
+        return false;
+    }
+    waitFrom_ = kNothingWaits;
+    waitUntil_ = -1;
     return true;
 }
 
 std::string CKovraEditCtrl::FoldText(int line) const {
     auto* self = const_cast<CKovraEditCtrl*>(this);
+    if (!outline_ || line < 0 || line >= self->GetLineCount()) return {};
+    if (line >= waitFrom_) self->Refold();
+    if (static_cast<size_t>(line) >= states_.size()) return {};
+    const bool lineFeedFollows = line + 1 < self->GetLineCount();
     const int start = self->PositionFromLine(line);
-    const int next = line + 1 < self->GetLineCount() ? self->PositionFromLine(line + 1) : self->GetLength();
-    auto it = std::lower_bound(nodes_.begin(), nodes_.end(), start, [](const OutlineNode& n, int at) { return n.start < at; });
-    for (; it != nodes_.end() && it->start < next; ++it)
-        if (self->LineFromPosition(std::max(it->start, it->end - 1)) > line) return it->text;
-    return {};
+    const int end = self->GetLineEndPosition(line);
+    const char* raw = end > start ? self->GetRangePointer(start, end - start) : "";
+    return outlineParser_.FoldText(std::string_view(raw ? raw : "", static_cast<size_t>(std::max(0, end - start))),
+                                   states_[static_cast<size_t>(line)], lineFeedFollows);
 }
 
 void CKovraEditCtrl::ToggleBlock(int headerLine) {
+    // A block may run on into lines that still wait for their levels.
+    if (waitFrom_ != kNothingWaits) Refold();
     if (headerLine < 0 || !(GetFoldLevel(headerLine) & wxSTC_FOLDLEVELHEADERFLAG)) return;
     if (GetFoldExpanded(headerLine)) {
         ToggleFoldShowText(headerLine, wxString::FromUTF8(FoldText(headerLine)));
@@ -353,6 +319,7 @@ void CKovraEditCtrl::ToggleBlock(int headerLine) {
 
 void CKovraEditCtrl::ToggleAllOutlining() {
     if (!outline_) return;
+    Refold();
     const bool anyExpanded = [&] {
         for (int line = 0; line < GetLineCount(); ++line)
             if ((GetFoldLevel(line) & wxSTC_FOLDLEVELHEADERFLAG) && !GetFoldExpanded(line)) return false;
@@ -366,6 +333,7 @@ void CKovraEditCtrl::ToggleAllOutlining() {
 
 void CKovraEditCtrl::ToggleOutliningAtCaret() {
     if (!outline_) return;
+    Refold();
     int line = GetCurrentLine();
     if (!(GetFoldLevel(line) & wxSTC_FOLDLEVELHEADERFLAG)) line = GetFoldParent(line);
     ToggleBlock(line);
@@ -373,6 +341,7 @@ void CKovraEditCtrl::ToggleOutliningAtCaret() {
 
 void CKovraEditCtrl::CollapseToDefinitions() {
     if (!outline_) return;
+    Refold();
     for (int line = 0; line < GetLineCount(); ++line) {
         const int level = GetFoldLevel(line);
         if (!(level & wxSTC_FOLDLEVELHEADERFLAG)) continue;
@@ -398,24 +367,32 @@ void CKovraEditCtrl::GoTo(int line, int column) {
 void CKovraEditCtrl::OnModified(wxStyledTextEvent& event) {
     event.Skip();
     const int type = event.GetModificationType();
-    if (!outline_ || !(type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT))) return;
-    // The line cache follows Scintilla's lines, so that the lines after an edit keep their levels.
+    if (!(type & (wxSTC_MOD_INSERTTEXT | wxSTC_MOD_DELETETEXT))) return;
+    if (event.GetLinesAdded() != 0) FitLineNumberMargin();
+    if (!outline_) return;
+    // The line caches follow Scintilla's lines, so that the lines after an edit keep theirs.
     const int linesAdded = event.GetLinesAdded();
-    const auto line = static_cast<size_t>(std::max(0, LineFromPosition(event.GetPosition())));
-    if (linesAdded > 0 && line < levels_.size()) {
-        levels_.insert(levels_.begin() + static_cast<long>(line) + 1, static_cast<size_t>(linesAdded), -1);
-    } else if (linesAdded < 0 && line + 1 < levels_.size()) {
-        const size_t removed = std::min(static_cast<size_t>(-linesAdded), levels_.size() - line - 1);
-        levels_.erase(levels_.begin() + static_cast<long>(line) + 1, levels_.begin() + static_cast<long>(line + 1 + removed));
+    const int line = std::max(0, LineFromPosition(event.GetPosition()));
+    const auto at = static_cast<size_t>(line);
+    if (linesAdded > 0 && at < levels_.size()) {
+        levels_.insert(levels_.begin() + static_cast<long>(at) + 1, static_cast<size_t>(linesAdded), -1);
+        states_.insert(states_.begin() + static_cast<long>(at) + 1, static_cast<size_t>(linesAdded), OutlineState{});
+    } else if (linesAdded < 0 && at + 1 < levels_.size()) {
+        const size_t removed = std::min(static_cast<size_t>(-linesAdded), levels_.size() - at - 1);
+        levels_.erase(levels_.begin() + static_cast<long>(at) + 1, levels_.begin() + static_cast<long>(at + 1 + removed));
+        states_.erase(states_.begin() + static_cast<long>(at) + 1, states_.begin() + static_cast<long>(at + 1 + removed));
     }
-    if (line < levels_.size()) levels_[line] = -1;
-    edit_ = {event.GetPosition(), (type & wxSTC_MOD_INSERTTEXT) ? event.GetLength() : -event.GetLength()};
-    ++pendingEdits_;
-    if (refoldPending_) return;
-    refoldPending_ = true;
+    if (at < levels_.size()) levels_[at] = -1;
+    // The waiting lines move with the text; the edited ones join them.
+    const auto shifted = [&](int waiting) { return waiting > line ? std::max(line, waiting + linesAdded) : waiting; };
+    if (waitFrom_ != kNothingWaits) waitFrom_ = shifted(waitFrom_);
+    waitUntil_ = std::max(shifted(waitUntil_), line + std::max(0, linesAdded));
+    waitFrom_ = std::min(waitFrom_, line);
+    if (refoldQueued_) return;
+    refoldQueued_ = true;
     // Fold levels may not change inside the change notification itself.
     CallAfter([this] {
-        if (refoldPending_) Refold();
+        if (refoldQueued_) RefoldToWindow();
     });
 }
 

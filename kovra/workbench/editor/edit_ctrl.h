@@ -13,6 +13,7 @@
 #include "kovra/workbench/editor/completion_rules.h"
 #include "kovra/workbench/editor/outline_parser.h"
 #include "kovra/workbench/editor/text_codec.h"
+#include "kovra/workbench/options/applied_options.h"
 
 class wxFindDialogEvent;
 class wxFindReplaceDialog;
@@ -32,19 +33,6 @@ public:
     virtual void CaretMoved(int line, int column) = 0;
 };
 
-// The editor options the control applies.
-struct EditorOptions {
-    std::string face = "Courier New";
-    int size = 10;
-    bool lineNumbers = false;
-    bool keepTabs = true;
-    int tabWidth = 4;
-    bool outline = false;
-};
-
-// Face name and point size of a font option text "face(size)"; no "(" gives an empty face and 0.
-void ParseFontSpec(const std::string& spec, std::string& face, int& size);
-
 class CKovraEditCtrl : public wxStyledTextCtrl {
 public:
     CKovraEditCtrl(wxWindow* parent, EditorHost* host);
@@ -58,6 +46,8 @@ public:
     void SetHost(EditorHost* host) { host_ = host; }
     TextEncoding Encoding() const { return encoding_; }
     bool IsLanguage() const { return language_; }
+    // Font, line-number margin, tabs and outlining; the line-number margin then follows the
+    // number of lines, wide enough for the longest number.
     void ApplyOptions(const EditorOptions& options);
 
     // Replaces the text (UTF-8) as a fresh, unmodified document.
@@ -74,7 +64,9 @@ public:
     void ShowBalloon(const std::string& title, const std::string& text);
     // The title and text of the balloon on screen; empty when none is.
     std::string BalloonText() const;
-    // Recomputes the fold levels from the outline parser (also done after each edit).
+    // Brings every line's fold level up to date now. After an edit the lines from the edited
+    // one on are parsed again only until what is open at a line's start is the same as before;
+    // lines far below the window are left to idle time, and this finishes them.
     void Refold();
 
     bool ParameterTipVisible() const { return tipShown_ == Tip::Parameter && const_cast<CKovraEditCtrl*>(this)->CallTipActive(); }
@@ -111,6 +103,8 @@ private:
     enum class Tip { None, Parameter, Declaration, Error };
 
     void ConfigureLanguage();
+    // Widens or narrows the line-number margin to the digits of the line count.
+    void FitLineNumberMargin();
     void ConfigurePlain();
     // The text in the file's encoding and the offset of a position in it.
     std::string LibraryText(int position, int& offset) const;
@@ -125,12 +119,13 @@ private:
     bool SearchFor(const std::string& text, int flags, bool forwards);
     void HideTip();
     void ToggleBlock(int headerLine);
-    void RefoldAll();
-    // Parses again only the outermost blocks around the one pending edit; false when the edit's
-    // effect may reach past them (an unclosed block), so that the whole text must be parsed.
-    bool RefoldAroundEdit();
-    // Sets the levels of lines first.. from the computed ones where they changed.
-    void ApplyLevels(int firstLine, const FoldLevels& fold, size_t count);
+    // Parses up to budget lines of those waiting; true when none waits any more.
+    bool RefoldSome(int budget);
+    // Parses the waiting lines down to a little past the window's last line.
+    void RefoldToWindow();
+    // Every line waits to be parsed (a new text, outlining switched on).
+    void RefoldEverything();
+    void ClearFolding();
 
     void OnKeyDown(wxKeyEvent& event);
     void OnCharAdded(wxStyledTextEvent& event);
@@ -150,7 +145,9 @@ private:
     bool language_ = false;
     bool symbols_ = false;  // the symbols switch: completion and typed parentheses
     bool outline_ = false;
-    bool refoldPending_ = false;
+    bool lineNumbers_ = false;
+    int lineNumberDigits_ = 0;  // the digits the line-number margin was last made for
+    bool refoldQueued_ = false;  // a refold runs once the current edit's notices are done
     ParameterNesting nesting_;
     Tip tipShown_ = Tip::None;
     std::string tipText_;
@@ -159,14 +156,14 @@ private:
     wxPopupWindow* entryTip_ = nullptr;          // likewise
     wxStaticText* entryTipLabel_ = nullptr;
     std::vector<CompletionEntry> lastCompletion_;
-    std::vector<int> levels_;  // the fold level set on each line
-    std::vector<OutlineNode> nodes_;  // the blocks of the text, by start
-    struct Edit {
-        int position = 0;
-        int delta = 0;  // characters inserted (positive) or deleted (negative)
-    };
-    Edit edit_;
-    int pendingEdits_ = 0;
+    const CKovraOutlineParser outlineParser_;
+    std::vector<int> levels_;             // the fold level set on each line
+    std::vector<OutlineState> states_;    // what is open at each line's start
+    // Lines from waitFrom_ on wait to be parsed again: all of them down to waitUntil_, then on
+    // until a line's state is the one it had. Before waitFrom_ the states and levels are right.
+    static constexpr int kNothingWaits = 0x7fffffff;
+    int waitFrom_ = kNothingWaits;
+    int waitUntil_ = -1;
     int caretLine_ = -1;
     int caretColumn_ = -1;
 };

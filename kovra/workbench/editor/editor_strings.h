@@ -16,5 +16,6 @@ inline constexpr int IDS_SAVE_FAILED = 16010;
 inline constexpr int IDS_READ_FAILED = 16011;
 inline constexpr int IDS_SAVE_CHANGES = 16012;
 inline constexpr int IDS_SAVE_AS_UTF8 = 16013;
+inline constexpr int IDS_ENTER_LINE_NUMBER = 16020;
 
 }  // namespace workbench

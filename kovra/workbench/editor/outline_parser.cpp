@@ -1,6 +1,7 @@
 #include "kovra/workbench/editor/outline_parser.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace workbench {
 
@@ -16,12 +17,6 @@ std::string Trim(std::string_view s) {
     while (b < e && (s[b] == ' ' || s[b] == '\t' || s[b] == '\r')) ++b;
     while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t' || s[e - 1] == '\r')) --e;
     return std::string(s.substr(b, e - b));
-}
-
-// The line of an offset, by binary search over the line starts.
-int LineOf(const std::vector<int>& lineStarts, int offset) {
-    auto it = std::upper_bound(lineStarts.begin(), lineStarts.end(), offset);
-    return static_cast<int>(it - lineStarts.begin()) - 1;
 }
 
 }  // namespace
@@ -40,189 +35,160 @@ const OutlineDefinition& SourceOutlineDefinition() {
 }
 
 CKovraOutlineParser::CKovraOutlineParser(const OutlineDefinition& definition) : definition_(definition) {
+    assert(definition_.blocks.size() <= OutlineState::kMaxBlocks);
     for (const auto& e : definition_.escapes) firstChars_[static_cast<unsigned char>(e[0])] = true;
     for (const auto& b : definition_.blocks) {
+        // A block that has no end only hides its opening text from the others; one that ignores
+        // its text hides the text; braces and nesting blocks are counted; the others (comments)
+        // span lines until their end.
+        if (b.end.empty()) {
+            roles_.push_back(Role::Skip);
+        } else if (b.ignore) {
+            roles_.push_back(Role::Hidden);
+        } else if (b.nested || b.start == "{") {
+            roles_.push_back(Role::Counted);
+        } else {
+            roles_.push_back(Role::Spanning);
+        }
         if (!b.start.empty()) firstChars_[static_cast<unsigned char>(b.start[0])] = true;
-        if (b.nested && !b.end.empty()) firstChars_[static_cast<unsigned char>(b.end[0])] = true;
+        if (roles_.back() == Role::Counted && !b.end.empty()) firstChars_[static_cast<unsigned char>(b.end[0])] = true;
     }
 }
 
-void CKovraOutlineParser::CaptureName(std::string_view text, const OutlineBlock& block, size_t after) {
-    if (block.replace.find('%') == std::string::npos) return;
-    const size_t lineEnd = text.find('\n', after);
-    if (lineEnd == std::string_view::npos) return;
-    std::string_view rest = text.substr(after, lineEnd - after);
-    if (!block.nested && !block.end.empty()) {
-        const size_t close = rest.find(block.end);
-        if (close != std::string_view::npos) rest = rest.substr(0, close);
+template <typename OnOpen, typename OnClose>
+void CKovraOutlineParser::Scan(std::string_view line, OutlineState& state, OnOpen&& onOpen, OnClose&& onClose) const {
+    const size_t size = line.size();
+    size_t at = 0;
+    while (at < size) {
+        if (state.inside >= 0) {
+            const std::string& end = definition_.blocks[static_cast<size_t>(state.inside)].end;
+            const size_t found = line.find(end, at);
+            if (found == std::string_view::npos) return;
+            at = found + end.size();
+            onClose(state.inside);
+            state.inside = -1;
+            continue;
+        }
+        if (!firstChars_[static_cast<unsigned char>(line[at])]) {
+            ++at;
+            continue;
+        }
+        bool matched = false;
+        for (const auto& e : definition_.escapes) {
+            if (StartsWith(line, at, e)) {
+                at += e.size();
+                matched = true;
+                break;
+            }
+        }
+        for (size_t index = 0; !matched && index < definition_.blocks.size(); ++index) {
+            const OutlineBlock& block = definition_.blocks[index];
+            const int id = static_cast<int>(index);
+            switch (roles_[index]) {
+            case Role::Skip:
+                break;
+            case Role::Hidden:
+                if (StartsWith(line, at, block.start)) {
+                    // Hidden up to its end on this line (a backslash escapes what follows it);
+                    // without an end there, the opening text is only a character.
+                    size_t close = at + block.start.size();
+                    while (close < size && !StartsWith(line, close, block.end)) close += line[close] == '\\' ? 2 : 1;
+                    if (close < size) {
+                        at = close + block.end.size();
+                        matched = true;
+                    }
+                }
+                break;
+            case Role::Counted:
+                if (StartsWith(line, at, block.start)) {
+                    ++state.open[index];
+                    onOpen(id, static_cast<int>(at));
+                    at += block.start.size();
+                    matched = true;
+                } else if (StartsWith(line, at, block.end)) {
+                    // An end without an open block is only text.
+                    if (state.open[index] > 0) {
+                        --state.open[index];
+                        onClose(id);
+                    }
+                    at += block.end.size();
+                    matched = true;
+                }
+                break;
+            case Role::Spanning:
+                if (StartsWith(line, at, block.start)) {
+                    state.inside = id;
+                    onOpen(id, static_cast<int>(at));
+                    at += block.start.size();
+                    matched = true;
+                }
+                break;
+            }
+        }
+        if (!matched) ++at;
     }
-    names_.push_back(Trim(rest));
 }
 
-std::string CKovraOutlineParser::TakeName(const OutlineBlock& block) {
+LineOutline CKovraOutlineParser::ParseLine(std::string_view line, OutlineState& state) const {
+    LineOutline outline;
+    for (const int count : state.open) outline.depth += count;
+    if (state.inside >= 0) ++outline.depth;
+    // A block begun on this line is still open at its end when a count ends above the lowest it
+    // fell to on the line, or a spanning block opened here is still awaiting its end.
+    std::array<int, OutlineState::kMaxBlocks> lowest = state.open;
+    bool spanningHere = false;
+    Scan(
+        line, state, [&](int block, int) { spanningHere = block == state.inside || spanningHere; },
+        [&](int block) {
+            if (block == state.inside) {
+                spanningHere = false;
+                return;
+            }
+            const auto index = static_cast<size_t>(block);
+            lowest[index] = std::min(lowest[index], state.open[index]);
+        });
+    for (size_t i = 0; i < state.open.size(); ++i)
+        if (state.open[i] > lowest[i]) outline.header = true;
+    if (spanningHere && state.inside >= 0) outline.header = true;
+    return outline;
+}
+
+std::string CKovraOutlineParser::FoldText(std::string_view line, OutlineState state, bool lineFeedFollows) const {
+    // The blocks opened on the line, closed again in last-opened-first order per kind.
+    std::vector<Opened> opened;
+    Scan(
+        line, state, [&](int block, int at) { opened.push_back({block, at}); },
+        [&](int block) {
+            for (auto it = opened.rbegin(); it != opened.rend(); ++it) {
+                if (it->block == block) {
+                    opened.erase(std::next(it).base());
+                    return;
+                }
+            }
+        });
+    if (opened.empty()) return {};
+    const Opened& first = opened.front();
+    const OutlineBlock& block = definition_.blocks[static_cast<size_t>(first.block)];
     std::string text = block.replace;
     const size_t percent = text.find('%');
     if (percent == std::string::npos) return text;
     std::string name;
-    if (!names_.empty()) {
-        name = std::move(names_.back());
-        names_.pop_back();
-    }
+    if (lineFeedFollows) name = Trim(line.substr(static_cast<size_t>(first.at) + block.start.size()));
     return text.replace(percent, 1, name);
 }
 
-OutlineLexeme CKovraOutlineParser::FindNextLexeme(std::string_view text, int offset, int limit) {
-    const size_t size = text.size();
-    const size_t stop = std::min(size, static_cast<size_t>(std::max(limit, 0)));
-    size_t at = static_cast<size_t>(std::max(offset, 0));
-    while (at < stop) {
-        if (!firstChars_[static_cast<unsigned char>(text[at])]) {
-            ++at;
-            continue;
-        }
-        bool escaped = false;
-        for (const auto& e : definition_.escapes) {
-            if (StartsWith(text, at, e)) {
-                at += e.size();
-                escaped = true;
-                break;
-            }
-        }
-        if (escaped) continue;
-        for (size_t index = 0; index < definition_.blocks.size(); ++index) {
-            const OutlineBlock& block = definition_.blocks[index];
-            if (block.nested) {
-                if (StartsWith(text, at, block.start)) {
-                    CaptureName(text, block, at + block.start.size());
-                    return {LexemeKind::Start, static_cast<int>(index), static_cast<int>(at),
-                            static_cast<int>(at + block.start.size())};
-                }
-                if (StartsWith(text, at, block.end)) {
-                    return {LexemeKind::End, static_cast<int>(index), static_cast<int>(at),
-                            static_cast<int>(at + block.end.size())};
-                }
-                continue;
-            }
-            if (!StartsWith(text, at, block.start)) continue;
-            const size_t open = at;
-            size_t pos = at + block.start.size();
-            if (block.end.empty()) {
-                // A block without an end only hides its opening text from the other blocks.
-                if (block.ignore) continue;
-                return {LexemeKind::Complete, static_cast<int>(index), static_cast<int>(open), static_cast<int>(pos)};
-            }
-            const bool braces = block.start == "{";
-            int depth = 1;
-            bool found = false;
-            while (pos < size) {
-                bool skipped = false;
-                for (const auto& e : definition_.escapes) {
-                    if (StartsWith(text, pos, e)) {
-                        pos += e.size();
-                        skipped = true;
-                        break;
-                    }
-                }
-                if (skipped) continue;
-                // A brace inside a string literal is text: counting it would leave every block
-                // from there to the end of the file unclosed.
-                if (braces && text[pos] == '"') {
-                    size_t close = pos + 1;
-                    while (close < size && text[close] != '"') close += (text[close] == '\\') ? 2 : 1;
-                    if (close < size) {
-                        pos = close + 1;
-                        continue;
-                    }
-                }
-                if (braces && text[pos] == '{') {
-                    ++depth;
-                    ++pos;
-                    continue;
-                }
-                if (StartsWith(text, pos, block.end)) {
-                    if (depth == 1) {
-                        found = true;
-                        break;
-                    }
-                    --depth;
-                    pos += block.end.size();
-                    continue;
-                }
-                ++pos;
-            }
-            if (!found && block.ignore) continue;
-            CaptureName(text, block, open + block.start.size());
-            size_t end = size;
-            if (found) end = pos + (block.end == "\n" ? 0 : block.end.size());
-            return {LexemeKind::Complete, static_cast<int>(index), static_cast<int>(open), static_cast<int>(end)};
-        }
-        ++at;
+std::vector<LineOutline> OutlineLines(std::string_view text) {
+    const CKovraOutlineParser parser;
+    OutlineState state;
+    std::vector<LineOutline> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find('\n', start);
+        lines.push_back(parser.ParseLine(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start), state));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
     }
-    return {LexemeKind::EndOfText, -1, static_cast<int>(stop), static_cast<int>(stop)};
-}
-
-std::vector<OutlineNode> CKovraOutlineParser::Parse(std::string_view text) {
-    names_.clear();
-    std::vector<OutlineNode> nodes;
-    std::vector<size_t> open;  // nodes of nesting blocks still waiting for their end
-    const int size = static_cast<int>(text.size());
-    int offset = 0;
-    while (offset < size) {
-        const OutlineLexeme lexeme = FindNextLexeme(text, offset, size);
-        if (lexeme.kind == LexemeKind::EndOfText) break;
-        const OutlineBlock& block = definition_.blocks[static_cast<size_t>(lexeme.block)];
-        switch (lexeme.kind) {
-        case LexemeKind::Complete:
-            // String literals only hide their text from the other blocks; they never fold.
-            if (!block.ignore) nodes.push_back({lexeme.block, lexeme.start, lexeme.end, TakeName(block)});
-            // Blocks inside braces fold too; strings and comments hold none.
-            offset = block.start == "{" ? lexeme.start + static_cast<int>(block.start.size()) : lexeme.end;
-            break;
-        case LexemeKind::Start:
-            open.push_back(nodes.size());
-            nodes.push_back({lexeme.block, lexeme.start, size, TakeName(block)});
-            offset = lexeme.end;
-            break;
-        case LexemeKind::End:
-            for (auto it = open.rbegin(); it != open.rend(); ++it) {
-                if (nodes[*it].block == lexeme.block) {
-                    nodes[*it].end = lexeme.end;
-                    open.erase(std::next(it).base());
-                    break;
-                }
-            }
-            offset = lexeme.end;
-            break;
-        case LexemeKind::EndOfText:
-            break;
-        }
-        if (offset <= lexeme.start) offset = lexeme.start + 1;
-    }
-    std::stable_sort(nodes.begin(), nodes.end(), [](const OutlineNode& a, const OutlineNode& b) { return a.start < b.start; });
-    return nodes;
-}
-
-FoldLevels ComputeFoldLevels(const std::vector<OutlineNode>& nodes, const std::vector<int>& lineStarts) {
-    const size_t lines = lineStarts.size();
-    FoldLevels levels;
-    levels.depth.assign(lines, 0);
-    levels.header.assign(lines, 0);
-    if (lines == 0) return levels;
-    std::vector<int> delta(lines + 1, 0);
-    for (const OutlineNode& node : nodes) {
-        const int first = LineOf(lineStarts, node.start);
-        const int last = LineOf(lineStarts, std::max(node.start, node.end - 1));
-        if (first < 0 || last <= first) continue;
-        levels.header[static_cast<size_t>(first)] = 1;
-        ++delta[static_cast<size_t>(first) + 1];
-        --delta[static_cast<size_t>(last) + 1];
-    }
-    int depth = 0;
-    for (size_t i = 0; i < lines; ++i) {
-        depth += delta[i];
-        levels.depth[i] = depth;
-    }
-    return levels;
+    return lines;
 }
 
 }  // namespace workbench

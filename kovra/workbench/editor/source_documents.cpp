@@ -33,6 +33,9 @@ SourceDocumentsImpl::SourceDocumentsImpl(wxAuiNotebook* book) : book_(book) {
     book_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &SourceDocumentsImpl::OnPageChanged, this);
     book_->Bind(wxEVT_DESTROY, &SourceDocumentsImpl::OnWindowDestroyed, this);
     Bind(wxEVT_THREAD, &SourceDocumentsImpl::OnFileWatchNotify, this);
+    optionsObserver_ = AddOptionsObserver([this](const AppliedOptions& applied) {
+        for (auto& page : pages_) page->ctrl->ApplyOptions(applied.editor);
+    });
 }
 
 SourceDocumentsImpl::~SourceDocumentsImpl() {
@@ -114,16 +117,9 @@ SourceDocumentsImpl::Page* SourceDocumentsImpl::ActivePage() const {
 }
 
 EditorOptions SourceDocumentsImpl::CurrentOptions() const {
-    EditorOptions options;
     CDevStudio* studio = ide::GetStudio();
-    if (!studio || !studio->GetOptions()) return options;
-    const CIDEOptions& o = *studio->GetOptions();
-    ParseFontSpec(o.GetText(kOptFontType), options.face, options.size);
-    options.lineNumbers = o.GetFlag(kOptLineNum);
-    options.keepTabs = o.GetFlag(kOptKeepTab);
-    options.tabWidth = o.GetNumber(kOptTabSpace);
-    options.outline = o.GetFlag(kOptOutline);
-    return options;
+    if (!studio || !studio->GetOptions()) return {};
+    return ReadAppliedOptions(*studio->GetOptions()).editor;
 }
 
 void SourceDocumentsImpl::UpdateTitle(const Page& page) {
@@ -244,12 +240,6 @@ bool SourceDocumentsImpl::ShowCompileError(const std::string& path, int line, in
     GotoLineColumn(*page, line, column);
     page->ctrl->ShowBalloon("Compile Error", text);
     return true;
-}
-
-void SourceDocumentsImpl::ApplyEditorOptions() {
-    const EditorOptions options = CurrentOptions();
-    for (auto& page : pages_) page->ctrl->ApplyOptions(options);
-    if (Page* active = ActivePage()) active->ctrl->SetFocus();
 }
 
 void SourceDocumentsImpl::GoToLine() {

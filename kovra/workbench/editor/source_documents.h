@@ -70,8 +70,6 @@ public:
         (void)path, (void)modified;
         return false;
     }
-    // Applies the editor options (font, line numbers, tabs, outlining) to every open editor.
-    virtual void ApplyEditorOptions() {}
     // Gives the unsaved text of every open project source to the symbol database.
     virtual void FeedBuffersToSymbols() {}
     // The editor control of the active page; null when none.

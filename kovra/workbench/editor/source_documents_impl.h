@@ -10,6 +10,7 @@
 
 #include "kovra/workbench/editor/edit_ctrl.h"
 #include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/options/options_observers.h"
 
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
@@ -48,7 +49,6 @@ public:
     bool ShowCompileError(const std::string& path, int line, int column, const std::string& text) override;
     bool GetSourceText(const std::string& path, std::string& text) const override;
     bool IsSourceModified(const std::string& path, bool& modified) const override;
-    void ApplyEditorOptions() override;
     void FeedBuffersToSymbols() override;
     wxStyledTextCtrl* ActiveEditor() const override;
 
@@ -74,6 +74,7 @@ private:
     Page* ActivePage() const;
     std::string Resolve(const std::string& path) const;
     EditorUi& Ui() const;
+    // The editor options of the studio, for a page being made.
     EditorOptions CurrentOptions() const;
     // Caret to line and column (1-based; a column of 0 or less is the line's start).
     void GotoLineColumn(Page& page, int line, int column);
@@ -110,6 +111,8 @@ private:
     int lastActivatedId_ = 0;
     bool asking_ = false;
     std::vector<int> changedOutside_;  // pages whose file changed outside, in the order told
+    // Every open editor takes the options when they are applied (the Options dialog's OK).
+    OptionsObserverToken optionsObserver_;
 };
 
 // The platform's message boxes, save dialog, Goto Line dialog and status bar.

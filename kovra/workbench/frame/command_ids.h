@@ -73,9 +73,7 @@ inline constexpr int kRunTests = 260;
 inline constexpr int kFormsFirst = 2200;
 inline constexpr int kFormsLast = 2299;
 inline constexpr int kFormsButton = 50179;
-// The functions of the "Function&List" drop-down and its toolbar button.
-inline constexpr int kFunctionsFirst = 2500;
-inline constexpr int kFunctionsLast = 3499;
+// The toolbar button of the "Function&List" drop-down (whose entries the drop-down carries out).
 inline constexpr int kFunctionsButton = 50178;
 
 // The status bar's caret pane.

@@ -86,8 +86,7 @@ std::optional<CommandAnswer> Answer(int id, const CommandState& state) {
     const bool canAddFiles = open && !state.emulatorBusy;
     if (IsEditCommand(id)) return CommandAnswer{CommandRules::RouteOf(id, state) != EditTarget::None, false};
     if (InRange(id, cmd::kFormsFirst, cmd::kFormsLast) || id == cmd::kFormsButton) return CommandAnswer{open, false};
-    if (InRange(id, cmd::kFunctionsFirst, cmd::kFunctionsLast) || id == cmd::kFunctionsButton)
-        return CommandAnswer{state.editorActive, false};
+    if (id == cmd::kFunctionsButton) return CommandAnswer{state.editorActive, false};
     if (InRange(id, cmd::kRecentProjectFirst, cmd::kRecentProjectLast))
         return CommandAnswer{id - cmd::kRecentProjectFirst < state.recentCount, false};
     switch (id) {

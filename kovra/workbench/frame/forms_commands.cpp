@@ -1,5 +1,6 @@
-// The entries of the "&Form" and "Function&List" drop-downs of the editor's toolbar: a form
-// shows in the form designer, a function puts the caret of the active editor on its line.
+// The entries of the "&Form" drop-down of the editor's toolbar: a form shows in the form
+// designer. (The "Function&List" drop-down moves the caret itself: it holds the lines of the
+// menu it built.)
 #include "kovra/model/core/defined.h"
 #include "kovra/model/nodes/forms.h"
 #include "kovra/model/project_root/project.h"
@@ -34,20 +35,12 @@ void ShowForm(CMainFrame& frame, int index) {
     PostToFrame(active);
 }
 
-void GotoFunction(CMainFrame& frame, int index) {
-    const std::string path = frame.Documents().ActivePath();
-    if (path.empty()) return;
-    frame.Documents().GotoLine(path, frame.FunctionListLine(index));
-}
-
 }  // namespace
 
 void AddFormsCommands(CMainFrame& frame) {
     using namespace cmd;
     for (int id = kFormsFirst; id <= kFormsLast; ++id)
         frame.AddCommand(id, [&frame, id] { ShowForm(frame, id - kFormsFirst); });
-    for (int id = kFunctionsFirst; id <= kFunctionsLast; ++id)
-        frame.AddCommand(id, [&frame, id] { GotoFunction(frame, id - kFunctionsFirst); });
 }
 
 }  // namespace workbench

@@ -208,8 +208,9 @@ void CMainFrame::StopWorkers() {
     StopFileMonitor();
 }
 
-int CMainFrame::FunctionListLine(int index) const {
-    return index >= 0 && index < static_cast<int>(functionLines_.size()) ? functionLines_[index] : 0;
+void CMainFrame::RefreshSymbols() {
+    studio_.RefreshSymbols();
+    if (documents_) documents_->FeedBuffersToSymbols();
 }
 
 bool CMainFrame::CloseFrame(bool force) {

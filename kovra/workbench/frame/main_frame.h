@@ -69,10 +69,9 @@ public:
     // the project, anything else as a document. Only regular files: a FIFO would hang the read.
     bool OpenOutsideFile(const std::string& path);
 
-    // The lines of the function list's entries, by index; the drop-down fills it when it
-    // shows. An index without an entry gives line 0.
-    void SetFunctionListLines(std::vector<int> lines) { functionLines_ = std::move(lines); }
-    int FunctionListLine(int index) const;
+    // The idle work's symbol refresh: the database rebuilt from the project's files, then the
+    // unsaved texts of the open editors added, so that what exists only in an editor stays known.
+    void RefreshSymbols();
 
     // A step of the shutdown path, run with the workers before any window goes (the
     // single-instance service stops there).
@@ -147,7 +146,6 @@ private:
     std::unique_ptr<FrameLinkImpl> link_;
     std::unique_ptr<upload::CEmulatorThread> emulator_;
     std::unique_ptr<FindInFilesWorker> findWorker_;
-    std::vector<int> functionLines_;
     std::vector<std::function<void()>> shutdownSteps_;
     RecentProjectList recent_;
     PageOrder pages_;

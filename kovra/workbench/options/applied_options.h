@@ -9,9 +9,6 @@ class CIDEOptions;
 
 namespace workbench {
 
-// Widths of the editor's margins while they are shown, in pixels.
-inline constexpr int kLineNumberMarginWidth = 45;
-inline constexpr int kOutlineMarginWidth = 14;
 // The longest face name a font takes.
 inline constexpr std::size_t kMaxFaceNameLength = 31;
 

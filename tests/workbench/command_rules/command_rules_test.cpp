@@ -55,8 +55,7 @@ TEST(CommandRules, ProjectAndHelpCommandsInEveryPlace) {
         {cmd::kFindInFiles, Always},      {cmd::kOptions, Always},          {cmd::kHelpTopics, Always},
         {cmd::kEmulatorWebPage, Always},  {cmd::kSimulatorWebPage, Always}, {cmd::kCreatorIdWebPage, Always},
         {cmd::kRunTests, Always},         {cmd::kFormsFirst, Project},      {cmd::kFormsFirst + 50, Project},
-        {cmd::kFormsLast, Project},       {cmd::kFormsButton, Project},     {cmd::kFunctionsFirst, Editor},
-        {cmd::kFunctionsLast, Editor},    {cmd::kFunctionsButton, Editor},  {cmd::kFilePrint, Editor},
+        {cmd::kFormsLast, Project},       {cmd::kFormsButton, Project},     {cmd::kFunctionsButton, Editor},  {cmd::kFilePrint, Editor},
         {cmd::kFilePrintDirect, Editor},  {cmd::kFilePrintPreview, Editor}, {cmd::kFilePrintSetup, Always},
     };
     for (const Place& place : Places()) {

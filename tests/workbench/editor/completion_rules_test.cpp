@@ -49,17 +49,3 @@ TEST(CompletionRules, TheNestingCountFollowsTypedParentheses) {
     nesting.Opened(false);
     EXPECT_EQ(nesting.count, 0);
 }
-
-TEST(EditorOptions, TheFontTextSplitsIntoFaceAndSize) {
-    std::string face;
-    int size = -1;
-    ParseFontSpec("Courier New(12)", face, size);
-    EXPECT_EQ(face, "Courier New");
-    EXPECT_EQ(size, 12);
-    ParseFontSpec("Courier New", face, size);
-    EXPECT_EQ(face, "");
-    EXPECT_EQ(size, 0);
-    ParseFontSpec("Mono(big)", face, size);
-    EXPECT_EQ(face, "Mono");
-    EXPECT_EQ(size, 0);
-}

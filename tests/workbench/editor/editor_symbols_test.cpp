@@ -177,10 +177,63 @@ TEST_F(EditorTest, FoldingAfterEachEditEqualsFoldingTheWholeTextAgain) {
         }
         edited.Refold();
         fresh.LoadText(edited.Utf8Text());
+        fresh.Refold();
         ASSERT_EQ(edited.GetLineCount(), fresh.GetLineCount());
         for (int line = 0; line < fresh.GetLineCount(); ++line)
             ASSERT_EQ(edited.GetFoldLevel(line), fresh.GetFoldLevel(line)) << "line " << line << " after " << e.after;
     }
+}
+
+// On a long text the edit's own pass folds the lines down to the window's end at once and leaves
+// the lines below for idle time; edits come while lines still wait. The window is right after
+// each edit, and every line once the waiting ones are done.
+TEST_F(EditorTest, FoldingTheWindowFirstAndTheRestLaterEqualsFoldingTheWholeTextAgain) {
+    std::string text;
+    for (int i = 0; i < 1500; ++i)
+        text += "/* unit " + std::to_string(i) + " */\nint f" + std::to_string(i) + "() {\n  if (x) {\n    s = \"{\";\n  }\n}\n";
+    ASSERT_TRUE(documents->Open(Write("long.qc", text)));
+    auto& edited = Active();
+    ASSERT_TRUE(documents->Open(Write("fresh.qc", "")));
+    auto& fresh = Active();
+    const auto sameLevels = [&](int first, int last, const std::string& after) {
+        fresh.LoadText(edited.Utf8Text());
+        fresh.Refold();
+        ASSERT_EQ(edited.GetLineCount(), fresh.GetLineCount());
+        for (int line = std::max(0, first); line <= std::min(last, fresh.GetLineCount() - 1); ++line)
+            ASSERT_EQ(edited.GetFoldLevel(line), fresh.GetFoldLevel(line)) << "line " << line << " after " << after;
+    };
+    struct Edit {
+        const char* after;  // the edit happens after the first occurrence of this text
+        const char* insert;
+        int remove;
+    } edits[] = {
+        {"int f700() {", "{", 0},                       // an unclosed brace mid-text
+        {"int f705() {", "\n  /* open", 0},            // an unclosed comment below it
+        {"int f3() {", "\n  while (y) {", 0},          // far above, while lines below still wait
+        {"int f700() {", "", 1},                        // the unclosed brace goes again
+        {"/* unit 710 */\n", "#if DEBUG\n", 0},
+        {"int f705() {\n  /* open", " */", 0},        // the comment is closed
+        {"int f900() {\n", "", 60},                     // lines deleted across blocks
+        {"int f1400() ", "{\n{\n", 0},
+    };
+    for (const Edit& e : edits) {
+        const std::string now = edited.Utf8Text();
+        const size_t at = now.find(e.after);
+        ASSERT_NE(at, std::string::npos) << e.after;
+        const int position = static_cast<int>(at + std::strlen(e.after));
+        if (e.remove > 0) {
+            edited.DeleteRange(position, e.remove);
+        } else {
+            edited.InsertText(position, wxString::FromUTF8(e.insert));
+        }
+        edited.GotoPos(position);
+        edited.EnsureCaretVisible();
+        wxTheApp->ProcessPendingEvents();  // the edit's own pass, without idle time
+        const int first = edited.GetFirstVisibleLine();
+        sameLevels(first, first + edited.LinesOnScreen(), e.after);
+    }
+    edited.Refold();
+    sameLevels(0, edited.GetLineCount() - 1, "all edits");
 }
 
 TEST_F(EditorTest, DeclarationTipsOnDwellAppearInSourceFilesOnly) {

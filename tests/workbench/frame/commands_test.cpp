@@ -104,7 +104,6 @@ TEST_F(Commands, EveryCommandIsEnabledAsItCanActWithAndWithoutAProjectInEachBar)
                                   kEmulatorWebPage, kSimulatorWebPage, kCreatorIdWebPage, kRunTests};
     const std::vector<int> withProject{kProjectClose, kProjectSave, kInsertNewFile, kAddSourceFile, kAddGadgetFile,
                                        kAddLanguageFile, kBuild, kFormsFirst, kFormsLast};
-    const std::vector<int> withEditor{kFunctionsFirst, kFunctionsLast};
 
     // Where the focus is, and what Copy, Cut, Paste and Select All do there.
     struct Place {
@@ -126,7 +125,6 @@ TEST_F(Commands, EveryCommandIsEnabledAsItCanActWithAndWithoutAProjectInEachBar)
             FocusBar(place.slot);
             for (int id : always) EXPECT_TRUE(Enabled(id)) << id;
             for (int id : withProject) EXPECT_EQ(Enabled(id), open) << id;
-            for (int id : withEditor) EXPECT_FALSE(Enabled(id)) << id;
             EXPECT_EQ(Enabled(kEditCopy), place.copy);
             EXPECT_EQ(Enabled(kEditCut), place.cut);
             EXPECT_EQ(Enabled(kEditPaste), place.paste);

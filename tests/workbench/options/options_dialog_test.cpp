@@ -14,8 +14,13 @@
 #include "kovra/project/profile.h"
 #include "kovra/workbench/options/options_list.h"
 #include "kovra/workbench/options/options_observers.h"
-#include "kovra/workbench/options/editor_settings.h"
+#include <wx/aui/auibook.h>
 #include <wx/stc/stc.h>
+
+#include <fstream>
+
+#include "kovra/workbench/editor/edit_ctrl.h"
+#include "kovra/workbench/editor/source_documents.h"
 #include "recording_prompts.h"
 #include "tests/workbench/scratch.h"
 
@@ -264,29 +269,63 @@ TEST_F(OptionsDialogTest, AFailedSaveIsShownToTheUser) {
 
 namespace {
 
-// An open editor that registered as an observer takes the new tab width and margins at once.
-TEST_F(OptionsDialogTest, AnOpenEditorTakesTheNewSettingsOnApply) {
-    auto* editor = new wxStyledTextCtrl(frame_, wxID_ANY);
-    editor->SetText("int main()\n{\n\treturn 0;\n}\n");
-    workbench::ApplyEditorSettings(*editor, workbench::ReadAppliedOptions(options_).editor);
-    EXPECT_EQ(editor->GetTabWidth(), 4);
-    EXPECT_EQ(editor->GetMarginWidth(workbench::kLineNumberMargin), 0);
-    const auto token = workbench::AddOptionsObserver(
-        [editor](const workbench::AppliedOptions& applied) { workbench::ApplyEditorSettings(*editor, applied.editor); });
+// Apply Settings reaches every open editor of the documents, as the program opens them.
+TEST_F(OptionsDialogTest, EveryOpenEditorTakesTheSettingsOnApply) {
+    auto* book = new wxAuiNotebook(frame_, wxID_ANY);
+    frame_->SetSize(800, 600);
+    const std::unique_ptr<workbench::SourceDocuments> documents = workbench::CreateSourceDocuments(book);
+    const auto write = [&](const std::string& name, const std::string& text) {
+        std::ofstream(scratch_ / name, std::ios::binary) << text;
+        return (scratch_ / name).string();
+    };
+    ASSERT_TRUE(documents->Open(write("code.qc", "int f() {\n\treturn 0;\n}\n")));
+    auto* code = dynamic_cast<workbench::CKovraEditCtrl*>(documents->ActiveEditor());
+    ASSERT_TRUE(documents->Open(write("notes.txt", "int f() {\n}\n")));
+    auto* notes = dynamic_cast<workbench::CKovraEditCtrl*>(documents->ActiveEditor());
+    ASSERT_TRUE(code && notes && code != notes);
+    constexpr int kLineNumbers = 0;
+    constexpr int kOutline = 2;
+    for (auto* editor : {code, notes}) {
+        EXPECT_EQ(editor->GetTabWidth(), 4);
+        EXPECT_EQ(editor->GetMarginWidth(kLineNumbers), 0);
+        EXPECT_EQ(editor->GetMarginWidth(kOutline), 0);
+    }
 
-    RunWithScript([](CDlgIDEOptions& dialog) {
+    EXPECT_TRUE(RunWithScript([](CDlgIDEOptions& dialog) {
         Edit(dialog, kOptTabSpace, wxVariant(8L));
         Edit(dialog, kOptKeepTab, wxVariant(false));
         Edit(dialog, kOptLineNum, wxVariant(true));
         Edit(dialog, kOptOutline, wxVariant(true));
+        wxFont font = *wxNORMAL_FONT;
+        font.SetFaceName("DejaVu Sans Mono");
+        font.SetPointSize(13);
+        wxVariant value;
+        value << font;
+        Edit(dialog, kOptFontType, value);
         Click(dialog.FindWindow(wxID_OK));
-    });
-    EXPECT_EQ(editor->GetTabWidth(), 8);
-    EXPECT_EQ(editor->GetIndent(), 8);
-    EXPECT_FALSE(editor->GetUseTabs());
-    EXPECT_EQ(editor->GetMarginWidth(workbench::kLineNumberMargin), workbench::kLineNumberMarginWidth);
-    EXPECT_EQ(editor->GetMarginWidth(workbench::kOutlineMargin), workbench::kOutlineMarginWidth);
-    editor->Destroy();
+    }));
+    for (auto* editor : {code, notes}) {
+        SCOPED_TRACE(editor->FilePath());
+        EXPECT_EQ(editor->GetTabWidth(), 8);
+        EXPECT_EQ(editor->GetIndent(), 8);
+        EXPECT_FALSE(editor->GetUseTabs());
+        EXPECT_EQ(editor->StyleGetSize(wxSTC_STYLE_DEFAULT), 13);
+        EXPECT_GE(editor->GetMarginWidth(kLineNumbers), editor->TextWidth(wxSTC_STYLE_LINENUMBER, "999"));
+    }
+    // Only the source file has an outline.
+    EXPECT_GT(code->GetMarginWidth(kOutline), 0);
+    EXPECT_TRUE(guitest::WaitFor([&] { return (code->GetFoldLevel(0) & wxSTC_FOLDLEVELHEADERFLAG) != 0; }));
+    EXPECT_EQ(notes->GetMarginWidth(kOutline), 0);
+    guitest::CaptureWindow(frame_, (scratch_ / "editors-after-apply.png").string());
+
+    EXPECT_TRUE(RunWithScript([](CDlgIDEOptions& dialog) {
+        Edit(dialog, kOptLineNum, wxVariant(false));
+        Edit(dialog, kOptOutline, wxVariant(false));
+        Click(dialog.FindWindow(wxID_OK));
+    }));
+    EXPECT_EQ(code->GetMarginWidth(kLineNumbers), 0);
+    EXPECT_EQ(code->GetMarginWidth(kOutline), 0);
+    EXPECT_EQ(code->GetFoldLevel(0), wxSTC_FOLDLEVELBASE);
 }
 
 }  // namespace
