@@ -264,16 +264,15 @@ bool CKovraEditCtrl::RefoldSome(int budget) {
     const int lastPosition = stop >= lines ? GetLength() : PositionFromLine(stop);
     const char* raw = lastPosition > firstPosition ? GetRangePointer(firstPosition, lastPosition - firstPosition) : "";
     const std::string_view text(raw ? raw : "", static_cast<size_t>(std::max(0, lastPosition - firstPosition)));
-    size_t at = 0;
     for (; line < stop; ++line) {
         // Past the edited lines, a line that starts as it did before ends as before, and so do
         // all after it.
         if (line > waitUntil_ && line > waitFrom_ && states_[static_cast<size_t>(line)] == state) break;
         states_[static_cast<size_t>(line)] = state;
-        size_t end = text.find('\n', at);
-        if (end == std::string_view::npos) end = text.size();
-        const LineOutline outline = outlineParser_.ParseLine(text.substr(at, end - at), state);
-        at = end + 1;
+        // Scintilla's own line ends (a file may hold carriage returns, which end lines too).
+        const auto at = static_cast<size_t>(PositionFromLine(line) - firstPosition);
+        const auto end = std::min(text.size(), static_cast<size_t>(GetLineEndPosition(line) - firstPosition));
+        const LineOutline outline = outlineParser_.ParseLine(text.substr(at, end > at ? end - at : 0), state);
         const int level = (wxSTC_FOLDLEVELBASE + outline.depth) | (outline.header ? wxSTC_FOLDLEVELHEADERFLAG : 0);
         if (levels_[static_cast<size_t>(line)] != level) {
             levels_[static_cast<size_t>(line)] = level;
