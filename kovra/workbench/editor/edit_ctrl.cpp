@@ -16,7 +16,7 @@ constexpr int kMarginOutline = 2;
 constexpr int kOutlineWidth = 14;
 constexpr int kBookmarkMarker = 1;
 // The lines parsed for folding in one idle slice (a few milliseconds).
-constexpr int kIdleRefoldLines = 2000;
+constexpr int kIdleRefoldLines = 1500;
 
 // Keywords of the language (the "#" words are coloured as preprocessor lines).
 constexpr const char* kKeywords =
@@ -150,7 +150,8 @@ void CKovraEditCtrl::ConfigureLanguage() {
         StyleSetForeground(style, darkBlue);
     StyleSetForeground(wxSTC_C_PREPROCESSOR, darkRed);
     symbols_ = true;
-    Colourise(0, -1);
+    // No colouring of the whole text here: Scintilla colours the lines it shows as it paints
+    // them, from where the text or the language last changed.
 }
 
 void CKovraEditCtrl::ApplyOptions(const EditorOptions& options) {
