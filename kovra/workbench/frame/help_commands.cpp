@@ -5,6 +5,8 @@
 #include <wx/utils.h>
 
 #include "kovra/project/profile.h"
+#include "kovra/project/studio_ui.h"
+#include "kovra/res/string_table.h"
 #include "kovra/support/log_file.h"
 #include "kovra/support/path_text.h"
 #include "kovra/workbench/frame/command_ids.h"
@@ -16,6 +18,7 @@ namespace {
 
 // The help file beside the program.
 constexpr const char* kHelpFileName = "kovra-help.html";
+constexpr int kFailedToLaunchHelp = 61703;
 // Where the host of the web pages is kept, and its value when the profile has none.
 constexpr const char* kWebSection = "Settings";
 constexpr const char* kWebHostEntry = "DeveloperWebHost";
@@ -31,8 +34,19 @@ DesktopOpener& TheOpener() {
     return opener;
 }
 
-void Open(const std::string& target) {
-    if (!TheOpener()(target)) GetLog().Write("Failed to open %s", target.c_str());
+bool Open(const std::string& target) {
+    if (TheOpener()(target)) return true;
+    GetLog().Write("Failed to open %s", target.c_str());
+    return false;
+}
+
+// The user guide beside the program, in the desktop's browser; a missing guide, or one the
+// desktop cannot show, is said so.
+void OpenHelp(CMainFrame& frame) {
+    const std::filesystem::path guide = std::filesystem::path(GetModuleDir()) / kHelpFileName;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(guide, ec) && Open(guide.string())) return;
+    frame.Prompts().Show(res::LoadString(kFailedToLaunchHelp), studio::MessageKind::Error);
 }
 
 // Only a plain host name is taken from the profile: a value with a scheme, a path or a port
@@ -61,7 +75,7 @@ std::string WebPageAddress(int command) {
 }
 
 void AddHelpCommands(CMainFrame& frame) {
-    frame.AddCommand(cmd::kHelpTopics, [] { Open((std::filesystem::path(GetModuleDir()) / kHelpFileName).string()); });
+    frame.AddCommand(cmd::kHelpTopics, [&frame] { OpenHelp(frame); });
     for (int id : {cmd::kEmulatorWebPage, cmd::kSimulatorWebPage, cmd::kCreatorIdWebPage})
         frame.AddCommand(id, [id] { Open(WebPageAddress(id)); });
 }

@@ -21,6 +21,7 @@
 #include "kovra/project/services/bar_interfaces.h"
 #include "kovra/project/services/control_bar.h"
 #include "kovra/project/services/ide_dispatch.h"
+#include "kovra/support/path_text.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/bar_content.h"
 #include "kovra/workbench/frame/bar_pane.h"
@@ -251,6 +252,23 @@ TEST_F(Commands, HelpAndTheWebPagesGoToTheDesktopOpenerWithAPlainHostOnly) {
     EXPECT_EQ(opened[2], "https://dev.example.org/iws/creator/creatorRegistration.jsp");
     EXPECT_EQ(opened[3], "https://www.palmos.com/dev/tools/emulator/");
     EXPECT_EQ(fs::path(opened[4]).filename(), "kovra-help.html");
+}
+
+TEST_F(Commands, HelpTopicsSaysSoWhenTheGuideCannotBeShown) {
+    CMainFrame& main = MakeFrame();
+    // The guide is shipped beside the program and is a real page of its own.
+    const fs::path guide = fs::path(GetModuleDir()) / "kovra-help.html";
+    ASSERT_TRUE(fs::is_regular_file(guide)) << guide;
+    std::ifstream in(guide);
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* section : {"id=\"wizard-name\"", "id=\"form-designer\"", "id=\"build\"", "id=\"keys\""})
+        EXPECT_NE(page.find(section), std::string::npos) << section;
+
+    SetDesktopOpener([](const std::string&) { return false; });
+    EXPECT_TRUE(main.RunCommand(cmd::kHelpTopics));
+    SetDesktopOpener({});
+    ASSERT_EQ(prompts.shown.size(), 1u);
+    EXPECT_EQ(prompts.shown[0], "Failed to launch help.");
 }
 
 TEST_F(Commands, ASecondInstanceHandsItsFileToTheFrameWhichOpensIt) {
