@@ -112,8 +112,11 @@ bool CProjectWizard::LoadWizardXml(const std::filesystem::path& path, WizardInfo
         GetLog().Write("Failed to load XML file %s: %s", path.c_str(), read.error.c_str());
         return false;
     }
-    const std::string& text = read.bytes;
     GetLog().Write("Load XML file %s", path.c_str());
+    return ReadWizardText(read.bytes, info);
+}
+
+bool CProjectWizard::ReadWizardText(const std::string& text, WizardInfo& info) {
     pugi::xml_document doc;
     const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size());
     if (!result) {

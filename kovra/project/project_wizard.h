@@ -46,6 +46,9 @@ public:
     // Reads one description file into info; false when the file cannot be read or names a path
     // that leaves the wizard folder or the project folder.
     bool LoadWizardXml(const std::filesystem::path& path, WizardInfo& info);
+    // The same for the file's text, read against the wizard folder being discovered (none: the
+    // pages' paths stay relative).
+    bool ReadWizardText(const std::string& text, WizardInfo& info);
 
     // Selects the first wizard whose name equals name without case and returns its index; 0
     // (selection unchanged) when none does.

@@ -1,14 +1,18 @@
-// The .qc parsers: the quick parse of the source outline and the symbol database's parse with
-// completion queries at a few places of the text.
+// The .qc parsers: the strict parse a build compiles through, the tolerant parse, the quick
+// parse of the source outline and the symbol database's parse with completion queries at a few
+// places of the text.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "parser.h"
 #include "qencompiler/compiler.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    qc::parse(text, qc::ParseMode::Strict);
+    qc::parse(text, qc::ParseMode::Tolerant);
     QuickParseInfo info;
     QenCompiler().QuickParse(text.c_str(), false, info);
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "kovra/support/log_file.h"
+#include "hostile_files.h"
 #include "kovra/support/path_tests.h"
 #include "scratch_folder.h"
 
@@ -47,6 +48,21 @@ TEST(FileOps, CreateFolderPath) {
     EXPECT_FALSE(CreateFolderPath(folder / "file"));
     EXPECT_EQ(errno, EEXIST);
     EXPECT_FALSE(CreateFolderPath(folder / "file/sub"));
+}
+
+TEST(FileOps, ReadFileToStringRefusesHostileFilesPromptly) {
+    using namespace std::chrono_literals;
+    ScratchFolder folder;
+    for (const HostileFile& hostile : HostileFiles()) {
+        SCOPED_TRACE(hostile.name);
+        const std::string path = folder / ("planted-" + std::to_string(&hostile - HostileFiles().data()));
+        ASSERT_TRUE(hostile.plant(path));
+        std::string text = "before";
+        bool read = true;
+        ASSERT_TRUE(ReturnsWithin(20s, [&] { read = ReadFileToString(path, text); }));
+        EXPECT_FALSE(read);
+        EXPECT_EQ(text, "before");
+    }
 }
 
 TEST(FileOps, ReadFileToString) {

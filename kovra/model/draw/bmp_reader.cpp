@@ -1,9 +1,8 @@
 #include "kovra/model/draw/bmp_reader.h"
 
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 #include <vector>
+
+#include "kovra/support/file_read.h"
 
 namespace ui {
 
@@ -107,15 +106,9 @@ bool DecodeBmp(std::span<const std::uint8_t> data, Image& out) {
 }
 
 bool ReadBmpFile(const std::string& path, Image& out) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (path.empty() || !fs::is_regular_file(path, ec)) return false;
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size > kMaxFileSize) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
-    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size()))) return false;
+    const FileReadResult read = ReadRegularFile(path, kMaxFileSize);
+    if (!read.ok) return false;
+    const std::vector<std::uint8_t> data(read.bytes.begin(), read.bytes.end());
     return DecodeBmp(data, out);
 }
 
