@@ -1,17 +1,17 @@
-# kovra_add_test(<name> LABEL <subsystem> SOURCES <files...> LIBS <libs...> [GUI] [WM] [SERIAL] [TIMEOUT <s>])
+# kovra_add_test(<name> LABEL <subsystem> SOURCES <files...> LIBS <libs...> [GUI] [SERIAL] [TIMEOUT <s>])
 #
 # One GoogleTest executable, each of its tests registered with CTest and labelled with
-# its subsystem. GUI tests also carry the label "gui" and run under their own X server
-# (tools/xvfb-run-test.sh), with the XDG folders pointed into the build tree so that no test
-# touches the user's configuration; WM adds a window manager to that X server, for tests that
-# type into the real menus and need the focus a desktop gives. Every test has a time limit.
+# its subsystem. GUI tests also carry the label "gui" and run under their own X server with a
+# window manager, as a user's desktop has one (tools/xvfb-run-test.sh), with the XDG folders
+# pointed into the build tree so that no test touches the user's configuration. Every test has
+# a time limit.
 find_package(GTest REQUIRED)
 
 set(KOVRA_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
 file(MAKE_DIRECTORY ${KOVRA_TEST_HOME}/config ${KOVRA_TEST_HOME}/data ${KOVRA_TEST_HOME}/cache ${KOVRA_TEST_HOME}/runtime)
 
 function(kovra_add_test name)
-  cmake_parse_arguments(T "GUI;WM;SERIAL" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;SERIAL" "LABEL;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
@@ -24,10 +24,8 @@ function(kovra_add_test name)
     "XDG_CACHE_HOME=${KOVRA_TEST_HOME}/cache"
     "XDG_RUNTIME_DIR=${KOVRA_TEST_HOME}/runtime"
     "NO_AT_BRIDGE=1")
-  if(T_WM)
-    list(APPEND env "KOVRA_WM=1")
-  endif()
   if(T_GUI)
+    list(APPEND env "KOVRA_WM=1")
     # Tests found by reading the sources are added here directly, so their lists of labels
     # and variables reach CTest whole.
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${CMAKE_SOURCE_DIR}/tools/xvfb-run-test.sh")

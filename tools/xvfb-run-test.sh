@@ -19,10 +19,23 @@ if [[ -z "$display" ]]; then
 fi
 export DISPLAY=":$display"
 wm=""
-if [[ "${KOVRA_WM:-}" == "1" ]] && command -v openbox >/dev/null; then
+if [[ "${KOVRA_WM:-}" == "1" ]]; then
+  # Asked for, the window manager must run: without one the command would pass or fail for
+  # reasons a user never sees.
+  if ! command -v openbox >/dev/null; then
+    echo "xvfb-run-test: KOVRA_WM=1 needs openbox (tools/setup-debian.sh installs it)" >&2
+    kill "$xvfb" 2>/dev/null
+    exit 1
+  fi
   openbox --sm-disable >/dev/null 2>&1 &
   wm=$!
-  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break; sleep 0.1; done
+  # On a loaded machine the window manager can take seconds to start.
+  for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    echo "xvfb-run-test: the window manager did not start" >&2
+    kill "$wm" "$xvfb" 2>/dev/null
+    exit 1
+  fi
 fi
 "$@"
 rc=$?

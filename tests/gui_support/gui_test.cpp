@@ -7,6 +7,7 @@
 #include <wx/evtloop.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 namespace guitest {
@@ -20,6 +21,23 @@ bool WaitFor(const std::function<bool()>& ready, std::chrono::milliseconds deadl
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+bool ShowAndActivate(wxTopLevelWindow* window, std::chrono::milliseconds deadline) {
+    window->Show();
+    // A request to activate a window that the window manager has not mapped yet is lost, so it
+    // is made again until the window is active.
+    auto asked = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    return WaitFor(
+        [&] {
+            if (window->IsActive()) return true;
+            if (std::chrono::steady_clock::now() - asked > std::chrono::milliseconds(200)) {
+                window->Raise();
+                asked = std::chrono::steady_clock::now();
+            }
+            return false;
+        },
+        deadline);
 }
 
 void Pump() {

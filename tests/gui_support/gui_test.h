@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class wxTopLevelWindow;
 class wxWindow;
 class wxMenuEvent;
 
@@ -15,6 +16,13 @@ namespace guitest {
 // Runs the event loop until ready() holds or the deadline passes; returns ready()'s last answer.
 bool WaitFor(const std::function<bool()>& ready,
              std::chrono::milliseconds deadline = std::chrono::milliseconds(5000));
+
+// Shows the top-level window and waits until a user could work in it: mapped by the X server,
+// placed by the window manager when one runs (which shows a window only after it has learnt its
+// frame's size, some time after Show returns), and active, so that the keys typed go to it.
+// Without a window manager the window takes the focus itself, as a raised window does there.
+// False when that did not happen before the deadline.
+bool ShowAndActivate(wxTopLevelWindow* window, std::chrono::milliseconds deadline = std::chrono::milliseconds(5000));
 
 // Runs the event loop until nothing is pending (bounded), for the effects of posted events.
 void Pump();

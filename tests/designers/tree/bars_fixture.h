@@ -96,8 +96,7 @@ protected:
         for (const char* name : {"sample.qc", "mainForm.qc", "gadget.qc"}) std::ofstream(folder / name) << "\n";
         ASSERT_TRUE(studio->OpenProject(projectPath));
         studio->CheckPoint(0);
-        frameWindow->Show();
-        ASSERT_TRUE(guitest::WaitFor([&] { return frameWindow->IsShownOnScreen(); }));
+        ASSERT_TRUE(guitest::ShowAndActivate(frameWindow));
         ide::ShowProjectTrees();
         guitest::Pump();
         journal.clear();

@@ -15,10 +15,9 @@ protected:
     void SetUp() override {
         frame = new wxFrame(nullptr, wxID_ANY, "edit", wxPoint(50, 50), wxSize(300, 120));
         edit = new CFocusEditCtrl(frame, wxID_ANY);
-        frame->Show();
-        ASSERT_TRUE(guitest::WaitFor([&] { return frame->IsShownOnScreen(); }));
+        ASSERT_TRUE(guitest::ShowAndActivate(frame));
         edit->SetFocus();
-        guitest::Pump();
+        ASSERT_TRUE(guitest::WaitFor([&] { return edit->HasFocus(); }));
     }
     void TearDown() override {
         frame->Destroy();

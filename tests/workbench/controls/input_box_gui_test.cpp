@@ -67,8 +67,7 @@ protected:
         request.restrictionHelp = "letters, numbers and the underscore only";
         request.check = &check;
         workbench::ApplyInputRequest(*box, request);
-        box->Show();
-        ASSERT_TRUE(guitest::WaitFor([&] { return box->IsShownOnScreen() && box->IsActive(); }));
+        ASSERT_TRUE(guitest::ShowAndActivate(box));
         ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == box->Edit(); }))
             << "the edit has the focus when the box opens";
     }

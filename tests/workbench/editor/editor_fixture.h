@@ -95,7 +95,7 @@ protected:
         ide::bars::Register(&designer);
         frame = new wxFrame(nullptr, wxID_ANY, "editor test", wxDefaultPosition, wxSize(800, 600));
         book = new wxAuiNotebook(frame, wxID_ANY);
-        frame->Show();
+        ASSERT_TRUE(guitest::ShowAndActivate(frame));
         documents = workbench::CreateSourceDocuments(book);
         documents->SetEditorUi(&ui);
         studio->SetUi({nullptr, nullptr, documents.get(), nullptr, nullptr});

@@ -46,8 +46,7 @@ workbench::CMainFrame& FrameTest::MakeFrame(std::unique_ptr<upload::EmulatorCall
     setup.dialogs = &dialogs;
     setup.emulator = std::move(emulator);
     frame = new workbench::CMainFrame(std::move(setup));
-    frame->Show();
-    guitest::WaitFor([&] { return frame->IsShownOnScreen(); });
+    EXPECT_TRUE(guitest::ShowAndActivate(frame));
     guitest::Pump();
     return *frame;
 }

@@ -32,8 +32,7 @@ protected:
         for (ide::ControlBar* bar : std::initializer_list<ide::ControlBar*>{designer, menus, &inspector, &resourceTree})
             ide::bars::Register(bar);
         CObjectClipboard::Init(frame);
-        frame->Show();
-        ASSERT_TRUE(guitest::WaitFor([this] { return designer->IsShownOnScreen(); }));
+        ASSERT_TRUE(guitest::ShowAndActivate(frame));
         designer->SetZoom(2);
         designer->ShowObject(kMainForm);
         guitest::Pump();
