@@ -11,6 +11,7 @@ CPropertiesList::CPropertiesList(wxWindow* parent)
     SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY);
     Bind(wxEVT_KEY_DOWN, &CPropertiesList::OnKeyDown, this);
     Bind(wxEVT_KEY_UP, &CPropertiesList::OnKeyUp, this);
+    Bind(wxEVT_LEFT_DOWN, &CPropertiesList::OnLeftDown, this);
 }
 
 void CPropertiesList::EndEditItem(bool takeData) {
@@ -36,6 +37,13 @@ void CPropertiesList::OnKeyDown(wxKeyEvent& event) {
     // The arrows do not move the selection; Tab does, when it is let go.
     const int code = event.GetKeyCode();
     if (code == WXK_UP || code == WXK_DOWN || code == WXK_TAB) return;
+    event.Skip();
+}
+
+void CPropertiesList::OnLeftDown(wxMouseEvent& event) {
+    // The grid keeps the focus where it was when a row is picked without opening its editor;
+    // the keys that follow (Tab to the next row) belong to the grid the user clicked.
+    if (!HasFocus()) SetFocus();
     event.Skip();
 }
 

@@ -24,6 +24,7 @@ public:
 
 private:
     void OnKeyDown(wxKeyEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
     void OnKeyUp(wxKeyEvent& event);
 
     int objectId_ = 0;

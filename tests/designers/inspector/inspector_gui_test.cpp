@@ -42,11 +42,14 @@ protected:
     }
 
     // Clicks the value cell of the row.
-    void ClickValue(wxPGProperty* row) {
+    void ClickValue(wxPGProperty* row) { ClickRow(row, Grid().GetSplitterPosition() + 15); }
+    // Clicks the name cell of the row, as a user picks a row without editing it.
+    void ClickName(wxPGProperty* row) { ClickRow(row, Grid().GetSplitterPosition() / 2); }
+    void ClickRow(wxPGProperty* row, int x) {
         Grid().EnsureVisible(row);
         guitest::Pump();
         const wxRect rect = Grid().GetPropertyRect(row, row);
-        const wxPoint at = Grid().CalcScrolledPosition(wxPoint(Grid().GetSplitterPosition() + 15, rect.y + rect.height / 2));
+        const wxPoint at = Grid().CalcScrolledPosition(wxPoint(x, rect.y + rect.height / 2));
         wxUIActionSimulator sim;
         sim.MouseMove(Grid().ClientToScreen(at));
         guitest::Pump();
@@ -217,28 +220,24 @@ TEST_F(InspectorTest, BitmapPreviewsReadOnlyRegularBmpFiles) {
     inspector->SetObject(logo);
     // A click on the row's name selects it.
     wxPGProperty* row = Row(39);
-    Grid().EnsureVisible(row);
-    guitest::Pump();
-    const wxRect rect = Grid().GetPropertyRect(row, row);
-    wxUIActionSimulator sim;
-    sim.MouseMove(Grid().ClientToScreen(Grid().CalcScrolledPosition(wxPoint(Grid().GetSplitterPosition() / 2, rect.y + rect.height / 2))));
-    guitest::Pump();
-    sim.MouseClick();
+    ClickName(row);
     EXPECT_TRUE(guitest::WaitFor([&] { return inspector->Description().HasPreview(); }))
         << (Grid().GetSelection() == row) << " " << designers::RowText(row) << " " << (dynamic_cast<designers::CProjectFileProp*>(row) != nullptr);
 }
 
 TEST_F(InspectorTest, ArrowsDoNotMoveTheSelectionWhileTabDoes) {
     inspector->SetObject(kMainForm);
-    Grid().SelectProperty(Row(ui::kPropX), false);
-    Grid().SetFocus();
-    guitest::Pump();
+    // The user picks the row with the mouse and types; the keys go wherever the focus went.
+    ClickName(Row(ui::kPropX));
+    ASSERT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == Row(ui::kPropX); }));
     wxUIActionSimulator sim;
     sim.Char(WXK_DOWN);
     guitest::Pump();
     EXPECT_EQ(Grid().GetSelection(), Row(ui::kPropX));
     sim.Char(WXK_TAB);
     EXPECT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == Row(ui::kPropY); }));
+    sim.Char(WXK_TAB, wxMOD_SHIFT);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == Row(ui::kPropX); }));
 }
 
 TEST_F(InspectorTest, TheBitmapEditorGetsThePathAsOneArgumentWithoutAShell) {
