@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <wx/cursor.h>
 #include <wx/frame.h>
 #include <wx/uiaction.h>
 
@@ -15,8 +16,7 @@ protected:
     void SetUp() override {
         frame = new wxFrame(nullptr, wxID_ANY, "toolbox", wxPoint(20, 20), wxSize(200, 400));
         toolbox = new CKovraToolBox(frame);
-        frame->Show();
-        ASSERT_TRUE(guitest::WaitFor([this] { return toolbox->IsShownOnScreen(); }));
+        ASSERT_TRUE(guitest::ShowAndActivate(frame));
     }
     void TearDown() override {
         frame->Destroy();
@@ -41,12 +41,16 @@ TEST_F(ToolBoxTest, ThePageHoldsFifteenToolsWithTheirCursors) {
 TEST_F(ToolBoxTest, ClickingAToolArmsItsCursorAndTheNextOneReplacesIt) {
     EXPECT_EQ(workbench::TheToolBox(), toolbox);
     EXPECT_TRUE(toolbox->ClickTool(0, 1));
-    const wxCursor* label = GetToolCursor();
-    ASSERT_NE(label, nullptr);
+    ASSERT_NE(GetToolCursor(), nullptr);
+    // A copy shares the cursor itself, so it tells whether the armed one is still the Label's.
+    const wxCursor label = *GetToolCursor();
+    EXPECT_TRUE(label.IsOk());
     EXPECT_TRUE(toolbox->ClickTool(0, 2));
     EXPECT_EQ(toolbox->GetSelectedTool(), 2);
     EXPECT_EQ(toolbox->SelectedTool(), 2);  // the type code of a Field
     ASSERT_NE(GetToolCursor(), nullptr);
+    EXPECT_TRUE(GetToolCursor()->IsOk());
+    EXPECT_FALSE(GetToolCursor()->IsSameAs(label));
     EXPECT_TRUE(toolbox->ClickTool(0, 0));
     EXPECT_EQ(GetToolCursor(), nullptr);
     EXPECT_EQ(toolbox->SelectedTool(), 0);

@@ -27,10 +27,12 @@ bool Journaled(const Journal& journal, const std::string& call) {
 }
 
 TEST_F(FormDesignerGui, AnArmedButtonDropsWhereTheFormWasClickedAndTheToolBoxGoesBackToNone) {
+    ASSERT_TRUE(toolbox->ClickTool(0, 1));
     ASSERT_TRUE(toolbox->ClickTool(0, 3));
     ASSERT_NE(GetToolCursor(), nullptr);
     sim.MouseMove(Screen(designer, 21, 33));
-    guitest::Pump();
+    // Over the form the pointer is the armed tool's, the Button's that replaced the Label's.
+    ASSERT_TRUE(guitest::WaitFor([this] { return designer->GetCursor().IsSameAs(*GetToolCursor()); }));
     sim.MouseClick();
     ASSERT_TRUE(guitest::WaitFor([this] { return ChildAt(*Object(kMainForm), "PALM::Button", 10, 16) != nullptr; }));
     EXPECT_EQ(toolbox->GetSelectedTool(), 0);
