@@ -7,6 +7,7 @@
 #include "kovra/model/nodes/forms.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include <wx/image.h>
@@ -41,16 +42,26 @@ int AddDemoForm(ui::Defined& folder) {
     return form->Id();
 }
 
-bool SamePicture(const std::string& a, const std::string& b) {
-    if (!std::filesystem::exists(b)) return false;
+// The number of pixels that differ, or -1 when either picture is missing or the sizes differ.
+long DifferingPixels(const std::string& a, const std::string& b) {
     wxInitAllImageHandlers();
+    if (!std::filesystem::exists(a) || !std::filesystem::exists(b)) return -1;
     const wxImage first(a, wxBITMAP_TYPE_PNG), second(b, wxBITMAP_TYPE_PNG);
-    if (!first.IsOk() || !second.IsOk() || first.GetSize() != second.GetSize()) return false;
-    const std::size_t bytes = static_cast<std::size_t>(first.GetWidth()) * first.GetHeight() * 3;
-    return std::equal(first.GetData(), first.GetData() + bytes, second.GetData());
+    if (!first.IsOk() || !second.IsOk() || first.GetSize() != second.GetSize()) return -1;
+    long differing = 0;
+    const unsigned char* p = first.GetData();
+    const unsigned char* q = second.GetData();
+    for (long i = 0, n = static_cast<long>(first.GetWidth()) * first.GetHeight(); i < n; ++i, p += 3, q += 3)
+        differing += !std::equal(p, p + 3, q);
+    return differing;
 }
 
 TEST_F(DesignerGuiTest, TheFormDesignerAtZoomTwoWithTheDemoForm) {
+    // The default texts of the controls hold their ids, which come from the program-wide pool;
+    // after other tests in the same process they differ. CTest runs each test alone.
+    const auto* run = ::testing::UnitTest::GetInstance();
+    if (run->successful_test_count() + run->failed_test_count() > 0)
+        GTEST_SKIP() << "the picture is taken only in a process of its own (ctest -R TheFormDesignerAtZoomTwo)";
     const int form = AddDemoForm(*studio->GetCurrentProject()->FormsFolder());
     designer->SetDrawGrid(true);
     designer->SetZoom(2);
@@ -63,11 +74,20 @@ TEST_F(DesignerGuiTest, TheFormDesignerAtZoomTwoWithTheDemoForm) {
     EXPECT_EQ(designer->Tracker().SelectedIds(), std::vector<int>{button});
     const std::string fresh = (tmp / "form_designer.png").string();
     ASSERT_TRUE(guitest::CaptureWindow(designer, fresh));
-    // The picture in the tree is replaced only when it shows something else, so that a test
-    // run leaves the checkout as it was.
-    const std::string kept = std::string(KOVRA_SOURCE_DIR) + "/docs/form_designer.png";
-    if (!SamePicture(fresh, kept)) std::filesystem::copy_file(fresh, kept, std::filesystem::copy_options::overwrite_existing);
-    EXPECT_TRUE(SamePicture(fresh, kept));
+    const std::filesystem::path kept = std::filesystem::path(KOVRA_SOURCE_DIR) / "docs/form_designer.png";
+    if (std::getenv("KOVRA_UPDATE_SCREENSHOT")) {
+        std::filesystem::copy_file(fresh, kept, std::filesystem::copy_options::overwrite_existing);
+        return;
+    }
+    // The fonts are staged with the program and the capture comes from the X server itself, so
+    // the same drawing gives the same pixels, with or without a window manager: any differing
+    // pixel is a change in what the designer draws.
+    const long differing = DifferingPixels(fresh, kept.string());
+    const std::filesystem::path shown = std::filesystem::path(KOVRA_STAGE_DIR) / "../form_designer.png";
+    if (differing != 0) std::filesystem::copy_file(fresh, shown, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_EQ(differing, 0) << "the form designer now looks different from " << kept << " (-1: another size); "
+                            << "the new picture is " << shown << ". When the change is meant, take it anew with "
+                            << "KOVRA_UPDATE_SCREENSHOT=1 ctest --test-dir build -R TheFormDesignerAtZoomTwo";
 }
 
 }  // namespace
