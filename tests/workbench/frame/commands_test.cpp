@@ -11,6 +11,8 @@
 #include <map>
 
 #include <wx/print.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/stc/stc.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -29,7 +31,9 @@
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/instance/handoff_event.h"
 #include "kovra/workbench/instance/kovra_service.h"
+#include "kovra/workbench/options/editor_settings.h"
 #include "kovra/workbench/options/options_dialog.h"
+#include "kovra/workbench/options/options_list.h"
 #include "kovra/workbench/output/output_bar.h"
 #include "kovra/workbench/output/output_pane.h"
 #include "tests/gui_support/gui_test.h"
@@ -229,6 +233,57 @@ TEST_F(Commands, CancelInTheOptionsDialogChangesNothing) {
     EXPECT_TRUE(main.RunCommand(cmd::kOptions));
     EXPECT_TRUE(seen);
     EXPECT_EQ(studio->GetOptions()->GetFlag(kOptAutoSave), before);
+}
+
+// Chosen from the Tools menu, the Options dialog's OK reaches every open source editor at once:
+// the tab width and indent, tabs kept or not, the line numbers and the outline.
+TEST_F(Commands, OkInTheOptionsDialogReachesEveryOpenEditor) {
+    MakeSample();
+    CMainFrame& main = MakeFrame();
+    const fs::path folder = studio->GetProjectFolder();
+    ASSERT_TRUE(main.Documents().Open((folder / "Sample.qc").string()));
+    ASSERT_TRUE(main.Documents().Open((folder / "mainForm.qc").string()));
+    std::vector<wxStyledTextCtrl*> editors;
+    for (std::size_t i = 0; i < main.DocumentBook()->GetPageCount(); ++i)
+        if (auto* editor = dynamic_cast<wxStyledTextCtrl*>(main.DocumentBook()->GetPage(i))) editors.push_back(editor);
+    ASSERT_EQ(editors.size(), 2u);
+    for (wxStyledTextCtrl* editor : editors) ASSERT_NE(editor->GetTabWidth(), 8);
+
+    bool seen = false;
+    main.CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<CDlgIDEOptions*>(window);
+            if (!dialog || !dialog->IsModal()) continue;
+            seen = true;
+            auto edit = [dialog](int option, const wxVariant& value) {
+                wxPGProperty* row = dialog->GetList()->RowOf(option);
+                return row && dialog->GetList()->GetGrid()->ChangePropertyValue(row, value);
+            };
+            const bool edited = edit(kOptTabSpace, wxVariant(8L)) && edit(kOptKeepTab, wxVariant(false)) &&
+                                edit(kOptLineNum, wxVariant(true)) && edit(kOptOutline, wxVariant(true));
+            wxWindow* ok = dialog->FindWindow(wxID_OK);
+            if (!edited || !ok) {
+                dialog->EndModal(wxID_CANCEL);
+                return;
+            }
+            wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+            click.SetEventObject(ok);
+            ok->GetEventHandler()->ProcessEvent(click);
+        }
+    });
+    // Picked from the menu bar as the user does: the menu sends the item's command.
+    wxMenuItem* item = main.GetMenuBar()->FindItem(main.WxIdOf(cmd::kOptions));
+    ASSERT_NE(item, nullptr);
+    item->GetMenu()->SendEvent(item->GetId());
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(studio->GetOptions()->GetNumber(kOptTabSpace), 8);
+    for (wxStyledTextCtrl* editor : editors) {
+        EXPECT_EQ(editor->GetTabWidth(), 8);
+        EXPECT_EQ(editor->GetIndent(), 8);
+        EXPECT_FALSE(editor->GetUseTabs());
+        EXPECT_GT(editor->GetMarginWidth(workbench::kLineNumberMargin), 0);
+        EXPECT_GT(editor->GetMarginWidth(workbench::kOutlineMargin), 0);
+    }
 }
 
 TEST_F(Commands, HelpAndTheWebPagesGoToTheDesktopOpenerWithAPlainHostOnly) {
