@@ -27,13 +27,25 @@ if [[ "${KOVRA_WM:-}" == "1" ]]; then
     kill "$xvfb" 2>/dev/null
     exit 1
   fi
-  openbox --sm-disable >/dev/null 2>&1 &
-  wm=$!
-  # On a loaded machine the window manager can take seconds to start.
-  for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-  if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+  # On a loaded machine the window manager can take seconds to start, and now and then it
+  # cannot open a display that has only just come up: it is started again then.
+  wm_up() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  for _ in 1 2 3; do
+    openbox --sm-disable >"$tmp/wm.log" 2>&1 &
+    wm=$!
+    for _ in $(seq 300); do
+      wm_up && break
+      kill -0 "$wm" 2>/dev/null || break
+      sleep 0.1
+    done
+    wm_up && break
+    kill "$wm" 2>/dev/null
+    wm=""
+  done
+  if [[ -z "$wm" ]]; then
     echo "xvfb-run-test: the window manager did not start" >&2
-    kill "$wm" "$xvfb" 2>/dev/null
+    cat "$tmp/wm.log" >&2
+    kill "$xvfb" 2>/dev/null
     exit 1
   fi
 fi

@@ -27,15 +27,31 @@ bool ShowAndActivate(wxTopLevelWindow* window, std::chrono::milliseconds deadlin
     window->Show();
     // A request to activate a window that the window manager has not mapped yet is lost, so it
     // is made again until the window is active.
-    auto asked = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    // Once mapped, the toolkit may still correct the window's size for the frame the window
+    // manager drew around it, and lay the window out again; clicks aimed before that miss. So
+    // the window is ready when it is active and its place and size have held for a while.
+    using Clock = std::chrono::steady_clock;
+    auto asked = Clock::now() - std::chrono::seconds(1);
+    auto changed = Clock::now();
+    wxRect last = window->GetScreenRect();
+    wxSize lastClient = window->GetClientSize();
     return WaitFor(
         [&] {
-            if (window->IsActive()) return true;
-            if (std::chrono::steady_clock::now() - asked > std::chrono::milliseconds(200)) {
-                window->Raise();
-                asked = std::chrono::steady_clock::now();
+            const auto now = Clock::now();
+            if (window->GetScreenRect() != last || window->GetClientSize() != lastClient) {
+                last = window->GetScreenRect();
+                lastClient = window->GetClientSize();
+                changed = now;
             }
-            return false;
+            if (!window->IsActive()) {
+                changed = now;
+                if (now - asked > std::chrono::milliseconds(200)) {
+                    window->Raise();
+                    asked = now;
+                }
+                return false;
+            }
+            return now - changed >= std::chrono::milliseconds(150);
         },
         deadline);
 }

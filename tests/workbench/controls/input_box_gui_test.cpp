@@ -56,7 +56,8 @@ protected:
         wxInitAllImageHandlers();
         controls::ForgetShownInputErrors();
         frame = new wxFrame(nullptr, wxID_ANY, "owner", wxPoint(20, 20), wxSize(200, 100));
-        frame->Show();
+        // The owner is up first: mapped later, it would take the activation from the box.
+        ASSERT_TRUE(guitest::ShowAndActivate(frame));
         box = new CInputBox(ide::kInputBoxOneLine, frame);
         ide::InputBoxRequest request;
         request.title = "Add Form";

@@ -59,8 +59,7 @@ long DifferingPixels(const std::string& a, const std::string& b) {
 TEST_F(DesignerGuiTest, TheFormDesignerAtZoomTwoWithTheDemoForm) {
     // The default texts of the controls hold their ids, which come from the program-wide pool;
     // after other tests in the same process they differ. CTest runs each test alone.
-    const auto* run = ::testing::UnitTest::GetInstance();
-    if (run->successful_test_count() + run->failed_test_count() > 0)
+    if (::testing::UnitTest::GetInstance()->test_to_run_count() > 1)
         GTEST_SKIP() << "the picture is taken only in a process of its own (ctest -R TheFormDesignerAtZoomTwo)";
     const int form = AddDemoForm(*studio->GetCurrentProject()->FormsFolder());
     designer->SetDrawGrid(true);
@@ -72,8 +71,18 @@ TEST_F(DesignerGuiTest, TheFormDesignerAtZoomTwoWithTheDemoForm) {
     guitest::Pump();
     EXPECT_EQ(designer->ShownFormId(), form);
     EXPECT_EQ(designer->Tracker().SelectedIds(), std::vector<int>{button});
+    // Drawing a control may set its size from its text, which the next painting shows; the
+    // picture is the one that painting again no longer changes.
     const std::string fresh = (tmp / "form_designer.png").string();
+    const std::string again = (tmp / "again.png").string();
     ASSERT_TRUE(guitest::CaptureWindow(designer, fresh));
+    bool settled = false;
+    for (int i = 0; i < 5 && !settled; ++i) {
+        ASSERT_TRUE(guitest::CaptureWindow(designer, again));
+        settled = DifferingPixels(fresh, again) == 0;
+        std::filesystem::copy_file(again, fresh, std::filesystem::copy_options::overwrite_existing);
+    }
+    ASSERT_TRUE(settled) << "each painting of the designer draws something else";
     const std::filesystem::path kept = std::filesystem::path(KOVRA_SOURCE_DIR) / "docs/form_designer.png";
     if (std::getenv("KOVRA_UPDATE_SCREENSHOT")) {
         std::filesystem::copy_file(fresh, kept, std::filesystem::copy_options::overwrite_existing);
