@@ -31,7 +31,6 @@
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/instance/handoff_event.h"
 #include "kovra/workbench/instance/kovra_service.h"
-#include "kovra/workbench/options/editor_settings.h"
 #include "kovra/workbench/options/options_dialog.h"
 #include "kovra/workbench/options/options_list.h"
 #include "kovra/workbench/output/output_bar.h"
@@ -277,12 +276,14 @@ TEST_F(Commands, OkInTheOptionsDialogReachesEveryOpenEditor) {
     item->GetMenu()->SendEvent(item->GetId());
     ASSERT_TRUE(seen);
     ASSERT_EQ(studio->GetOptions()->GetNumber(kOptTabSpace), 8);
+    constexpr int kLineNumbers = 0;  // the editor's margins
+    constexpr int kOutline = 2;
     for (wxStyledTextCtrl* editor : editors) {
         EXPECT_EQ(editor->GetTabWidth(), 8);
         EXPECT_EQ(editor->GetIndent(), 8);
         EXPECT_FALSE(editor->GetUseTabs());
-        EXPECT_GT(editor->GetMarginWidth(workbench::kLineNumberMargin), 0);
-        EXPECT_GT(editor->GetMarginWidth(workbench::kOutlineMargin), 0);
+        EXPECT_GT(editor->GetMarginWidth(kLineNumbers), 0);
+        EXPECT_GT(editor->GetMarginWidth(kOutline), 0);
     }
 }
 
