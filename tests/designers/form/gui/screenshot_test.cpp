@@ -21,13 +21,17 @@ const char* const kControlClasses[] = {"PALM::Label",    "PALM::Field",    "PALM
                                        "PALM::Gadget",   "PALM::Slider"};
 
 // The demo form: every control kind in two columns below the title, each at its default size
-// (the tall ones kept short enough to fit).
+// (the tall ones kept short enough to fit). The selector, which takes the width of its text when
+// drawn, has a short one, so that no two controls overlap: which of two overlapping controls is
+// drawn on top differs between a full and a partial painting.
 int AddDemoForm(ui::Defined& folder) {
     auto* form = folder.AddChild(ui::OwnedCast<ui::Defined>(ui::CreateByClassName("PALM::Form")));
     form->SetString(201, "Demo every kind");
     int x = 4, y = 18;
     for (const char* name : kControlClasses) {
-        auto* control = dynamic_cast<ui::IDrawable*>(form->AddChild(ui::OwnedCast<ui::Defined>(ui::CreateByClassName(name))));
+        ui::Defined* added = form->AddChild(ui::OwnedCast<ui::Defined>(ui::CreateByClassName(name)));
+        if (std::string(name) == "PALM::Selector") added->SetString(ui::kPropText, "Pick");
+        auto* control = dynamic_cast<ui::IDrawable*>(added);
         control->ResetRect();
         ui::Rect r = control->GetRect();
         const int w = std::min(std::max(r.Width(), 12), 46), h = std::min(std::max(r.Height(), 10), 30);
