@@ -1,14 +1,13 @@
 #include "simgate/emulator_link.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <thread>
+#include <algorithm>
 
 #include "simgate/serial_link_packet.h"
 
@@ -19,14 +18,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds kReplyTimeout{EmulatorLink::kReplyTimeoutMs};
 constexpr std::chrono::milliseconds kPollInterval{EmulatorLink::kPollIntervalMs};
-
-bool ConnectLoopback(int fd, std::uint16_t port) {
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_port = htons(port);
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  return ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-}
+constexpr std::chrono::milliseconds kConnectTimeout{EmulatorLink::kConnectTimeoutMs};
 
 bool WouldBlock(int error) { return error == EAGAIN || error == EWOULDBLOCK; }
 
@@ -40,10 +32,10 @@ EmulatorLink::~EmulatorLink() { Close(); }
 bool EmulatorLink::Connect() {
   Close();
   for (const std::uint16_t port : {ports_.first, ports_.second}) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd < 0)
       return false;
-    if (ConnectLoopback(fd, port)) {
+    if (ConnectTo(fd, port)) {
       socket_ = fd;
       viaFirstPort_ = (port == ports_.first);
       return true;
@@ -51,6 +43,44 @@ bool EmulatorLink::Connect() {
     ::close(fd);
   }
   return false;
+}
+
+// Connects without blocking, so that the wait has an end and can be abandoned; the socket stays
+// non-blocking, which the sends and receives expect.
+bool EmulatorLink::ConnectTo(int fd, std::uint16_t port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(port);
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+    return true;
+  if (errno != EINPROGRESS && errno != EINTR)
+    return false;
+  const bool ready = WaitReady(fd, POLLOUT, Clock::now() + kConnectTimeout);
+  int error = 0;
+  socklen_t size = sizeof error;
+  return ready && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+}
+
+bool EmulatorLink::Abandoned() const {
+  return ports_.abandon && ports_.abandon->load();
+}
+
+bool EmulatorLink::WaitReady(int fd, short events, Clock::time_point deadline) const {
+  for (;;) {
+    if (Abandoned())
+      return false;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0)
+      return false;
+    // In slices, so that an abandoned call ends within one slice.
+    pollfd entry{fd, events, 0};
+    const int ready = ::poll(&entry, 1, static_cast<int>(std::min(left, kPollInterval).count()));
+    if (ready > 0)
+      return (entry.revents & (events | POLLERR | POLLHUP)) != 0;
+    if (ready < 0 && errno != EINTR)
+      return false;
+  }
 }
 
 void EmulatorLink::Close() {
@@ -67,8 +97,8 @@ bool EmulatorLink::SendPacket(std::uint8_t destinationSocket, std::uint8_t sourc
   return SendAll(BuildSerialLinkPacket(header, body));
 }
 
-// The socket may already be non-blocking from an earlier reply, so a send that would block
-// waits for room, within the same deadline as a reply.
+// The socket is non-blocking: a send that would block waits for room, within the same deadline
+// as a reply.
 bool EmulatorLink::SendAll(std::span<const std::uint8_t> bytes) {
   if (socket_ < 0)
     return false;
@@ -84,11 +114,8 @@ bool EmulatorLink::SendAll(std::span<const std::uint8_t> bytes) {
       continue;
     if (n == 0 || !WouldBlock(errno))
       return false;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    if (left.count() <= 0)
+    if (!WaitReady(socket_, POLLOUT, deadline))
       return false;
-    pollfd writable{socket_, POLLOUT, 0};
-    ::poll(&writable, 1, static_cast<int>(left.count()));
   }
   return true;
 }
@@ -96,13 +123,7 @@ bool EmulatorLink::SendAll(std::span<const std::uint8_t> bytes) {
 std::optional<std::vector<std::uint8_t>> EmulatorLink::ReceivePacket() {
   if (socket_ < 0)
     return std::nullopt;
-  const int flags = ::fcntl(socket_, F_GETFL);
-  if (flags < 0 || ::fcntl(socket_, F_SETFL, flags | O_NONBLOCK) < 0)
-    return std::nullopt;
-
   const auto start = Clock::now();
-  // The emulator needs a moment to run the trap; the first look comes after one interval.
-  std::this_thread::sleep_for(kPollInterval);
   std::uint8_t header[kSerialLinkHeaderSize];
   if (!ReceiveAll(header, start))
     return std::nullopt;
@@ -115,7 +136,8 @@ std::optional<std::vector<std::uint8_t>> EmulatorLink::ReceivePacket() {
 }
 
 // Reads until the buffer is full: the header or body may arrive in several pieces. Gives up
-// when the peer closes, on an error, or once the deadline counted from start has passed.
+// when the peer closes, on an error, when the call is abandoned, or once the deadline counted
+// from start has passed.
 bool EmulatorLink::ReceiveAll(std::span<std::uint8_t> buffer, Clock::time_point start) {
   std::size_t received = 0;
   while (received < buffer.size()) {
@@ -128,9 +150,8 @@ bool EmulatorLink::ReceiveAll(std::span<std::uint8_t> buffer, Clock::time_point 
       return false;
     if (errno == EINTR)
       continue;
-    if (!WouldBlock(errno) || Clock::now() - start >= kReplyTimeout)
+    if (!WouldBlock(errno) || !WaitReady(socket_, POLLIN, start + kReplyTimeout))
       return false;
-    std::this_thread::sleep_for(kPollInterval);
   }
   return true;
 }

@@ -19,6 +19,9 @@ class EmulatorLink {
   // often a reply is polled for.
   static constexpr int kReplyTimeoutMs = 5000;
   static constexpr int kPollIntervalMs = 50;
+  // How long a connection may take on one port: a peer whose backlog is full never completes
+  // it, and the system would keep trying for minutes.
+  static constexpr int kConnectTimeoutMs = 3000;
   // Size of the RPC body's fixed part; the parameter slots follow it.
   static constexpr std::size_t kRpcHeaderSize = 14;
   // The size byte of a text slot holds its length with the NUL, rounded up to even.
@@ -29,7 +32,8 @@ class EmulatorLink {
   EmulatorLink(const EmulatorLink&) = delete;
   EmulatorLink& operator=(const EmulatorLink&) = delete;
 
-  // Connects to 127.0.0.1 on the first port, or else on the second.
+  // Connects to 127.0.0.1 on the first port, or else on the second, waiting at most
+  // kConnectTimeoutMs on each.
   bool Connect();
   void Close();
   bool IsOpen() const { return socket_ >= 0; }
@@ -64,6 +68,11 @@ class EmulatorLink {
                             std::uint32_t* d0, std::uint32_t* a0);
 
  private:
+  bool ConnectTo(int fd, std::uint16_t port);
+  // Waits until fd is ready for events, the deadline passes or the caller abandons the call;
+  // true only when ready.
+  bool WaitReady(int fd, short events, std::chrono::steady_clock::time_point deadline) const;
+  bool Abandoned() const;
   bool SendAll(std::span<const std::uint8_t> bytes);
   bool ReceiveAll(std::span<std::uint8_t> buffer, std::chrono::steady_clock::time_point start);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
 
 namespace simgate {
@@ -9,6 +10,9 @@ namespace simgate {
 struct EmulatorPorts {
   std::uint16_t first = 2000;
   std::uint16_t second = 6415;
+  // Set by a caller that must be able to end a call at once (the upload when the program
+  // closes): once it reads true, every wait of the link ends and the call fails. Not owned.
+  const std::atomic<bool>* abandon = nullptr;
 };
 
 }  // namespace simgate

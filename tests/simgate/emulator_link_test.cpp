@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
+#include <functional>
+#include <future>
+#include <thread>
 
 #include "simgate/emulator_link.h"
 #include "simgate/palm_traps.h"
@@ -92,6 +96,62 @@ TEST_F(EmulatorLinkTest, CallsAfterThePeerClosedFailQuietly) {
   ASSERT_TRUE(fake_.WaitForConnectionsEnded(1, 5s));
   for (int i = 0; i < 3; ++i)
     EXPECT_FALSE(link_.CallTrap(trap::kSysReset, {}));
+}
+
+// The system would try a connection to a peer with a full backlog for about two minutes; the
+// link gives up after its own time-out and tries the second port.
+TEST(EmulatorLink, GivesUpAConnectionThatIsNeverCompleted) {
+  simgate_test::FullBacklogPort hanging;
+  ASSERT_TRUE(hanging.IsFull());
+  simgate_test::RefusingPort refusing;
+  EmulatorLink link({hanging.Port(), refusing.Port()});
+  auto connected = std::async(std::launch::async, [&] { return link.Connect(); });
+  ASSERT_EQ(connected.wait_for(20s), std::future_status::ready);
+  EXPECT_FALSE(connected.get());
+  EXPECT_FALSE(link.IsOpen());
+
+  FakeEmulator fake(simgate_test::Strict());
+  EmulatorLink second({hanging.Port(), fake.Port(1)});
+  EXPECT_TRUE(second.Connect());
+  EXPECT_FALSE(second.ViaFirstPort());
+}
+
+// A caller that must end now (the program is closing) abandons a call: a wait for a connection
+// or a reply that would never come ends at once.
+TEST(EmulatorLink, AnAbandonedCallEndsWithoutWaitingOutItsTimeOut) {
+  simgate_test::FullBacklogPort hanging;
+  ASSERT_TRUE(hanging.IsFull());
+  FakeEmulator silent(simgate_test::Strict());
+  silent.SetFault(Fault::NeverReply);
+  struct Case {
+    EmulatorPorts peer;
+    std::function<bool()> waiting;  // the call is inside the wait that never ends
+  };
+  std::atomic<bool> started = false;
+  const Case cases[] = {
+      {{hanging.Port(), hanging.Port()}, [&] { return started.load(); }},
+      {{silent.Port(0), silent.Port(1)}, [&] { return !silent.Packets().empty(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.peer.first);
+    std::atomic<bool> abandon = false;
+    EmulatorPorts ports = c.peer;
+    ports.abandon = &abandon;
+    EmulatorLink link(ports);
+    started = false;
+    auto call = std::async(std::launch::async, [&] {
+      started = true;
+      return link.Connect() && link.CallTrap(trap::kSysReset, {});
+    });
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!c.waiting() && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(5ms);
+    ASSERT_TRUE(c.waiting());
+    abandon = true;
+    // Well inside the connect time-out and the reply time-out.
+    ASSERT_EQ(call.wait_for(1500ms), std::future_status::ready);
+    EXPECT_FALSE(call.get());
+  }
 }
 
 struct FaultCase {

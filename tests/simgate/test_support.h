@@ -2,6 +2,7 @@
 // Small helpers shared by simgate's tests.
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -37,6 +38,50 @@ class RefusingPort {
  private:
   int fd_;
   std::uint16_t port_ = 0;
+};
+
+// A loopback port that listens but never accepts, with its backlog filled: a further
+// connection is never completed, as with an emulator that hangs with its queue full.
+class FullBacklogPort {
+ public:
+  FullBacklogPort() : listener_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(listener_, 0) != 0 ||
+        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      throw std::system_error(errno, std::generic_category(), "listening port");
+    port_ = ntohs(address.sin_port);
+    // Connections until one stays unanswered: from then on the backlog is full.
+    for (int i = 0; i < 16; ++i) {
+      const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+      fillers_.push_back(fd);
+      if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0)
+        continue;
+      pollfd entry{fd, POLLOUT, 0};
+      if (::poll(&entry, 1, 300) == 0) {
+        full_ = true;
+        break;
+      }
+    }
+  }
+  ~FullBacklogPort() {
+    for (const int fd : fillers_)
+      ::close(fd);
+    ::close(listener_);
+  }
+  FullBacklogPort(const FullBacklogPort&) = delete;
+  FullBacklogPort& operator=(const FullBacklogPort&) = delete;
+  std::uint16_t Port() const { return port_; }
+  bool IsFull() const { return full_; }
+
+ private:
+  int listener_;
+  std::vector<int> fillers_;
+  std::uint16_t port_ = 0;
+  bool full_ = false;
 };
 
 // A fake that drops packets with a wrong checksum or CRC, so that every answered call proves

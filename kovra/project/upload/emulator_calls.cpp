@@ -1,17 +1,8 @@
 #include "kovra/project/upload/emulator_calls.h"
 
 #include "simgate/emulator_commands.h"
-#include "simgate/simgate.h"
 
 namespace upload {
-
-bool SimgateCalls::IsEmulatorRunning() { return ::IsEmulatorRunning(); }
-void SimgateCalls::StartAppLauncher() { ::EmulatorStartAppLauncher(); }
-bool SimgateCalls::HasDatabase(const std::string& name) { return ::HasDatabase(name.c_str()); }
-bool SimgateCalls::InstallFile(const std::string& hostPath) { return ::InstallFile(hostPath.c_str()); }
-void SimgateCalls::LaunchApp(const std::string& name) { ::LaunchApp(name.c_str()); }
-int SimgateCalls::RuntimeVersion() { return ::QuillmaxRt_ver(); }
-
 namespace {
 // The commands may throw on allocation failure; the upload treats that as the call failing.
 template <class Result, class Call>

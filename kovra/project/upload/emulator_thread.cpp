@@ -8,7 +8,7 @@
 namespace upload {
 
 CEmulatorThread::CEmulatorThread(std::unique_ptr<EmulatorCalls> calls)
-    : calls_(calls ? std::move(calls) : std::make_unique<SimgateCalls>()) {}
+    : calls_(calls ? std::move(calls) : std::make_unique<PortCalls>()) {}
 
 CEmulatorThread::~CEmulatorThread() { Stop(); }
 
@@ -38,6 +38,7 @@ void CEmulatorThread::Stop() {
         stopping_ = true;
         queue_.clear();
     }
+    calls_->Abandon();
     wake_.notify_all();
     if (thread_.joinable()) thread_.join();
 }

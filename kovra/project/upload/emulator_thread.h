@@ -20,7 +20,7 @@ public:
     // The commands of the queue.
     enum Command : int { kEndLoop = 7, kUpload = 9, kUploadAndLaunch = 10 };
 
-    // calls null: the exported functions of libsimgate.so.
+    // calls null: the emulator on its own ports.
     explicit CEmulatorThread(std::unique_ptr<EmulatorCalls> calls = nullptr);
     ~CEmulatorThread();
     CEmulatorThread(const CEmulatorThread&) = delete;
@@ -31,8 +31,9 @@ public:
     void Post(UploadJob job);
     // An upload is queued or running; Build waits for it.
     bool IsBusy() const;
-    // Ends the loop, cutting short a pause of an upload that runs, and joins the thread. The
-    // thread holds no lock and writes to no window when it ends.
+    // Ends the loop, abandoning the emulator call or pause of an upload that runs (the upload
+    // makes no further call), and joins the thread. The thread holds no lock and writes to no
+    // window when it ends.
     void Stop();
 
 private:

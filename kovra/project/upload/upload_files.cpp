@@ -36,7 +36,11 @@ void InstallStep(EmulatorCalls& calls, std::ostream& out, const std::string& pat
 
 void UploadFiles(const UploadJob& job, EmulatorCalls& calls, std::ostream& out, const Pause& pause) {
     if (job.outputPath.empty()) return;
-    if (!calls.IsEmulatorRunning()) {
+    // Checked between the calls: once the upload is being stopped it makes no further call.
+    const auto going = [&pause] { return pause(std::chrono::milliseconds(0)); };
+    const bool running = calls.IsEmulatorRunning();
+    if (!going()) return;
+    if (!running) {
         out << "The PalmOS Emulator is not detected to be running!\n"
             << "Please read the \"Quillmax Basics->Getting Started\" section in the Quillmax Documentation to find "
                "out how to get and run the PalmOS emulator\n";
@@ -47,14 +51,24 @@ void UploadFiles(const UploadJob& job, EmulatorCalls& calls, std::ostream& out, 
     if (!pause(std::chrono::milliseconds(1000))) return;
     const auto started = std::chrono::steady_clock::now();
 
-    if (!job.standalone && (!calls.HasDatabase("QuillmaxRT") || calls.RuntimeVersion() < 16))
-        InstallStep(calls, out, job.programFolder + "QuillmaxRt-debug.prc", "Installing debug runtime on emulator: '",
-                    "Warning: Unable to install debug runtime on the emulator");
-    if (!calls.HasDatabase("MathLib"))
+    if (!job.standalone) {
+        const bool current = calls.HasDatabase("QuillmaxRT") && going() && calls.RuntimeVersion() >= 16;
+        if (!going()) return;
+        if (!current)
+            InstallStep(calls, out, job.programFolder + "QuillmaxRt-debug.prc", "Installing debug runtime on emulator: '",
+                        "Warning: Unable to install debug runtime on the emulator");
+        if (!going()) return;
+    }
+    const bool hasMathLib = calls.HasDatabase("MathLib");
+    if (!going()) return;
+    if (!hasMathLib)
         InstallStep(calls, out, job.programFolder + "mathlib.prc", "Installing mathlib on emulator: '",
                     "Warning: Unable to install mathlib on the emulator");
+    if (!going()) return;
     if (IsFile(job.outputPath)) {
-        if (FitsTheLink(job.outputPath, out) && calls.InstallFile(job.outputPath))
+        const bool installed = FitsTheLink(job.outputPath, out) && calls.InstallFile(job.outputPath);
+        if (!going()) return;
+        if (installed)
             out << "Installing on emulator: '" << job.outputPath << "'\n";
         else
             out << "Warning: Unable to install output file on the emulator\n";

@@ -15,7 +15,8 @@ class EmulatorCalls;
 // The longest host path the emulator link can carry.
 inline constexpr std::size_t kMaxHostPath = 253;
 
-// Waits the given time unless the upload is being stopped; false when it was stopped.
+// Waits the given time unless the upload is being stopped; false when it was stopped. A pause of
+// no time asks only whether the upload may go on.
 using Pause = std::function<bool(std::chrono::milliseconds)>;
 
 void UploadFiles(const UploadJob& job, EmulatorCalls& calls, std::ostream& out, const Pause& pause);

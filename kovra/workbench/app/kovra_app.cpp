@@ -3,7 +3,6 @@
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/workbench/dialogs/edit_dialogs_impl.h"
 
-#include <csignal>
 #include <filesystem>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "kovra/project/profile.h"
 #include "kovra/support/log_file.h"
 #include "kovra/workbench/app/assert_logging.h"
+#include "kovra/workbench/app/end_signals.h"
 #include "kovra/workbench/app/splash_window.h"
 #include "kovra/workbench/app/startup_lock.h"
 #include "kovra/workbench/app/user_folders.h"
@@ -22,14 +22,6 @@
 #include "kovra/workbench/options/options_observers.h"
 
 namespace workbench {
-namespace {
-
-// Set by the signal handler, read by the UI thread's watch: the one thing a handler may do.
-volatile std::sig_atomic_t endRequested = 0;
-
-void RequestEnd(int) { endRequested = 1; }
-
-}  // namespace
 
 CKovraApp::CKovraApp() = default;
 CKovraApp::~CKovraApp() = default;
@@ -40,11 +32,7 @@ bool CKovraApp::OnInit() {
     LogAssertionsInsteadOfAsking();
 #endif
     // First of all: a signal during the start-up is kept and handled once the frame is up.
-    struct sigaction action {};
-    action.sa_handler = RequestEnd;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    CatchEndSignals();
     const StartupLock lock(RuntimeFolder());
     CLogFile& log = GetLog();
     log.OpenAt((StateFolder() / "kovra.log").string());
@@ -58,17 +46,14 @@ bool CKovraApp::OnInit() {
     for (int i = 1; i < argc; ++i) args.push_back(argv[i].utf8_string());
     std::error_code ec;
     const StartRequest request = ParseCommandLine(args, std::filesystem::current_path(ec).string());
-    const std::string& handed = request.filePath.empty() ? request.projectPath : request.filePath;
+    // A project is opened by this instance itself; only other files are offered to a running one.
     service_ = std::make_unique<CKovraService>();
-    if (!handed.empty() && service_->SendOpenFilePath(handed)) {
-        log.Write("The running instance opened %s", handed.c_str());
+    if (!request.filePath.empty() && service_->SendOpenFilePath(request.filePath)) {
+        log.Write("The running instance took %s", request.filePath.c_str());
         handedOver_ = true;
         return true;
     }
 
-    // Watched from here on: a signal that comes while the frame is still being made ends the
-    // program along the same path once the frame is there.
-    InstallSignalWatch();
     studio_ = std::make_unique<CDevStudio>();
     studio_->CreateOptions();
     if (const auto options = studio_->GetOptions()) ApplyEditorOptions(*options);
@@ -79,6 +64,10 @@ bool CKovraApp::OnInit() {
     setup.studio = studio_.get();
     auto* frame = new CMainFrame(std::move(setup));
     SetTopWindow(frame);
+    // Watched from here on; a signal that came earlier is handed on at the first look.
+    signalWatch_ = std::make_unique<EndSignalWatch>([](int signal) {
+        if (CMainFrame* main = GetMainFrame()) main->EndBySignal(signal);
+    });
     HandleCommandLine(request);
 
     // The input box and the file chooser that adding forms and files asks for.
@@ -117,24 +106,13 @@ void CKovraApp::OnIdle(wxIdleEvent& event) {
     refresh_.Mark(now);
 }
 
-void CKovraApp::InstallSignalWatch() {
-    signalWatch_.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-        CMainFrame* frame = GetMainFrame();
-        if (!endRequested || !frame) return;
-        endRequested = 0;
-        // The same road as closing the window, without questions nobody is there to answer.
-        frame->CloseFrame(true);
-    });
-    signalWatch_.Start(200);
-}
-
 int CKovraApp::OnRun() {
     if (handedOver_) return 0;
     return wxApp::OnRun();
 }
 
 int CKovraApp::OnExit() {
-    signalWatch_.Stop();
+    signalWatch_.reset();
     GetLog().Write("ExitInstance");
     QenSymParser(false).Clear();
     if (service_) service_->Stop();

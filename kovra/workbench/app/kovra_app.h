@@ -1,14 +1,13 @@
 // The application: starts the program in a fixed order (start-up lock, log, profile, options,
-// the splash, the main frame, the command line), refreshes the symbol database while idle, and
-// hands a file given on the command line to a running instance, and
-// ends it along the main frame's one shutdown path, whichever way the end comes (Exit, closing
-// the window, SIGINT or SIGTERM).
+// the splash, the main frame, the command line), refreshes the symbol database while idle,
+// hands a file (not a project) given on the command line to a running instance, and ends it
+// along the main frame's one shutdown path, whichever way the end comes (Exit, closing the
+// window, SIGINT or SIGTERM).
 #pragma once
 
 #include <memory>
 
 #include <wx/app.h>
-#include <wx/timer.h>
 
 #include "kovra/workbench/app/start_request.h"
 
@@ -18,6 +17,7 @@ namespace workbench {
 
 class CEditDialogs;
 class CKovraService;
+class EndSignalWatch;
 }
 
 namespace workbench {
@@ -33,7 +33,6 @@ public:
 
 private:
     void OnIdle(wxIdleEvent& event);
-    void InstallSignalWatch();
     void HandleCommandLine(const StartRequest& request);
 
     std::unique_ptr<CDevStudio> studio_;
@@ -41,7 +40,7 @@ private:
     std::unique_ptr<CEditDialogs> editDialogs_;
     bool handedOver_ = false;  // a running instance took the file: end at once, with success
     IdleRefreshClock refresh_;
-    wxTimer signalWatch_;
+    std::unique_ptr<EndSignalWatch> signalWatch_;
 };
 
 }  // namespace workbench

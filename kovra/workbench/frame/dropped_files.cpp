@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include "kovra/project/dev_studio.h"
+#include "kovra/res/string_table.h"
 #include "kovra/support/log_file.h"
 #include "kovra/support/openable_file.h"
+#include "kovra/workbench/editor/editor_strings.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/main_frame.h"
@@ -27,7 +29,11 @@ bool CMainFrame::OpenOutsideFile(const std::string& path) {
         GetLog().Write("Not a file that can be opened: %s", path.c_str());
         return false;
     }
-    if (!IsProjectFile(path)) return documents_->Open(path);
+    if (!IsProjectFile(path)) {
+        if (documents_->Open(path)) return true;
+        Prompts().Show(res::FormatString(IDS_READ_FAILED, path), studio::MessageKind::Error);
+        return false;
+    }
     if (!studio_.OpenProject(path)) return false;
     studio_.CheckPoint(0);
     return true;

@@ -84,7 +84,12 @@ void CMainFrame::InstallMessages() {
     });
     Bind(KOVRA_NOTIFY_ESCAPE, [this](EscapeNotifyEvent&) { OnNotifyEscape(*this); });
     Bind(KOVRA_OPEN_HANDED_FILE, [this](HandoffEvent& event) {
-        OpenHandedFile(*this, event, [this](const std::string& path) { return OpenOutsideFile(path); });
+        if (!TakeHandedFile(event)) return;
+        // A hand-off that comes while a question is up must not open a page in the list that the
+        // question's loop walks: it waits for the main loop.
+        gate_->Later([this, path = event.GetPath()] {
+            if (OpenOutsideFile(path)) BringForward(*this);
+        });
     });
     keyFilter_ = std::make_unique<CtrlReleaseFilter>(*this, [this] { CtrlReleased(); });
 }

@@ -7,6 +7,10 @@
 #include <wx/statusbr.h>
 #include <wx/stc/stc.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/profile.h"
 #include "kovra/project/services/bar_registry.h"
@@ -35,7 +39,9 @@ CMainFrame* theMainFrame = nullptr;
 CMainFrame* GetMainFrame() { return theMainFrame; }
 
 CMainFrame::CMainFrame(FrameSetup setup)
-    : wxFrame(nullptr, wxID_ANY, "Kovra", wxDefaultPosition, wxSize(1200, 800)), studio_(*setup.studio) {
+    : wxFrame(nullptr, wxID_ANY, "Kovra", wxDefaultPosition, wxSize(1200, 800)),
+      studio_(*setup.studio),
+      gate_(std::make_unique<MainLoopGate>()) {
     theMainFrame = this;
     SetMessageTarget(this);
     controls::InstallKovraArt();
@@ -130,6 +136,7 @@ bool CMainFrame::RunCommand(int id) {
     if (found == commands_.end()) return false;
     if (CommandRules::IsFrameCommand(id) && !CommandRules::IsEnabled(id, CurrentState(id == cmd::kEditPaste)))
         return false;
+    const MainLoopGate::Busy running(*gate_);
     found->second.handler();
     return true;
 }
@@ -215,11 +222,19 @@ void CMainFrame::RefreshSymbols() {
 
 bool CMainFrame::CloseFrame(bool force) {
     if (closed_) return true;
-    if (!force && studio_.IsProjectOpen()) {
-        const bool autoSave = studio_.GetOptions() && studio_.GetOptions()->GetFlag(kOptAutoSave);
-        if (studio_.ProjectClose(autoSave) == kCloseCancelled) return false;
+    if (!force) {
+        const MainLoopGate::Busy asking(*gate_);
+        if (studio_.IsProjectOpen()) {
+            // The project's close asks about the modified editors as well.
+            const bool autoSave = studio_.GetOptions() && studio_.GetOptions()->GetFlag(kOptAutoSave);
+            if (studio_.ProjectClose(autoSave) == kCloseCancelled) return false;
+        } else if (!documents_->SaveModified()) {
+            return false;
+        }
     }
     closed_ = true;
+    // What still waits for the main loop (a hand-off) would reach a frame that is going.
+    gate_->Drop();
     GetLog().Write("Closing the main frame");
     // Workers first: nothing may write to a window or hold a lock once the windows start to go.
     StopWorkers();
@@ -234,6 +249,23 @@ bool CMainFrame::CloseFrame(bool force) {
     SetMessageTarget(nullptr);
     Destroy();
     return true;
+}
+
+void CMainFrame::EndBySignal(int signal) {
+    if (closingBySignal_) {
+        std::fprintf(stderr, "kovra: a second signal (%s) ended the program without saving\n", ::strsignal(signal));
+        std::fflush(stderr);
+        std::_Exit(128 + signal);
+    }
+    if (endRequested_) return;
+    endRequested_ = true;
+    // Never inside a dialog's loop: the frame must not be destroyed under it.
+    gate_->Later([this] {
+        endRequested_ = false;
+        closingBySignal_ = true;
+        CloseFrame(false);
+        closingBySignal_ = false;
+    });
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {

@@ -18,6 +18,7 @@
 #include "kovra/project/upload/emulator_calls.h"
 #include "kovra/workbench/frame/bar_host.h"
 #include "kovra/workbench/frame/command_rules.h"
+#include "kovra/workbench/frame/main_loop_gate.h"
 #include "kovra/workbench/frame/page_order.h"
 #include "kovra/workbench/frame/recent_projects.h"
 
@@ -67,11 +68,15 @@ public:
 
     // Opens a file from outside the program (a drop, a hand-off, the command line): a ".qen" as
     // the project, anything else as a document. Only regular files: a FIFO would hang the read.
+    // A document that cannot be read is reported.
     bool OpenOutsideFile(const std::string& path);
 
     // The idle work's symbol refresh: the database rebuilt from the project's files, then the
     // unsaved texts of the open editors added, so that what exists only in an editor stays known.
     void RefreshSymbols();
+
+    // Where work waits that must not run inside a dialog or a command under way.
+    MainLoopGate& Gate() { return *gate_; }
 
     // A step of the shutdown path, run with the workers before any window goes (the
     // single-instance service stops there).
@@ -104,11 +109,16 @@ public:
     // Fills the Standard toolbar again with the buttons of the profile's layout.
     void FillToolbar();
 
-    // The one way the program ends, whatever ends it: closes the project (asking unless
-    // force), then stops and joins the workers, saves the layout and the recent projects,
-    // takes the bars out of the registry and destroys the window. False when the developer
-    // cancelled.
+    // The one way the program ends, whatever ends it: closes the project, or without one asks
+    // about the modified editors (no questions when force), then stops and joins the workers,
+    // saves the layout and the recent projects, takes the bars out of the registry and destroys
+    // the window. False when the developer cancelled.
     bool CloseFrame(bool force);
+
+    // SIGINT or SIGTERM reached the program: once the UI thread is back in its main loop, the
+    // frame closes as Exit closes it. A second signal while that close asks its question ends
+    // the program at once, without saving, and says so on standard error.
+    void EndBySignal(int signal);
 
 private:
     wxRect normalRect_;  // the window when not maximised, for the profile
@@ -139,6 +149,7 @@ private:
     CDevStudio& studio_;
     wxAuiManager manager_;
     wxAuiNotebook* book_ = nullptr;
+    std::unique_ptr<MainLoopGate> gate_;
     std::unique_ptr<BarHost> bars_;
     std::unique_ptr<EditorUi> editorUi_;  // outlives the documents that use it
     std::unique_ptr<SourceDocuments> documents_;
@@ -162,6 +173,8 @@ private:
     std::unique_ptr<wxTimer> statusTimer_;
     bool switchingPages_ = false;
     bool closed_ = false;
+    bool endRequested_ = false;     // a signal's close waits for the main loop
+    bool closingBySignal_ = false;  // a signal's close is under way
 };
 
 // The program's main frame; null when there is none.

@@ -15,12 +15,14 @@ OpenFileHandler PostHandoffsTo(wxEvtHandler* target) {
     };
 }
 
-void OpenHandedFile(wxTopLevelWindow& frame, const HandoffEvent& event,
-                    const std::function<bool(const std::string&)>& open) {
+bool TakeHandedFile(const HandoffEvent& event) {
     // The file may have changed kind since the service looked at it.
-    const bool opened = IsOpenableRegularFile(event.GetPath()) && open && open(event.GetPath());
-    event.Reply(opened);
-    if (!opened) return;
+    const bool taken = IsOpenableRegularFile(event.GetPath());
+    event.Reply(taken);
+    return taken;
+}
+
+void BringForward(wxTopLevelWindow& frame) {
     if (frame.IsIconized()) frame.Iconize(false);
     if (!frame.IsShown()) frame.Show();
     frame.Raise();

@@ -1,11 +1,10 @@
 // The running program's side of a hand-off, on the UI thread. The service's thread posts each
-// accepted path to the main frame as a HandoffEvent; the frame opens the file, answers the
-// second instance and comes to the front.
+// accepted path to the main frame as a HandoffEvent; the frame answers the second instance as
+// soon as it takes the file, opens it once no dialog is up, and comes to the front.
 #pragma once
 
 #include <wx/event.h>
 
-#include <functional>
 #include <string>
 
 #include "kovra/workbench/instance/kovra_service.h"
@@ -20,7 +19,7 @@ public:
         : wxEvent(0, type), path_(std::move(path)), reply_(std::move(reply)) {}
     const std::string& GetPath() const { return path_; }
     // Answers the second instance; without an answer it opens the file itself after its wait.
-    void Reply(bool opened) const { reply_.Send(opened); }
+    void Reply(bool taken) const { reply_.Send(taken); }
     wxEvent* Clone() const override { return new HandoffEvent(*this); }
 
 private:
@@ -38,9 +37,12 @@ namespace workbench {
 // stop the service before it is destroyed.
 OpenFileHandler PostHandoffsTo(wxEvtHandler* target);
 
-// What the frame does with a hand-off: open the path as a document through open, answer, and
-// when the file was taken, restore the window if it is minimised or hidden and raise it.
-void OpenHandedFile(wxTopLevelWindow& frame, const HandoffEvent& event,
-                    const std::function<bool(const std::string&)>& open);
+// Takes the handed file when it is still an existing regular file, and answers the second
+// instance at once, before the file is opened: an open that waits for a dialog would outlast
+// the sender's wait, and both instances would open the file. True when taken.
+bool TakeHandedFile(const HandoffEvent& event);
+
+// Restores the window if it is minimised or hidden and raises it.
+void BringForward(wxTopLevelWindow& frame);
 
 }  // namespace workbench

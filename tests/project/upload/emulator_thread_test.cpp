@@ -3,8 +3,11 @@
 #include <sstream>
 #include <thread>
 
+#include <future>
+
 #include "kovra/project/upload/emulator_thread.h"
 #include "tests/project/upload/upload_fixture.h"
+#include "tests/simgate/test_support.h"
 
 namespace {
 
@@ -56,6 +59,35 @@ TEST_F(EmulatorThread, StopCutsAnUploadShortWithoutWaitingForItsPause) {
     EXPECT_FALSE(fake.Device().FindDatabase("SampleApp"));
     thread.Post(job);  // ignored once stopped
     EXPECT_FALSE(thread.IsBusy());
+}
+
+// Closing the program while the upload waits on an emulator that never answers, or never
+// completes the connection: the thread ends at once instead of waiting out the link's time-outs.
+TEST_F(EmulatorThread, StopEndsAnUploadWaitingOnAnEmulatorThatDoesNotAnswer) {
+    CoutCapture capture;
+    fake.SetFault(fake_emulator::Fault::NeverReply);
+    simgate_test::FullBacklogPort hanging;
+    ASSERT_TRUE(hanging.IsFull());
+    struct Case {
+        const char* name;
+        simgate::EmulatorPorts ports;
+        std::function<bool()> waiting;
+    };
+    const Case cases[] = {
+        {"never-reply", Ports(), [&] { return !fake.Packets().empty(); }},
+        {"full backlog", {hanging.Port(), hanging.Port()}, [] { return true; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        upload::CEmulatorThread thread(std::make_unique<upload::PortCalls>(c.ports));
+        thread.Start();
+        thread.Post(job);
+        ASSERT_TRUE(WaitUntil([&] { return thread.IsBusy() && c.waiting(); }, 10s));
+        auto stopped = std::async(std::launch::async, [&] { thread.Stop(); });
+        // Far below one reply time-out (5 s), let alone the upload's sum of them.
+        ASSERT_EQ(stopped.wait_for(1500ms), std::future_status::ready);
+        EXPECT_FALSE(thread.IsBusy());
+    }
 }
 
 }  // namespace

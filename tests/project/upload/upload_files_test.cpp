@@ -101,3 +101,43 @@ TEST_F(UploadFiles, NoEmulatorGivesTheTwoLinesAndNothingElse) {
 }
 
 }  // namespace
+
+namespace {
+
+// Calls that succeed and are counted; the upload is stopped once `stopAfter` of them were made.
+class CountedCalls : public upload::EmulatorCalls {
+public:
+    bool IsEmulatorRunning() override { return Made(); }
+    void StartAppLauncher() override { Made(); }
+    bool HasDatabase(const std::string&) override { return !Made(); }
+    bool InstallFile(const std::string&) override { return Made(); }
+    void LaunchApp(const std::string&) override { Made(); }
+    int RuntimeVersion() override { return Made() ? 1 : 0; }
+    void Abandon() override {}
+    int made = 0;
+    int stopAfter = 0;
+
+private:
+    bool Made() {
+        ++made;
+        return true;
+    }
+};
+
+// Stopping ends the upload between two calls: no emulator call is made after the stop, wherever
+// it falls (a call that does not answer is abandoned; the next one must not start).
+TEST_F(UploadFiles, NoCallIsMadeOnceTheUploadIsStopped) {
+    job.launch = true;
+    CountedCalls all;
+    Run(all);
+    ASSERT_GT(all.made, 5);
+    for (int stopAfter = 1; stopAfter < all.made; ++stopAfter) {
+        SCOPED_TRACE(stopAfter);
+        CountedCalls calls;
+        std::ostringstream out;
+        upload::UploadFiles(job, calls, out, [&](std::chrono::milliseconds) { return calls.made < stopAfter; });
+        EXPECT_EQ(calls.made, stopAfter);
+    }
+}
+
+}  // namespace

@@ -344,7 +344,8 @@ TEST_F(Commands, ASecondInstanceHandsItsFileToTheFrameWhichOpensIt) {
     ASSERT_TRUE(guitest::WaitFor([&] { return handed.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
                                  std::chrono::seconds(25)));
     EXPECT_TRUE(handed.get());
-    EXPECT_TRUE(main.Documents().IsSourceOpen(source.string()));
+    // Answered once taken; the file opens right after, from the main loop.
+    EXPECT_TRUE(guitest::WaitFor([&] { return main.Documents().IsSourceOpen(source.string()); }));
     first.Stop();
 }
 

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ public:
     void Show(const std::string& text, studio::MessageKind) override { shown.push_back(text); }
     int Ask(const std::string& text, studio::Buttons) override {
         asked.push_back(text);
+        if (whileAsking) whileAsking(text);
         if (answers.empty()) return studio::kAnswerNo;
         const int answer = answers.front();
         answers.pop_front();
@@ -31,6 +33,8 @@ public:
     std::vector<std::string> shown;
     std::vector<std::string> asked;
     std::deque<int> answers;
+    // Runs while a question is up, before it is answered (the user's world goes on meanwhile).
+    std::function<void(const std::string&)> whileAsking;
 };
 
 class ScriptedDialogs : public studio::FileDialogs {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,6 +37,48 @@ bool WaitUntil(const std::function<bool()>& ready, std::chrono::milliseconds dea
     return true;
 }
 
+// A new project from the shipped wizard in folder; its project file.
+std::string MakeProject(const fs::path& folder, const std::string& name) {
+    CDevStudio studio(KOVRA_STAGE_DIR);
+    studio.GetWizard().DiscoverWizards();
+    studio.GetWizard().SelectWizard(0);
+    studio.ProjectNew(name, folder.string());
+    return studio.GetProjectPath();
+}
+
+// The program's environment with its folders under home.
+std::vector<std::string> EnvironmentIn(const fs::path& home) {
+    std::vector<std::string> env = {"XDG_CONFIG_HOME=" + (home / "config").string(),
+                                    "XDG_STATE_HOME=" + (home / "state").string(),
+                                    "XDG_RUNTIME_DIR=" + (home / "run").string()};
+    fs::create_directories(home / "run");
+    fs::permissions(home / "run", fs::perms::owner_all);
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("XDG_", 0) != 0) env.emplace_back(*e);
+    return env;
+}
+
+pid_t SpawnProgram(std::vector<std::string> env, std::string argument) {
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const std::string program = std::string(KOVRA_STAGE_DIR) + "/kovra";
+    std::vector<char*> argv = {const_cast<char*>(program.c_str()), argument.data(), nullptr};
+    pid_t pid = 0;
+    EXPECT_EQ(::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+    return pid;
+}
+
+// Ends the program with the signal, and for good when it does not end in time.
+void EndProgram(pid_t pid, int signal) {
+    ::kill(pid, signal);
+    int status = -1;
+    if (!WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 20s)) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+    }
+}
+
 TEST(KovraProgram, ASignalEndsTheProgramAlongItsShutdownPath) {
     for (const int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
@@ -43,29 +86,10 @@ TEST(KovraProgram, ASignalEndsTheProgramAlongItsShutdownPath) {
                                                            std::to_string(signal));
         fs::remove_all(home);
         fs::create_directories(home / "projects");
-        std::string project;
-        {
-            CDevStudio studio(KOVRA_STAGE_DIR);
-            studio.GetWizard().DiscoverWizards();
-            studio.GetWizard().SelectWizard(0);
-            studio.ProjectNew("Sample", (home / "projects").string());
-            project = studio.GetProjectPath();
-        }
+        const std::string project = MakeProject(home / "projects", "Sample");
         ASSERT_FALSE(project.empty());
-
-        std::vector<std::string> env = {"XDG_CONFIG_HOME=" + (home / "config").string(),
-                                        "XDG_STATE_HOME=" + (home / "state").string(),
-                                        "XDG_RUNTIME_DIR=" + (home / "run").string()};
-        fs::create_directories(home / "run");
-        for (char** e = environ; *e; ++e)
-            if (std::string(*e).rfind("XDG_", 0) != 0) env.emplace_back(*e);
-        std::vector<char*> envp;
-        for (auto& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        const std::string program = std::string(KOVRA_STAGE_DIR) + "/kovra";
-        std::vector<char*> argv = {const_cast<char*>(program.c_str()), project.data(), nullptr};
-        pid_t pid = 0;
-        ASSERT_EQ(::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+        const pid_t pid = SpawnProgram(EnvironmentIn(home), project);
+        ASSERT_GT(pid, 0);
 
         // Started: the opened project is on the recent list.
         const fs::path profile = home / "config/kovra/profile.ini";
@@ -92,61 +116,54 @@ TEST(KovraProgram, ASecondInstanceHandsItsFileOverAndEndsWithSuccess) {
     const fs::path home = fs::temp_directory_path() / ("kovra-second-" + std::to_string(::getpid()));
     fs::remove_all(home);
     fs::create_directories(home / "projects");
-    std::string project;
-    {
-        CDevStudio studio(KOVRA_STAGE_DIR);
-        studio.GetWizard().DiscoverWizards();
-        studio.GetWizard().SelectWizard(0);
-        studio.ProjectNew("Sample", (home / "projects").string());
-        project = studio.GetProjectPath();
-    }
+    const std::string project = MakeProject(home / "projects", "Sample");
     ASSERT_FALSE(project.empty());
     const std::string source = (fs::path(project).parent_path() / "Sample.qc").string();
     ASSERT_TRUE(fs::exists(source));
+    const auto env = EnvironmentIn(home);
 
-    std::vector<std::string> env = {"XDG_CONFIG_HOME=" + (home / "config").string(),
-                                    "XDG_STATE_HOME=" + (home / "state").string(),
-                                    "XDG_RUNTIME_DIR=" + (home / "run").string()};
-    fs::create_directories(home / "run");
-    fs::permissions(home / "run", fs::perms::owner_all);
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("XDG_", 0) != 0) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    const std::string program = std::string(KOVRA_STAGE_DIR) + "/kovra";
-    auto spawn = [&](std::string& argument) {
-        std::vector<char*> argv = {const_cast<char*>(program.c_str()), argument.data(), nullptr};
-        pid_t pid = 0;
-        EXPECT_EQ(::posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
-        return pid;
-    };
-    auto end = [](pid_t pid, int signal) {
-        ::kill(pid, signal);
-        int status = -1;
-        if (!WaitUntil([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, 20s)) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-        }
-    };
-
-    std::string first = project;
-    const pid_t running = spawn(first);
-    const fs::path profile = home / "config/kovra/profile.ini";
+    const pid_t running = SpawnProgram(env, project);
     const fs::path socket = home / "run/kovra/instance.sock";
     const bool listening = WaitUntil([&] { return fs::exists(socket); }, 30s);
-    std::string second = source;
     int status = -1;
     bool ended = false;
     if (listening) {
-        const pid_t handing = spawn(second);
+        const pid_t handing = SpawnProgram(env, source);
         ended = WaitUntil([&] { return ::waitpid(handing, &status, WNOHANG) == handing; }, 20s);
-        if (!ended) end(handing, SIGKILL);
+        if (!ended) EndProgram(handing, SIGKILL);
     }
-    end(running, SIGTERM);
+    EndProgram(running, SIGTERM);
     ASSERT_TRUE(listening);
     ASSERT_TRUE(ended);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    fs::remove_all(home);
+}
+
+// A project named on the command line is opened by the new instance itself, in a window of its
+// own, while another instance runs: only other files are offered to the running one.
+TEST(KovraProgram, AProjectOnTheCommandLineIsOpenedByTheNewInstance) {
+    const fs::path home = fs::temp_directory_path() / ("kovra-project-" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home / "projects");
+    const std::string first = MakeProject(home / "projects", "First");
+    const std::string second = MakeProject(home / "projects", "Second");
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    const auto env = EnvironmentIn(home);
+    const pid_t running = SpawnProgram(env, first);
+    const bool listening = WaitUntil([&] { return fs::exists(home / "run/kovra/instance.sock"); }, 30s);
+    pid_t starting = 0;
+    bool ownWindow = false;
+    if (listening) {
+        starting = SpawnProgram(env, second);
+        // The new instance's own window (by its process id) shows the second project.
+        const std::string search = "xdotool search --pid " + std::to_string(starting) + " --name 'Second.qen' >/dev/null 2>&1";
+        ownWindow = WaitUntil([&] { return std::system(search.c_str()) == 0; }, 30s);
+        EndProgram(starting, SIGTERM);
+    }
+    EndProgram(running, SIGTERM);
+    ASSERT_TRUE(listening);
+    EXPECT_TRUE(ownWindow);
     fs::remove_all(home);
 }
 

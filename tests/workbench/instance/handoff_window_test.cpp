@@ -1,4 +1,4 @@
-// A hand-off reaching a real frame: the file is opened on the UI thread, the second instance
+// A hand-off reaching a real frame: the file is taken on the UI thread, the second instance
 // learns of it, and the frame comes back from the task bar.
 #include "kovra/workbench/instance/handoff_event.h"
 
@@ -24,10 +24,10 @@ protected:
         frame_->Show();
         frame_->Bind(KOVRA_OPEN_HANDED_FILE, [this](workbench::HandoffEvent& event) {
             EXPECT_EQ(std::this_thread::get_id(), uiThread_);
-            workbench::OpenHandedFile(*frame_, event, [this](const std::string& path) {
-                opened_.push_back(path);
-                return openSucceeds_;
-            });
+            if (!workbench::TakeHandedFile(event)) return;
+            // The frame opens the file later, once no dialog is up; here it only notes it.
+            opened_.push_back(event.GetPath());
+            workbench::BringForward(*frame_);
         });
         settings_.folder = scratch_ / "run";
         settings_.ownUid = ::getuid();
@@ -54,11 +54,10 @@ protected:
     workbench::ServiceSettings settings_;
     std::unique_ptr<workbench::CKovraService> service_;
     std::vector<std::string> opened_;
-    bool openSucceeds_ = true;
     std::thread::id uiThread_ = std::this_thread::get_id();
 };
 
-TEST_F(HandoffWindowTest, TheRunningFrameOpensTheFileAndComesForward) {
+TEST_F(HandoffWindowTest, TheRunningFrameTakesTheFileAndComesForward) {
     const std::string file = (scratch_ / "some.qc").string();
     std::ofstream(file) << "x";
     // Hidden rather than minimised: without a window manager a frame is never minimised.
@@ -71,12 +70,6 @@ TEST_F(HandoffWindowTest, TheRunningFrameOpensTheFileAndComesForward) {
     EXPECT_TRUE(guitest::WaitFor([&] { return frame_->IsShown() && !frame_->IsIconized(); }));
 }
 
-TEST_F(HandoffWindowTest, AFileTheFrameCouldNotOpenIsLeftToTheSecondInstance) {
-    const std::string file = (scratch_ / "broken.qc").string();
-    std::ofstream(file) << "x";
-    openSucceeds_ = false;
-    EXPECT_FALSE(SendFromSecondInstance(file));
-    EXPECT_EQ(opened_.size(), 1u);
-}
+
 
 }  // namespace
