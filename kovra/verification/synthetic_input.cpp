@@ -1,6 +1,7 @@
 #include "kovra/verification/synthetic_input.h"
 
 #include "kovra/verification/activation_guard.h"
+#include "kovra/workbench/frame/main_frame.h"
 
 #include <cctype>
 #include <chrono>
@@ -60,6 +61,9 @@ void Pause(int milliseconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     do {
         PumpMessages();
+        // Between its steps the suite is the user waiting: work that waits for the user's idle
+        // moments (a file handed over by a second instance) runs here.
+        if (workbench::CMainFrame* frame = workbench::GetMainFrame()) frame->Gate().AtIdlePoint();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } while (std::chrono::steady_clock::now() < end);
 }

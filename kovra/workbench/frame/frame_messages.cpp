@@ -87,9 +87,11 @@ void CMainFrame::InstallMessages() {
         if (!TakeHandedFile(event)) return;
         // A hand-off that comes while a question is up must not open a page in the list that the
         // question's loop walks: it waits for the main loop.
-        gate_->Later([this, path = event.GetPath()] {
-            if (OpenOutsideFile(path)) BringForward(*this);
-        });
+        gate_->Later(
+            [this, path = event.GetPath()] {
+                if (OpenOutsideFile(path)) BringForward(*this);
+            },
+            MainLoopGate::Reach::IdlePoint);
     });
     keyFilter_ = std::make_unique<CtrlReleaseFilter>(*this, [this] { CtrlReleased(); });
 }

@@ -21,7 +21,9 @@ protected:
         ++shown_;
         return wxID_NONE;
     }
-    void Exit(wxDialog*) override { --shown_; }
+    void Exit(wxDialog*) override {
+        if (shown_ > 0) --shown_;
+    }
 
 private:
     int shown_ = 0;
@@ -42,8 +44,8 @@ bool MainLoopGate::IsOpen() const {
     return active == wxTheApp->GetMainLoop() && !active->IsYielding();
 }
 
-void MainLoopGate::Later(std::function<void()> action) {
-    waiting_.push_back(std::move(action));
+void MainLoopGate::Later(std::function<void()> action, Reach reach) {
+    waiting_.push_back({std::move(action), reach});
     if (!timer_.IsRunning()) timer_.Start(kTickMs);
 }
 
@@ -52,14 +54,22 @@ void MainLoopGate::Drop() {
     timer_.Stop();
 }
 
+void MainLoopGate::AtIdlePoint() {
+    if (busy_ == 0 && modal_->Shown() == 0) RunWaiting(Reach::IdlePoint);
+}
+
 void MainLoopGate::Tick() {
-    while (!waiting_.empty() && IsOpen()) {
-        std::function<void()> action = std::move(waiting_.front());
+    if (IsOpen()) RunWaiting(Reach::MainLoop);
+    if (waiting_.empty()) timer_.Stop();
+}
+
+void MainLoopGate::RunWaiting(Reach reach) {
+    while (!waiting_.empty() && !(reach == Reach::IdlePoint && waiting_.front().reach == Reach::MainLoop)) {
+        std::function<void()> action = std::move(waiting_.front().action);
         waiting_.pop_front();
         const Busy running(*this);
-        action();
+        action();  // closing the frame drops what still waits
     }
-    if (waiting_.empty()) timer_.Stop();
 }
 
 }  // namespace workbench

@@ -34,8 +34,16 @@ public:
     // True when the UI thread is in its main loop itself: no modal dialog or message box is
     // shown, no nested loop or yield runs, and no command is under way.
     bool IsOpen() const;
-    // Runs action once the gate is open; never from inside this call.
-    void Later(std::function<void()> action);
+    // How far an action must wait: for the main loop itself, or also for an idle point.
+    enum class Reach { MainLoop, IdlePoint };
+    // Runs action once the gate is open; never from inside this call. With IdlePoint, the action
+    // may also run at an idle point.
+    void Later(std::function<void()> action, Reach reach = Reach::MainLoop);
+    // The caller waits as the main loop waits although a loop is nested: the verification suite
+    // between its steps, which stands in for the user. What may run at an idle point runs here,
+    // in order, up to the first action that needs the main loop (the close a signal asks for
+    // must not end the frame under the suite).
+    void AtIdlePoint();
     // Forgets the actions still waiting (their target is going).
     void Drop();
     // Actions still waiting.
@@ -45,8 +53,15 @@ private:
     class ModalCount;
     void Tick();
 
+    struct Entry {
+        std::function<void()> action;
+        Reach reach;
+    };
+    // Runs the waiting actions from the front while they may run at reach.
+    void RunWaiting(Reach reach);
+
     std::unique_ptr<ModalCount> modal_;
-    std::deque<std::function<void()>> waiting_;
+    std::deque<Entry> waiting_;
     wxTimer timer_;
     int busy_ = 0;
 };
