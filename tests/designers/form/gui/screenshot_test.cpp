@@ -21,9 +21,9 @@ const char* const kControlClasses[] = {"PALM::Label",    "PALM::Field",    "PALM
                                        "PALM::Gadget",   "PALM::Slider"};
 
 // The demo form: every control kind in two columns below the title, each at its default size
-// (the tall ones kept short enough to fit). The selector, which takes the width of its text when
-// drawn, has a short one, so that no two controls overlap: which of two overlapping controls is
-// drawn on top differs between a full and a partial painting.
+// (the tall ones kept short enough to fit). The popup and the selector, which take the width of
+// their text when drawn, have short ones, so that no two controls overlap: which of two
+// overlapping controls is drawn on top differs between a full and a partial painting.
 int AddDemoForm(ui::Defined& folder) {
     auto* form = folder.AddChild(ui::OwnedCast<ui::Defined>(ui::CreateByClassName("PALM::Form")));
     form->SetString(201, "Demo every kind");
@@ -31,6 +31,7 @@ int AddDemoForm(ui::Defined& folder) {
     for (const char* name : kControlClasses) {
         ui::Defined* added = form->AddChild(ui::OwnedCast<ui::Defined>(ui::CreateByClassName(name)));
         if (std::string(name) == "PALM::Selector") added->SetString(ui::kPropText, "Pick");
+        if (std::string(name) == "PALM::Popup") added->SetString(ui::kPropText, "Pop");
         auto* control = dynamic_cast<ui::IDrawable*>(added);
         control->ResetRect();
         ui::Rect r = control->GetRect();
@@ -40,7 +41,7 @@ int AddDemoForm(ui::Defined& folder) {
             y = 18;
         }
         control->SetRect({x, y, x + w, y + h});
-        y += h + 4;
+        y = control->GetRect().bottom + 4;  // a list's height follows its rows, whatever was set
     }
     form->Refresh();
     return form->Id();
