@@ -52,8 +52,13 @@ void OnNotifyEscape(CMainFrame& frame) {
     // A tab of a group counts as visible whether or not it is the group's front tab: Escape
     // over the Project tab of the group that also holds the toolbox resets its tool.
     if (!toolbox || !pane || !frame.Bars().IsShown(BarSlot::ToolBox)) return;
-    const bool focused = BarPaneOf(wxWindow::FindFocus()) == pane;
-    if (focused || ToolBoxUnderMouse(frame)) toolbox->SelectNone();
+    // Escape in any bar of the toolbox's tab group (the Project tree in front of it, say) is
+    // meant for the armed tool as well.
+    const BarPane* focused = BarPaneOf(wxWindow::FindFocus());
+    const BarLayout& layout = frame.Bars().Layout();
+    const bool sameGroup = focused && layout.IsShown(focused->Slot()) &&
+                           layout.GroupOf(focused->Slot()) == layout.GroupOf(BarSlot::ToolBox);
+    if (sameGroup || ToolBoxUnderMouse(frame)) toolbox->SelectNone();
 }
 
 }  // namespace

@@ -201,6 +201,30 @@ TEST_F(InspectorTest, ALongTextIsEditedInTheBoxAndStoredEscaped) {
     EXPECT_EQ(studio->UndoCount(), steps + 1);
 }
 
+TEST_F(InspectorTest, ARefusedLongTextStaysInTheBoxWithItsReason) {
+    inspector->SetObject(kHelloString);
+    const std::string before = Object(kHelloString)->GetProp(ui::kPropText).GetString();
+    // The first text has characters the handheld lacks; the box keeps asking until a good one.
+    dialogs.inputs = {"\xE6\x97\xA5\xE6\x9C\xAC", "plain"};
+    DoubleClickValue(Row(ui::kPropText));
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(kHelloString)->GetProp(ui::kPropText).GetString() == "plain"; }))
+        << Object(kHelloString)->GetProp(ui::kPropText).GetString();
+    ASSERT_EQ(dialogs.refusals.size(), 1u);
+    EXPECT_FALSE(dialogs.refusals[0].empty());
+    EXPECT_NE(before, "plain");
+}
+
+TEST_F(InspectorTest, ANumberTooLargeForTheRowSaysWhyInTheBalloon) {
+    inspector->SetObject(kTitleLabel);
+    controls::ForgetShownInputErrors();
+    const size_t steps = studio->UndoCount();
+    Type(ui::kPropX, "99999999999");
+    ASSERT_TRUE(guitest::WaitFor([&] { return !controls::ShownInputErrors().empty(); }));
+    EXPECT_EQ(controls::ShownInputErrors().back().text, "The number must lie between -2147483648 and 2147483647.");
+    EXPECT_EQ(Object(kTitleLabel)->GetProp(ui::kPropX).GetInt(), 10);
+    EXPECT_EQ(studio->UndoCount(), steps);
+}
+
 TEST_F(InspectorTest, BitmapPreviewsReadOnlyRegularBmpFiles) {
     const auto folder = std::filesystem::path(projectPath).parent_path();
     ASSERT_TRUE(wxImage(4, 3).SaveFile((folder / "pic.bmp").string(), wxBITMAP_TYPE_BMP));
