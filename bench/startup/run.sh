@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Prints, side by side, the time from launch to a shown main window with the sample project and
 # the time from launch to a shown bare wx frame with one pane, and their ratio (the goal is at
-# most 2). Each program is started afresh, in turns, several times (the median is shown), with a
+# most 1.5). Each program is started afresh, in turns, several times (the median is shown), with a
 # profile of its own that the first, unmeasured start fills as a person's would be. A second line
 # shows the frame alone, made again and again in one warm process.
 #   bench/startup/run.sh [build folder]
@@ -33,7 +33,7 @@ for _ in range(11):
       times[name].append(start(args))
 kovra, bare = statistics.median(times["kovra"]), statistics.median(times["bare"])
 print(f"{'from launch':>12} | {'main window with the sample project':>35} | {'bare wx frame with one pane':>27} | ratio")
-print(f"{'':>12} | {kovra:>32.1f} ms | {bare:>24.1f} ms | {kovra / bare:.2f}x (goal: at most 2x)")
+print(f"{'':>12} | {kovra:>32.1f} ms | {bare:>24.1f} ms | {kovra / bare:.2f}x (goal: at most 1.5x)")
 PY
 json="$work/warm.json"
 "$build/bin/bench_startup" --benchmark_format=json --benchmark_out="$json" > /dev/null 2>&1
