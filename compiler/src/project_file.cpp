@@ -2,8 +2,11 @@
 
 #include "project_fields.h"
 
+#include <array>
 #include <charconv>
 #include <map>
+#include <string>
+#include <vector>
 #include <cstdio>
 
 namespace qc {
@@ -209,19 +212,38 @@ private:
     int next_ = 0;
 };
 
+// The keys of a record type, by ordinal and by kind and text.
+struct FieldKeys {
+    std::vector<std::string> byOrdinal;  // with the kind's mark in front, as the collector keeps them
+    std::array<std::map<std::string, int, std::less<>>, 2> byText;  // plain keys, block keys
+};
+
+// The ordinal of a line's key. A file lists a record's fields in visiting order, so the key of
+// `expected` (the field after the previous line's) is tried first, before the search.
 template <typename R>
-int fieldOrdinal(std::string_view key, bool isBlock)
+int fieldOrdinal(std::string_view key, bool isBlock, int expected)
 {
-    static const std::map<std::string, int, std::less<>> ordinals = [] {
+    static const FieldKeys keys = [] {
         R fresh{};
         KeyCollector c;
         visitFields(c, fresh);
-        return std::move(c.ordinals);
+        FieldKeys k;
+        for (auto& [text, ordinal] : c.ordinals) {
+            k.byText[text.front() == '{'].emplace(text.substr(1), ordinal);
+            if (k.byOrdinal.size() <= static_cast<std::size_t>(ordinal))
+                k.byOrdinal.resize(static_cast<std::size_t>(ordinal) + 1);
+            k.byOrdinal[static_cast<std::size_t>(ordinal)] = text;
+        }
+        return k;
     }();
-    std::string lookup(isBlock ? "{" : "=");
-    lookup += key;
-    const auto it = ordinals.find(lookup);
-    return it == ordinals.end() ? -1 : it->second;
+    if (expected >= 0 && static_cast<std::size_t>(expected) < keys.byOrdinal.size()) {
+        const std::string_view guess = keys.byOrdinal[static_cast<std::size_t>(expected)];
+        if (!guess.empty() && (guess.front() == '{') == isBlock && guess.substr(1) == key)
+            return expected;
+    }
+    const auto& kind = keys.byText[isBlock];
+    const auto it = kind.find(key);
+    return it == kind.end() ? -1 : it->second;
 }
 
 // Applies one "key=value" line or one "begin key" line to the field with the given ordinal.
@@ -330,6 +352,7 @@ public:
     {
         if (++depth_ > 16)
             throw ReadFailure{"blocks nested too deeply"};
+        int expected = 0;
         std::string_view line;
         while (nextLine(line)) {
             if (line.starts_with("end ")) {
@@ -349,7 +372,8 @@ public:
                 key = trim(line.substr(0, eq));
                 value = line.substr(eq + 1);
             }
-            const int ordinal = fieldOrdinal<R>(key, isBlock);
+            const int ordinal = fieldOrdinal<R>(key, isBlock, expected);
+            expected = ordinal + 1;
             if (ordinal >= 0) {
                 LineMatcher matcher(*this, ordinal, key, value);
                 visitFields(matcher, record);

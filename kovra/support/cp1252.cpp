@@ -73,19 +73,34 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& at) {
     return code;
 }
 
+// The length of the text's leading run of 7-bit bytes, which both sets write alike. Nearly
+// every text of a project is all ASCII, and such a text is then copied instead of converted
+// character by character.
+std::size_t AsciiPrefix(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
+    return at;
+}
+
 }  // namespace
 
 std::string ToUtf8FromCp1252(std::string_view cp1252) {
+    const std::size_t ascii = AsciiPrefix(cp1252);
+    if (ascii == cp1252.size()) return std::string(cp1252);
     std::string out;
-    out.reserve(cp1252.size());
-    for (const char c : cp1252) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
+    out.reserve(cp1252.size() + 8);
+    out.assign(cp1252.substr(0, ascii));
+    for (const char c : cp1252.substr(ascii)) AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
     return out;
 }
 
 std::optional<std::string> ToCp1252FromUtf8(std::string_view utf8) {
+    const std::size_t ascii = AsciiPrefix(utf8);
+    if (ascii == utf8.size()) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t at = 0; at < utf8.size();) {
+    out.assign(utf8.substr(0, ascii));
+    for (std::size_t at = ascii; at < utf8.size();) {
         const auto code = NextCodePoint(utf8, at);
         if (!code) return std::nullopt;
         const auto byte = ByteOf(*code);
@@ -118,7 +133,7 @@ std::optional<std::string> FirstCharNotInCp1252(std::string_view utf8) {
 }
 
 bool IsValidUtf8(std::string_view text) {
-    for (std::size_t at = 0; at < text.size();)
+    for (std::size_t at = AsciiPrefix(text); at < text.size();)
         if (!NextCodePoint(text, at)) return false;
     return true;
 }

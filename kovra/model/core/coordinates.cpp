@@ -7,8 +7,9 @@ namespace {
 // A parent's coordinate; 0 when there is no parent or it has no such property.
 int ParentCoord(const Defined* object, int id) {
     const Defined* parent = object->Parent();
-    if (!parent || !parent->HasProp(id)) return 0;
-    return parent->GetProp(id).GetInt();
+    if (!parent) return 0;
+    const auto found = parent->Props().find(id);
+    return found == parent->Props().end() ? 0 : found->second.GetInt();
 }
 
 int Coord(const Defined* object, int id) { return object->GetProp(id).GetInt(); }

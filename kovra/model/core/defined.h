@@ -75,6 +75,8 @@ private:
     criticalsection& cs_;
 };
 
+class PalmControlConvertable;
+
 class Defined : public virtual Unknown {
 public:
     using PropMap = std::map<int, prop>;
@@ -92,6 +94,11 @@ public:
     virtual std::string Name() const;
     // Brings dependent state (hidden bits, choice lists) up to date after a property changed.
     virtual int Refresh();
+    // The object's conversion to and from a control record, or null when it has none. A
+    // virtual call instead of a cast: a dynamic_cast to the interface walks the whole class
+    // graph of a control, and the record conversion asks it of every object.
+    virtual PalmControlConvertable* AsControlConvertable() { return nullptr; }
+    virtual const PalmControlConvertable* AsControlConvertable() const { return nullptr; }
     // Whether `value` is acceptable for property `id`; the reason in `message` when not.
     virtual bool Validate(int id, Variant value, std::string* message);
     // The object-tree text of this object and its subtree.

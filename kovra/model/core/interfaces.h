@@ -120,6 +120,8 @@ class Deletable : public virtual Defined {};
 // A control that converts to and from the compiler library's control record.
 class PalmControlConvertable : public virtual Defined {
 public:
+    PalmControlConvertable* AsControlConvertable() override { return this; }
+    const PalmControlConvertable* AsControlConvertable() const override { return this; }
     virtual void FromControlRecord(const ControlRecord& record) = 0;
     virtual void ToControlRecord(ControlRecord& record) = 0;
 };

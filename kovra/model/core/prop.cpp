@@ -121,7 +121,7 @@ void prop::CopyValueFrom(const prop& other) {
     }
 }
 
-std::string prop::GetString() const {
+const std::string& prop::GetString() const {
     if (type_ != kTypeString) throw wrongtype("mismatch as string");
     return strval_;
 }

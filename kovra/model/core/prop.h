@@ -101,7 +101,7 @@ public:
     int Info() const { return info_; }
 
     // Typed reading; wrongtype ("mismatch as string", ...) when the type differs.
-    std::string GetString() const;
+    const std::string& GetString() const;
     const char* GetLPCTSTR() const;
     bool GetBool() const;
     int GetInt() const;

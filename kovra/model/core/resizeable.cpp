@@ -1,5 +1,7 @@
 #include <qencompiler/records.h>
 
+#include <utility>
+
 #include "kovra/model/core/interfaces.h"
 
 namespace ui {
@@ -7,10 +9,10 @@ namespace ui {
 IResizeable::IResizeable() {
     prop x(0);
     x.Choices() = {{"Attach left", 0}, {"Attach right", 1}, {"Stretch", 2}};
-    AddProp(kPropXResize, x, kAttrHidden | kAttrDropDown);
+    AddProp(kPropXResize, std::move(x), kAttrHidden | kAttrDropDown);
     prop y(0);
     y.Choices() = {{"Attach top", 0}, {"Attach bottom", 1}, {"Stretch", 2}};
-    AddProp(kPropYResize, y, kAttrHidden | kAttrDropDown);
+    AddProp(kPropYResize, std::move(y), kAttrHidden | kAttrDropDown);
 }
 
 void IResizeable::ResizeFromControlRecord(const ControlRecord& record) {

@@ -7,7 +7,7 @@ struct MenuBarRecord;
 
 namespace ui {
 
-class MenuBar : public Deletable, public Programmable, public IDrawable, public Interactable {
+class MenuBar final : public Deletable, public Programmable, public IDrawable, public Interactable {
 public:
     static constexpr int kTypeCode = 19;
     static constexpr int kImage = 18;

@@ -9,7 +9,7 @@ struct MenuItemRecord;
 
 namespace ui {
 
-class MenuItem : public Deletable, public Programmable, public IDrawable, public Interactable {
+class MenuItem final : public Deletable, public Programmable, public IDrawable, public Interactable {
 public:
     static constexpr int kTypeCode = 17;
     static constexpr int kImage = 28;

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-class Forms : public Interactable {
+class Forms final : public Interactable {
 public:
     static constexpr int kImage = 3;
     static constexpr int kActionAddForm = 20003;

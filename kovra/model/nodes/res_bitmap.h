@@ -9,7 +9,7 @@ struct BitmapRecord;
 
 namespace ui {
 
-class ResBitmap : public Deletable, public Interactable {
+class ResBitmap final : public Deletable, public Interactable {
 public:
     static constexpr int kImage = 24;
 

@@ -7,7 +7,7 @@ struct StringRecord;
 
 namespace ui {
 
-class ResString : public Deletable, public Interactable {
+class ResString final : public Deletable, public Interactable {
 public:
     static constexpr int kTypeCode = 16;
     static constexpr int kImage = 21;

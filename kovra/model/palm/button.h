@@ -5,7 +5,7 @@
 
 namespace PALM {
 
-class Button : public Control {
+class Button final : public Control {
 public:
     Button();
 

@@ -1,5 +1,7 @@
 #include "kovra/model/palm/button_kinds.h"
 
+#include <utility>
+
 #include "kovra/model/palm/choice_lists.h"
 #include "kovra/model/palm/palm_props.h"
 
@@ -9,10 +11,10 @@ void AddProperties(ui::Defined& button, bool pushButton) {
     button.AddProp(kPropLeftAnchor, ui::prop(true), ui::kAttrHidden);
     ui::prop frame(1);
     frame.Choices() = {{"None", 0}, {"Normal", 1}, {"Bold", 2}, {"Rectangle", 3}};
-    button.AddProp(kPropFrame, frame, ui::kAttrDropDown | (pushButton ? ui::kAttrHidden : 0));
+    button.AddProp(kPropFrame, std::move(frame), ui::kAttrDropDown | (pushButton ? ui::kAttrHidden : 0));
     ui::prop font(0);
     ui::SetFontChoices(font);
-    button.AddProp(kPropFont, font, ui::kAttrDropDown);
+    button.AddProp(kPropFont, std::move(font), ui::kAttrDropDown);
     button.AddProp(kPropGraphic, ui::prop(false), ui::kAttr20);
     button.AddProp(kPropNormalBitmap, ui::prop(0), ui::kAttrDropDown | ui::kAttrHidden);
     button.AddProp(kPropSelectedBitmap, ui::prop(0), ui::kAttrDropDown | ui::kAttrHidden);

@@ -2,6 +2,8 @@
 // Drop-down choices of properties that point at other objects of the project by id, rebuilt from
 // the current project whenever their owner refreshes, and the fixed Palm font choices.
 #include <functional>
+#include <type_traits>
+#include <typeinfo>
 
 #include "kovra/model/core/defined.h"
 #include "kovra/model/core/prop.h"
@@ -21,9 +23,12 @@ void SetFontChoices(prop& font);
 void RebuildIdChoices(Defined& owner, int propId, const Defined* source, const ItemTest& isItem);
 
 // An item test that accepts the objects of class `Item` (and of classes derived from it).
+// A class that nothing derives from is told by the object's type alone, which costs a fraction
+// of a cast through the virtual base.
 template <class Item>
 bool IsA(const Defined& object) {
-    return dynamic_cast<const Item*>(&object) != nullptr;
+    if constexpr (std::is_final_v<Item>) return typeid(object) == typeid(Item);
+    else return dynamic_cast<const Item*>(&object) != nullptr;
 }
 
 // The project-wide instances: the bitmap resources, the string resources and the language

@@ -1,5 +1,7 @@
 #include "kovra/model/palm/control.h"
 
+#include <utility>
+
 #include "kovra/model/core/factory.h"
 #include "kovra/model/core/id_pool.h"
 #include "kovra/model/palm/choice_lists.h"
@@ -23,7 +25,7 @@ void Control::AddNameAndText(const char* prefix, bool withText) {
 void Control::AddFont() {
     ui::prop font(0);
     ui::SetFontChoices(font);
-    AddProp(kPropFont, font, ui::kAttrDropDown);
+    AddProp(kPropFont, std::move(font), ui::kAttrDropDown);
 }
 
 void Control::SetCategories(std::vector<int> size, std::vector<int> attributes) {

@@ -9,7 +9,7 @@ struct FormRecord;
 
 namespace PALM {
 
-class Form : public ui::Deletable,
+class Form final : public ui::Deletable,
              public ui::Programmable,
              public ui::IDrawable,
              public ui::Interactable,

@@ -6,7 +6,7 @@
 
 namespace PALM {
 
-class Graffiti : public Control {
+class Graffiti final : public Control {
 public:
     Graffiti();
 

@@ -5,18 +5,18 @@
 
 #include "kovra/model/core/defined.h"
 #include "kovra/model/core/interfaces.h"
+#include "kovra/model/palm/control.h"
 #include "kovra/model/record/prop_access.h"
 #include "kovra/model/record/record_ids.h"
 
 namespace record {
 
-void WriteControlFields(const ui::Defined& obj, const ControlFields& f, ControlRecord& rec) {
+void WriteControlFields(const PALM::Control& obj, const ControlFields& f, ControlRecord& rec) {
     rec.kind = f.kind;
     // The model keeps form coordinates; the record keeps positions relative to the form.
     rec.x = ui::GetParentRelativeCoord(&obj, ui::kPropX);
     rec.y = ui::GetParentRelativeCoord(&obj, ui::kPropY);
-    if (auto* resizeable = dynamic_cast<const ui::IResizeable*>(&obj))
-        resizeable->ResizeToControlRecord(rec);
+    obj.ResizeToControlRecord(rec);
     if (f.typeName) {
         rec.typeName = f.typeName;
         rec.id = IntOf(obj, ui::kPropId);
@@ -43,7 +43,7 @@ void WriteControlFields(const ui::Defined& obj, const ControlFields& f, ControlR
     }
 }
 
-void ReadControlFields(ui::Defined& obj, const ControlFields& f, const ControlRecord& rec) {
+void ReadControlFields(PALM::Control& obj, const ControlFields& f, const ControlRecord& rec) {
     // The name first, so that a refused id is logged under the object's own name.
     if (f.typeName) {
         PutText(obj, ui::kPropName, rec.name);
@@ -51,8 +51,7 @@ void ReadControlFields(ui::Defined& obj, const ControlFields& f, const ControlRe
     }
     ui::SetParentRelativeCoord(&obj, ui::kPropX, rec.x);
     ui::SetParentRelativeCoord(&obj, ui::kPropY, rec.y);
-    if (auto* resizeable = dynamic_cast<ui::IResizeable*>(&obj))
-        resizeable->ResizeFromControlRecord(rec);
+    obj.ResizeFromControlRecord(rec);
     if (f.size) {
         PutInt(obj, ui::kPropW, rec.width);
         PutInt(obj, ui::kPropH, rec.height);

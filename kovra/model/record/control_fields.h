@@ -3,8 +3,8 @@
 
 struct ControlRecord;
 
-namespace ui {
-class Defined;
+namespace PALM {
+class Control;
 }
 
 namespace record {
@@ -24,7 +24,7 @@ struct ControlFields {
 };
 
 // Kind code, position relative to the parent, resize fields, then the fields of `fields`.
-void WriteControlFields(const ui::Defined& obj, const ControlFields& fields, ControlRecord& rec);
-void ReadControlFields(ui::Defined& obj, const ControlFields& fields, const ControlRecord& rec);
+void WriteControlFields(const PALM::Control& obj, const ControlFields& fields, ControlRecord& rec);
+void ReadControlFields(PALM::Control& obj, const ControlFields& fields, const ControlRecord& rec);
 
 }  // namespace record

@@ -29,8 +29,8 @@ bool IsControlKind(int kind) { return (kind >= 1 && kind <= 13) || kind == 20; }
 void Log(const std::string& line) { ui::GetModelHost().Log(line); }
 
 // A made object that cannot be used gives its id back before it goes.
-void Discard(std::unique_ptr<ui::Unknown> object) {
-    if (auto* defined = dynamic_cast<ui::Defined*>(object.get())) ui::ReleaseId(IntOf(*defined, ui::kPropId));
+void Discard(std::unique_ptr<ui::Defined> object) {
+    if (object) ui::ReleaseId(IntOf(*object, ui::kPropId));
 }
 
 void ReadMenuBars(PALM::Form& form, const FormRecord& rec) {
@@ -48,8 +48,8 @@ void ReadControl(PALM::Form& form, const ControlRecord& controlRec) {
             " names no control and is skipped");
         return;
     }
-    std::unique_ptr<ui::Unknown> made = ui::CreateByTypeCode(controlRec.kind);
-    auto* control = dynamic_cast<ui::PalmControlConvertable*>(made.get());
+    std::unique_ptr<ui::Defined> made = ui::OwnedCast<ui::Defined>(ui::CreateByTypeCode(controlRec.kind));
+    auto* control = made ? made->AsControlConvertable() : nullptr;
     if (!control) {
         Log("Form " + form.Name() + ": no control of kind " + std::to_string(controlRec.kind) +
             " could be made for " + controlRec.name);
@@ -66,7 +66,7 @@ void ReadControl(PALM::Form& form, const ControlRecord& controlRec) {
         Discard(std::move(made));
         return;
     }
-    form.AddChild(ui::OwnedCast<ui::Defined>(std::move(made)));
+    form.AddChild(std::move(made));
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void WriteRecord(const PALM::Form& obj, FormRecord& rec) {
 
     rec.controls.reserve(obj.Children().size());
     for (const auto& child : obj.Children()) {
-        if (auto* control = dynamic_cast<ui::PalmControlConvertable*>(child.get())) {
+        if (auto* control = child->AsControlConvertable()) {
             control->ToControlRecord(rec.controls.emplace_back());
         } else if (auto* bar = dynamic_cast<const ui::MenuBar*>(child.get())) {
             WriteRecord(*bar, rec.menuBars.emplace_back());

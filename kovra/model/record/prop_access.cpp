@@ -47,7 +47,10 @@ std::string ToRecordText(const std::string& utf8) {
 
 std::string FromRecordText(const std::string& cp1252) { return ToUtf8FromCp1252(cp1252); }
 
-std::string TextOf(const ui::Defined& obj, int id) { return ToRecordText(PathOf(obj, id)); }
+std::string TextOf(const ui::Defined& obj, int id) {
+    const ui::prop* p = Find(obj, id);
+    return (p && p->Type() == ui::kTypeString) ? ToRecordText(p->GetString()) : std::string();
+}
 
 std::string PathOf(const ui::Defined& obj, int id) {
     const ui::prop* p = Find(obj, id);

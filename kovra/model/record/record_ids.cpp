@@ -13,6 +13,7 @@
 #include "kovra/model/nodes/res_bitmap.h"
 #include "kovra/model/nodes/res_string.h"
 #include "kovra/model/palm/form.h"
+#include "kovra/model/palm/choice_lists.h"
 #include "kovra/model/palm/graffiti.h"
 #include "kovra/model/record/prop_access.h"
 
@@ -52,11 +53,9 @@ IdSession* IdSession::Active() { return activeSession; }
 bool IdSession::Claim(int id) { return claimed_.insert(id).second; }
 
 bool HasRecordId(const ui::Defined& obj) {
-    if (dynamic_cast<const PALM::Graffiti*>(&obj)) return false;
-    return dynamic_cast<const ui::PalmControlConvertable*>(&obj) ||
-           dynamic_cast<const PALM::Form*>(&obj) || dynamic_cast<const ui::MenuBar*>(&obj) ||
-           dynamic_cast<const ui::MenuItem*>(&obj) || dynamic_cast<const ui::ResString*>(&obj) ||
-           dynamic_cast<const ui::ResBitmap*>(&obj);
+    if (obj.AsControlConvertable()) return !ui::IsA<PALM::Graffiti>(obj);
+    return ui::IsA<PALM::Form>(obj) || ui::IsA<ui::MenuBar>(obj) || ui::IsA<ui::MenuItem>(obj) ||
+           ui::IsA<ui::ResString>(obj) || ui::IsA<ui::ResBitmap>(obj);
 }
 
 void AdoptRecordId(ui::Defined& obj, int recordId) {
@@ -86,7 +85,7 @@ void IdSession::Settle(const std::vector<ui::Defined*>& roots) {
     std::set<int> kept;
     std::vector<std::pair<ui::Defined*, bool>> pending;  // object, takes a record id
     for (ui::Defined* obj : all) {
-        if (dynamic_cast<ui::Forms*>(obj)) continue;  // the forms folder keeps id 0
+        if (ui::IsA<ui::Forms>(*obj)) continue;  // the forms folder keeps id 0
         const int id = IntOf(*obj, ui::kPropId);
         const bool recordRange = HasRecordId(*obj);
         const bool inRange = recordRange ? InControlRange(id) : InFileRange(id);
