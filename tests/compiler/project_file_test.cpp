@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
 
 namespace {
@@ -39,6 +43,35 @@ TEST(ProjectFile, EveryFieldSurvivesWriteAndRead)
     EXPECT_EQ(back.sourceFiles, original.sourceFiles);
     EXPECT_EQ(back.description, original.description);
     EXPECT_EQ(back, original);
+}
+
+// A hand-edited file may list a block's fields in any order; each still lands in its field.
+TEST(ProjectFile, FieldsInAnyOrderReadTheSame)
+{
+    TempFolder dir;
+    const PalmProject original = fullProject();
+    ASSERT_TRUE(QenCompiler().WriteProject(dir.file("p.qen").c_str(), original));
+    std::ifstream in(dir.file("p.qen"), std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    // Sort each run of plain "key=value" lines between block lines by key; the entries of a list
+    // keep their order.
+    for (auto run = lines.begin(); run != lines.end();) {
+        const auto plain = [](const std::string& l) { return l.find('=') != std::string::npos && l.find("begin ") == std::string::npos; };
+        auto end = std::find_if_not(run, lines.end(), plain);
+        std::stable_sort(run, end, [](const std::string& a, const std::string& b) {
+            return a.substr(0, a.find('=')) > b.substr(0, b.find('='));
+        });
+        run = end == lines.end() ? end : std::next(end);
+    }
+    std::ofstream(dir.file("r.qen"), std::ios::binary) << [&] {
+        std::string text;
+        for (const auto& line : lines)
+            text += line + "\n";
+        return text;
+    }();
+    EXPECT_EQ(readBack(dir.file("r.qen")), original);
 }
 
 TEST(ProjectFile, EmptyProjectKeepsInitialValues)
