@@ -149,14 +149,15 @@ for program in sorted({os.path.basename(p)[:-4] for p in glob.glob(os.path.join(
 
 width = max(len(r[0]) for r in rows)
 fig = max(len(r[1]) for r in rows)
+aim = max(len(r[2]) for r in rows)
 print()
 print("Medians of 5 repetitions; processor time of the measuring thread, wall time where the work waits on")
 print("another process (the X server, the emulator link, start-up, grep).")
 print()
-print(f"{'measure':<{width}} | {'figure':<{fig}} | {'goal':<9} | verdict")
-print(f"{'-' * width}-|-{'-' * fig}-|-{'-' * 9}-|--------")
+print(f"{'measure':<{width}} | {'figure':<{fig}} | {'goal':<{aim}} | verdict")
+print(f"{'-' * width}-|-{'-' * fig}-|-{'-' * aim}-|--------")
 for what, figure, goal, result in rows:
-    print(f"{what:<{width}} | {figure:<{fig}} | {goal:<9} | {result}")
+    print(f"{what:<{width}} | {figure:<{fig}} | {goal:<{aim}} | {result}")
 print()
 print(f"{sum(r[3] == 'holds' for r in rows)} hold, {sum(r[3] == 'misses' for r in rows)} miss, "
       f"{sum(r[3] == 'missing' for r in rows)} missing")
