@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "kovra/project/project_record_equal.h"
 #include "kovra/support/log_file.h"
 #include "qencompiler/records.h"
 
@@ -45,10 +46,17 @@ bool CProjectUndo::TakeState(int key, UndoState& state) {
     return SaveState(state);
 }
 
+bool CProjectUndo::IsCurrentState(const UndoState& state) const {
+    if (undo_.empty()) return false;
+    const UndoState& current = undo_.front();
+    return current.record && state.record && current.formSources == state.formSources &&
+           IsProjectRecordEqual(*current.record, *state.record);
+}
+
 void CProjectUndo::CheckPoint(int key) {
     if (suspendCount_ > 0) return;
     UndoState state;
-    if (!TakeState(key, state)) return;
+    if (!TakeState(key, state) || IsCurrentState(state)) return;
     AddUndo(std::move(state));
     ClearRedo();
 }
@@ -56,7 +64,7 @@ void CProjectUndo::CheckPoint(int key) {
 void CProjectUndo::CheckPointMerge(int key) {
     if (suspendCount_ > 0) return;
     UndoState state;
-    if (!TakeState(key, state)) return;
+    if (!TakeState(key, state) || IsCurrentState(state)) return;
     AddUndoMerge(std::move(state));
     ClearRedo();
 }

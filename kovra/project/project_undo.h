@@ -43,7 +43,8 @@ public:
     void Reset();
 
     // Stores the state of the live project as one step and empties the redo list; key names the
-    // edited object (0 for edits of several objects). Ignored while suspended.
+    // edited object (0 for edits of several objects). Ignored while suspended, and when the live
+    // project is still the current state: an edit that changed nothing is no step to undo.
     void CheckPoint(int key);
     // The same, but when the newest step has the same key its forms are replaced instead, so
     // that a run of moves of one object is one step.
@@ -87,10 +88,25 @@ private:
     // A new state holding an empty record, filled by SaveState; false when out of memory or
     // when there was nothing to snapshot.
     bool TakeState(int key, UndoState& state);
+    // Whether the state holds the same project as the current state (the front of the list).
+    bool IsCurrentState(const UndoState& state) const;
     void TrimUndo();
 
     std::deque<UndoState> undo_;  // newest first; the front is the current state
     std::deque<UndoState> redo_;  // most recently undone first
     int depth_;
     int suspendCount_ = 0;
+};
+
+// Checkpoints stay suspended for the life of the guard: the edits made meanwhile become part of
+// the one step that the caller records after it.
+class SuspendedUndo {
+public:
+    explicit SuspendedUndo(CProjectUndo& undo) : undo_(undo) { undo_.SuspendUndo(); }
+    ~SuspendedUndo() { undo_.ResumeUndo(); }
+    SuspendedUndo(const SuspendedUndo&) = delete;
+    SuspendedUndo& operator=(const SuspendedUndo&) = delete;
+
+private:
+    CProjectUndo& undo_;
 };

@@ -1,6 +1,8 @@
 // Taking and restoring the undo snapshots of the project service.
+#include <algorithm>
 #include <exception>
 #include <unordered_map>
+#include <vector>
 
 #include "kovra/model/core/id_pool.h"
 #include "kovra/model/nodes/forms.h"
@@ -9,6 +11,8 @@
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/services/bar_registry.h"
+#include "kovra/project/services/ide_notify.h"
+#include "kovra/project/services/ide_services.h"
 #include "kovra/res/string_table.h"
 #include "kovra/support/log_file.h"
 #include "qencompiler/records.h"
@@ -29,13 +33,32 @@ void MarkProjectIds(const project& current) {
     MarkTreeIds(current.FileRoot());
 }
 
-// Every bar shows the rebuilt project.
-void ReloadBars() {
+// The ids of the forms of the forms folder.
+std::vector<int> FormIds(const project& p) {
+    std::vector<int> ids;
+    for (const auto& child : p.FormsFolder()->Children())
+        if (dynamic_cast<const PALM::Form*>(child.get()) && CDevStudio::HasObjectId(child.get())) ids.push_back(child->Id());
+    return ids;
+}
+
+// Every bar shows the rebuilt project. The object the inspector showed stays selected in every
+// bar while it exists; otherwise a form that the step brought back is shown, so that undoing a
+// form's deletion shows the form again.
+void ReloadBars(int inspected, const std::vector<int>& formsBefore, const project& rebuilt) {
     if (auto* designer = ide::bars::FormDesigner()) designer->Reload();
     if (auto* designer = ide::bars::MenuDesigner()) designer->Reload();
     if (auto* tree = ide::bars::ResourceTree()) tree->Rebuild();
     if (auto* tree = ide::bars::SourceTree()) tree->Rebuild();
     if (auto* inspector = ide::bars::Inspector()) inspector->UpdateRows();
+    int select = inspected != 0 && ide::GetObject(inspected) ? inspected : 0;
+    if (select == 0) {
+        for (int id : FormIds(rebuilt))
+            if (std::find(formsBefore.begin(), formsBefore.end(), id) == formsBefore.end()) {
+                select = id;
+                break;
+            }
+    }
+    if (select != 0) ide::NotifyObjectSelected(select, ide::kProjectService);
 }
 
 }  // namespace
@@ -89,7 +112,9 @@ bool CDevStudio::RestoreState(const UndoState& state) {
             GetLog().Write("CDevStudio::RestoreState source of form %d: %s", formId, e.what());
         }
     }
+    const int inspected = ide::PropertyView::Selected();
+    const std::vector<int> formsBefore = FormIds(*current);
     SetCurrentProject(rebuilt);
-    ReloadBars();
+    ReloadBars(inspected, formsBefore, *rebuilt);
     return true;
 }

@@ -45,6 +45,16 @@ void CControlTracker::RemoveObject(int id) {
     Repaint();
 }
 
+void CControlTracker::OrderLike(const std::vector<int>& ids) {
+    if (trackers_.size() < 2) return;
+    auto rank = [&ids](const std::unique_ptr<CControlRect>& t) {
+        const auto it = std::find(ids.begin(), ids.end(), t->ObjectId());
+        return it - ids.begin();
+    };
+    std::stable_sort(trackers_.begin() + 1, trackers_.end(),
+                     [&rank](const auto& a, const auto& b) { return rank(a) < rank(b); });
+}
+
 CControlRect* CControlTracker::FindRect(int id) const {
     for (const auto& t : trackers_)
         if (t->ObjectId() == id) return t.get();

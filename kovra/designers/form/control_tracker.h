@@ -71,6 +71,9 @@ public:
     void RemoveAll();
     void RemoveObject(int id);
     CControlRect* FindRect(int id) const;
+    // Puts the trackers after position 0 in the order of the ids; those not named follow, in
+    // their order.
+    void OrderLike(const std::vector<int>& ids);
     bool ContainsObject(int id) const { return FindRect(id) != nullptr; }
     bool IsObjectSelected(int id) const;
     const std::vector<std::unique_ptr<CControlRect>>& Trackers() const { return trackers_; }

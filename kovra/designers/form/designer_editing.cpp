@@ -1,6 +1,7 @@
 #include "kovra/designers/form/designer_editing.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "kovra/designers/form/undo_gesture.h"
 #include "kovra/project/services/ide_dispatch.h"
@@ -15,7 +16,16 @@ ui::Rect Offset(const ui::Rect& r, int dx, int dy) { return {r.left + dx, r.top 
 
 }  // namespace
 
+int MoveMergeKey(std::vector<int> ids) {
+    std::sort(ids.begin(), ids.end());
+    std::uint32_t hash = 2166136261u;  // FNV-1a over the ids
+    for (int id : ids)
+        for (int shift = 0; shift < 32; shift += 8) hash = (hash ^ ((static_cast<std::uint32_t>(id) >> shift) & 0xFF)) * 16777619u;
+    return -1 - static_cast<int>(hash & 0x7FFFFFFE);
+}
+
 void MoveSelection(CControlTracker& tracker, int dx, int dy) {
+    bool moved = false;
     for (CControlRect* t : std::vector<CControlRect*>(tracker.Selection())) {
         const ui::IDrawable* object = tracker.Drawable(*t);
         if (!object) continue;
@@ -23,8 +33,10 @@ void MoveSelection(CControlTracker& tracker, int dx, int dy) {
         if (t->Clamp().on) r = ClampRect(r, kHitInside, t->Clamp().bounds);
         if (r == object->GetRect()) continue;
         tracker.WriteRect(*t, r);
-        if (CDevStudio* studio = ide::GetStudio()) studio->CheckPointMerge(t->ObjectId());
+        moved = true;
     }
+    if (!moved) return;
+    if (CDevStudio* studio = ide::GetStudio()) studio->CheckPointMerge(MoveMergeKey(tracker.SelectedIds()));
 }
 
 void DeleteSelection(CControlTracker& tracker) {

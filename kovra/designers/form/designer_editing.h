@@ -19,9 +19,12 @@ enum AlignCommand : int {
     kAlignHeight = 20039,
 };
 
-// Moves every selected object by (dx, dy) form pixels; a run of moves of one object merges into
-// one undo step.
+// Moves every selected object by (dx, dy) form pixels as one undo step; a run of moves of the
+// same selection merges into one step.
 void MoveSelection(CControlTracker& tracker, int dx, int dy);
+// The undo key under which the moves of a selection merge: negative, so never an object's id,
+// and a move never joins the step that added or edited an object.
+int MoveMergeKey(std::vector<int> ids);
 
 // Deletes the selected objects through the dispatcher as one undo step.
 void DeleteSelection(CControlTracker& tracker);

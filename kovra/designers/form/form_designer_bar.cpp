@@ -1,5 +1,7 @@
 #include "kovra/designers/form/form_designer_bar.h"
 
+#include <algorithm>
+
 #include <wx/menu.h>
 
 #include "kovra/designers/designer_bars.h"
@@ -31,10 +33,21 @@ bool IsMenuObject(const ui::Defined* object) {
            dynamic_cast<const ui::MenuItem*>(object);
 }
 
+bool Holds(const ui::Rect& r, const ui::Point& p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+
+// The form's controls in the order of the tracker list: the last child first, so that the
+// list's front (drawn last, hit first) is the control that the form draws last.
+std::vector<int> ControlsTopFirst(const ui::Defined& form) {
+    std::vector<int> ids;
+    for (auto it = form.Children().rbegin(); it != form.Children().rend(); ++it)
+        if (dynamic_cast<ui::IDrawable*>(it->get()) && !IsMenuObject(it->get())) ids.push_back((*it)->Id());
+    return ids;
+}
+
 }  // namespace
 
 CFormDesignerBar::CFormDesignerBar(wxWindow* parent) : TrackerWindow(parent, ide::kFormDesignerBar) {
-    SetZoom(GetProfile().ReadInt(kZoomSection, kZoomValue, 1));
+    SetZoom(GetProfile().ReadInt(kZoomSection, kZoomValue, ide::FormDesigner::kMinZoom));
     Clear();
     optionsObserver_ = workbench::AddOptionsObserver(
         [this](const workbench::AppliedOptions& options) { ApplyGridOptions(options.grid); });
@@ -45,23 +58,28 @@ CFormDesignerBar::~CFormDesignerBar() {
     Tracker().RemoveAll();
 }
 
+bool CFormDesignerBar::ShowForm(int formId) {
+    auto* form = dynamic_cast<ui::IDrawable*>(ide::GetObject(formId));
+    if (!form || form->OwnerForm() != form) return false;
+    CControlTracker& tracker = Tracker();
+    formId_ = formId;
+    tracker.RemoveAll();
+    auto frame = std::make_unique<CControlRect>(formId);
+    frame->SetClampBounds(kFormBounds);
+    tracker.AddRect(std::move(frame), false);
+    for (int id : ControlsTopFirst(*form)) tracker.AddRect(std::make_unique<CControlRect>(id), false);
+    KeepControlsOnForm();
+    UpdateScrollRange();
+    return true;
+}
+
 bool CFormDesignerBar::ShowObjectOf(int id) {
     auto* drawable = dynamic_cast<ui::IDrawable*>(ide::GetObject(id));
     if (!drawable) return false;
     auto* form = dynamic_cast<ui::IDrawable*>(drawable->OwnerForm());
     if (!form) return false;
+    if (form->Id() != formId_ && !ShowForm(form->Id())) return false;
     CControlTracker& tracker = Tracker();
-    const int formId = form->Id();
-    if (formId != formId_) {
-        formId_ = formId;
-        tracker.RemoveAll();
-        auto frame = std::make_unique<CControlRect>(formId);
-        frame->SetClampBounds(kFormBounds);
-        tracker.AddRect(std::move(frame), false);
-        for (const auto& child : form->Children())
-            if (dynamic_cast<ui::IDrawable*>(child.get()) && !IsMenuObject(child.get()))
-                tracker.AddRect(std::make_unique<CControlRect>(child->Id()), false);
-    }
     tracker.SyncRects();
     tracker.ClearSelection();
     tracker.Select(tracker.FindRect(id));
@@ -80,32 +98,58 @@ void CFormDesignerBar::AddObject(int id) {
     }
     CControlTracker& tracker = Tracker();
     if (!tracker.ContainsObject(id)) tracker.AddRect(std::make_unique<CControlRect>(id), true);
+    // The new control takes its place in the drawing order wherever the model put it.
+    tracker.OrderLike(ControlsTopFirst(*form));
+    KeepControlsOnForm();
     tracker.ClearSelection();
     tracker.SelectObject(id);
     Refresh(false);
 }
 
+void CFormDesignerBar::KeepControlsOnForm() {
+    const ui::IDrawable* form = Tracker().Drawable(formId_);
+    if (!form) return;
+    const ui::Rect bounds = form->GetRect();
+    for (const auto& t : Tracker().Trackers())
+        if (t->ObjectId() != formId_) t->SetClampBounds(bounds);
+}
+
+ui::Size CFormDesignerBar::ContentSize() const {
+    const ui::IDrawable* form = Tracker().Drawable(formId_);
+    if (!form) return {0, 0};
+    const ui::Rect r = Normalized(form->GetRect());
+    // The form with its frame and the handles outside it.
+    return {std::max(r.right, kFormBounds.right) + kHandleSize, std::max(r.bottom, kFormBounds.bottom) + kHandleSize};
+}
+
 void CFormDesignerBar::SyncRects() {
     Tracker().SyncRects();
+    KeepControlsOnForm();
     Refresh(false);
 }
 
 void CFormDesignerBar::Clear() {
     formId_ = 0;
     Tracker().RemoveAll();
+    UpdateScrollRange();
 }
 
 void CFormDesignerBar::Reload() {
     const int shown = formId_;
+    const std::vector<int> selected = Tracker().SelectedIds();
     formId_ = -1;
-    if (shown > 0 && ide::GetObject(shown))
-        ShowObjectOf(shown);
-    else
+    // The same objects stay selected, quietly: a reload selects nothing anew in the other bars.
+    if (shown > 0 && ShowForm(shown)) {
+        SelectTrackedIds(Tracker(), selected);
+        Refresh(false);
+    } else {
         Clear();
+    }
 }
 
 void CFormDesignerBar::SetZoom(int zoom) {
-    zoom_ = zoom > 0 ? zoom : 1;
+    zoom_ = ide::FormDesigner::ClampZoom(zoom);
+    UpdateScrollRange();
     Refresh(false);
     // The menu designer shows its bar at this zoom too.
     if (auto* menus = dynamic_cast<wxWindow*>(ide::bars::MenuDesigner())) menus->Refresh(false);
@@ -147,6 +191,8 @@ const wxCursor* CFormDesignerBar::OverrideCursor() const { return GetToolCursor(
 
 bool CFormDesignerBar::PressHook(const FormPoints& point) {
     ide::FormDesigner::Activate();
+    // The form may have moved or changed size since the trackers took their bounds.
+    KeepControlsOnForm();
     if (!GetToolCursor()) return false;
     DropToolboxControl(point.snapped);
     return true;
@@ -155,7 +201,10 @@ bool CFormDesignerBar::PressHook(const FormPoints& point) {
 void CFormDesignerBar::DropToolboxControl(const ui::Point& point) {
     const auto* toolbox = dynamic_cast<const CKovraToolBox*>(workbench::TheToolBox());
     const int action = toolbox ? ToolAction(toolbox->GetSelectedTool()) : 0;
-    if (action != 0 && ShownFormId() > 0) IdeDispatch(ide::kFormDesignerBar, action, ShownFormId(), point.x, point.y);
+    // A control goes only where the form is: outside it the mouse could never take it again.
+    const ui::IDrawable* form = Tracker().Drawable(ShownFormId());
+    if (action != 0 && form && Holds(Normalized(form->GetRect()), point))
+        IdeDispatch(ide::kFormDesignerBar, action, ShownFormId(), point.x, point.y);
     ClearToolCursor();
     // The toolbox goes back to "None" whether or not it has the focus.
     if (workbench::ToolBoxLink* link = workbench::TheToolBox()) link->SelectNone();
@@ -163,7 +212,13 @@ void CFormDesignerBar::DropToolboxControl(const ui::Point& point) {
 }
 
 void CFormDesignerBar::DragFinished(const DragOutcome& outcome) {
-    if (outcome.moved) TakeCheckPoint(0);
+    if (!outcome.moved) return;
+    TakeCheckPoint(0);
+    // A moved or resized form gives its controls new bounds and the scroll bars a new range.
+    if (outcome.objectId == formId_) {
+        KeepControlsOnForm();
+        UpdateScrollRange();
+    }
 }
 
 void CFormDesignerBar::ArrowKey(int dx, int dy) {
@@ -221,7 +276,7 @@ void CFormDesignerBar::Cut() {
 
 bool CFormDesignerBar::CanPaste() const {
     if (ShownFormId() <= 0 && Tracker().Trackers().empty()) return false;
-    return HoldsObjectText(CObjectClipboard::GetText());
+    return pasteAnswer_.Get([](const std::string& text) { return HoldsObjectText(text); });
 }
 
 void CFormDesignerBar::Paste() {

@@ -6,6 +6,7 @@
 
 #include "kovra/designers/form/grid_snap.h"
 #include "kovra/designers/form/tracker_window.h"
+#include "kovra/project/gui/object_clipboard.h"
 #include "kovra/project/services/bar_interfaces.h"
 #include "kovra/workbench/options/options_observers.h"
 
@@ -59,6 +60,7 @@ public:
 
 protected:
     PaintRequest MakePaintRequest(int width, int height) const override;
+    ui::Size ContentSize() const override;
     bool PressHook(const FormPoints& point) override;
     void DragFinished(const DragOutcome& outcome) override;
     void ArrowKey(int dx, int dy) override;
@@ -67,6 +69,12 @@ protected:
     const wxCursor* OverrideCursor() const override;
 
 private:
+    // Shows the form's trackers, nothing selected; false when the id names no form.
+    bool ShowForm(int formId);
+    // Every control's tracker is kept inside the form.
+    void KeepControlsOnForm();
+
+    ClipboardAnswer pasteAnswer_;
     int zoom_ = 1;
     GridSettings grid_;
     int formId_ = 0;  // -1: none, and the next show rebuilds

@@ -23,8 +23,10 @@ wxCursor CursorOfHit(int code) {
 }
 
 TrackerWindow::TrackerWindow(wxWindow* parent, int mode)
-    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE),
+    : wxScrolled<wxWindow>(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                           wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE | wxHSCROLL | wxVSCROLL),
       tracker_(mode, StudioResolver()) {
+    ShowScrollbars(wxSHOW_SB_DEFAULT, wxSHOW_SB_DEFAULT);
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     tracker_.SetRepaint([this] { Refresh(false); });
     Bind(wxEVT_PAINT, &TrackerWindow::OnPaint, this);
@@ -44,12 +46,22 @@ TrackerWindow::~TrackerWindow() {
     tracker_.SetRepaint({});
 }
 
+void TrackerWindow::UpdateScrollRange() {
+    const int zoom = std::max(ViewZoom(), 1);
+    const ui::Size content = ContentSize();
+    // One scroll unit is one form pixel, so the picture always starts on a whole form pixel.
+    SetScrollRate(zoom, zoom);
+    SetVirtualSize(std::max(content.cx, 0) * zoom, std::max(content.cy, 0) * zoom);
+}
+
 void TrackerWindow::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
     const wxSize client = GetClientSize();
+    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
     const int zoom = std::max(ViewZoom(), 1);
-    const int w = (client.x + zoom - 1) / zoom, h = (client.y + zoom - 1) / zoom;
-    if (w <= 0 || h <= 0) return;
+    // The canvas reaches from the content's corner to the window's far corner.
+    const int w = (origin.x + client.x + zoom - 1) / zoom, h = (origin.y + client.y + zoom - 1) / zoom;
+    if (w <= 0 || h <= 0 || client.x <= 0 || client.y <= 0) return;
     tracker_.SyncRects();
     const PaintRequest request = MakePaintRequest(w, h);
     ui::Canvas canvas(w, h, request.background);
@@ -57,14 +69,14 @@ void TrackerWindow::OnPaint(wxPaintEvent&) {
     ScaleToRgb(canvas, zoom, rgb_);
     // The image borrows the buffer for this paint only.
     wxImage image(w * zoom, h * zoom, rgb_.data(), true);
-    dc.DrawBitmap(wxBitmap(image), 0, 0);
+    dc.DrawBitmap(wxBitmap(image), -origin.x, -origin.y);
 }
 
 void TrackerWindow::OnLeftDown(wxMouseEvent& event) {
     SetFocus();
     lastMouse_ = event.GetPosition();
     if (tracker_.IsDragging()) return;
-    const FormPoints p = ToForm(event.GetPosition());
+    const FormPoints p = FormAt(event.GetPosition());
     if (PressHook(p)) return;
     const ClickKeys keys{event.ShiftDown(), event.ControlDown(), event.AltDown()};
     if (tracker_.OnLButtonDown(p.raw, p.snapped, keys, DragsFrame()) && !HasCapture()) CaptureMouse();
@@ -72,7 +84,7 @@ void TrackerWindow::OnLeftDown(wxMouseEvent& event) {
 
 void TrackerWindow::OnMotion(wxMouseEvent& event) {
     lastMouse_ = event.GetPosition();
-    const FormPoints p = ToForm(event.GetPosition());
+    const FormPoints p = FormAt(event.GetPosition());
     if (tracker_.IsDragging()) {
         tracker_.DragTo(p.snapped);
         return;
@@ -82,7 +94,7 @@ void TrackerWindow::OnMotion(wxMouseEvent& event) {
 
 void TrackerWindow::OnLeftUp(wxMouseEvent& event) {
     if (!tracker_.IsDragging()) return;
-    tracker_.DragTo(ToForm(event.GetPosition()).snapped);
+    tracker_.DragTo(FormAt(event.GetPosition()).snapped);
     EndTracking(false);
 }
 
@@ -99,7 +111,7 @@ void TrackerWindow::OnContextMenu(wxContextMenuEvent& event) {
     if (tracker_.IsDragging()) return;
     wxPoint point = event.GetPosition();
     point = point == wxDefaultPosition ? lastMouse_ : ScreenToClient(point);
-    ContextMenuAt(ToForm(point), point);
+    ContextMenuAt(FormAt(point), point);
 }
 
 void TrackerWindow::OnCaptureLost(wxMouseCaptureLostEvent&) {

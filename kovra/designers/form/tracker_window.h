@@ -1,12 +1,13 @@
 // The window side shared by the form and menu designers: it turns mouse and key events into
 // calls of the tracker logic and shows the designer's picture. The mouse is captured for the
-// length of a drag, which ends on button up, Escape, the right button or a lost capture.
+// length of a drag, which ends on button up, Escape, the right button or a lost capture. Scroll
+// bars appear when the zoomed content is larger than the window.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include <wx/window.h>
+#include <wx/scrolwin.h>
 
 #include "kovra/designers/form/control_tracker.h"
 #include "kovra/designers/form/designer_paint.h"
@@ -19,7 +20,7 @@ struct FormPoints {
     ui::Point snapped;
 };
 
-class TrackerWindow : public wxWindow {
+class TrackerWindow : public wxScrolled<wxWindow> {
 public:
     TrackerWindow(wxWindow* parent, int mode);
     ~TrackerWindow() override;
@@ -29,11 +30,17 @@ public:
 
     // The zoom the picture is shown at.
     virtual int ViewZoom() const = 0;
-    // The window point in form coordinates.
+    // The point of the content (the window point plus the scroll position) in form coordinates.
     virtual FormPoints ToForm(const wxPoint& point) const = 0;
+    // The client point of the window in form coordinates.
+    FormPoints FormAt(const wxPoint& clientPoint) const { return ToForm(CalcUnscrolledPosition(clientPoint)); }
+    // The scroll range follows the content's size at the zoom.
+    void UpdateScrollRange();
 
 protected:
     virtual PaintRequest MakePaintRequest(int width, int height) const = 0;
+    // The content's size in form pixels, which the scroll bars cover; none: no scroll bars.
+    virtual ui::Size ContentSize() const { return {0, 0}; }
     // A press that the designer handles itself (the toolbox drop); true when it did.
     virtual bool PressHook(const FormPoints&) { return false; }
     virtual bool DragsFrame() const { return true; }

@@ -221,8 +221,10 @@ void CPropertiesViewBar::UpdateEventRows() {
     for (unsigned i = 0; i < group->GetChildCount(); ++i) {
         auto* row = dynamic_cast<CPropEventHandler*>(group->Item(i));
         if (!row) continue;
-        ui::Symbol symbol(row->Symbol().Qualifier(), row->Symbol().SymbolName(), row->Symbol().Kind(), 0,
-                          row->Symbol().File());
+        // The handler is looked for under the object's name as it is now: a rename is followed.
+        const ui::Defined* owner = ide::GetObject(row->Symbol().OwnerId());
+        const std::string qualifier = owner && row->Symbol().OwnerId() != 0 ? owner->Name() : row->Symbol().Qualifier();
+        ui::Symbol symbol(qualifier, row->Symbol().SymbolName(), row->Symbol().Kind(), 0, row->Symbol().File());
         symbol.SetOwnerId(row->Symbol().OwnerId());
         MatchEventHandler(file, symbol);
         row->SetSymbol(std::move(symbol));

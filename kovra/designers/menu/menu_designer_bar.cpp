@@ -41,15 +41,14 @@ void CMenuDesignerBar::LayOutAgain(ui::Defined& bar) {
     Refresh(false);
 }
 
-bool CMenuDesignerBar::ShowObjectOf(int id) {
-    ui::IDrawable* bar = FindOwningMenuBar(ide::GetObject(id));
-    if (!bar) return false;
-    bar->Layout();
-    barId_ = bar->Id();
+bool CMenuDesignerBar::ShowBar(ui::IDrawable& bar) {
+    bar.Layout();
+    barId_ = bar.Id();
     CControlTracker& tracker = Tracker();
     tracker.RemoveAll();
+    // Each menu comes before its items, so that its box is drawn under them.
     tracker.AddRect(std::make_unique<CControlRect>(barId_), false);
-    for (const auto& menu : bar->Children()) {
+    for (const auto& menu : bar.Children()) {
         if (!dynamic_cast<ui::IDrawable*>(menu.get())) continue;
         tracker.AddRect(std::make_unique<CControlRect>(menu->Id()), false);
         for (const auto& item : menu->Children())
@@ -59,19 +58,25 @@ bool CMenuDesignerBar::ShowObjectOf(int id) {
     return true;
 }
 
+bool CMenuDesignerBar::ShowObjectOf(int id) {
+    ui::IDrawable* bar = FindOwningMenuBar(ide::GetObject(id));
+    return bar && ShowBar(*bar);
+}
+
 void CMenuDesignerBar::AddObject(int id) {
     ui::Defined* object = ide::GetObject(id);
     ui::IDrawable* bar = dynamic_cast<ui::IDrawable*>(object) ? FindOwningMenuBar(object) : nullptr;
     if (!bar) return;
     if (bar->Id() != barId_) {
         // Another bar: shown whole, with the new object among its trackers.
-        ShowObjectOf(id);
+        ShowBar(*bar);
         return;
     }
-    bar->Layout();
-    Tracker().SyncRects();
-    if (!Tracker().ContainsObject(id)) Tracker().AddRect(std::make_unique<CControlRect>(id), true);
-    Refresh(false);
+    // The bar is laid out and its trackers made again in the model's order, so that the new row
+    // is drawn at once in its place; the selection stays.
+    const std::vector<int> selected = Tracker().SelectedIds();
+    ShowBar(*bar);
+    SelectTrackedIds(Tracker(), selected);
 }
 
 void CMenuDesignerBar::ObjectRemoved(int id, int) {
@@ -88,11 +93,15 @@ void CMenuDesignerBar::Clear() {
 
 void CMenuDesignerBar::Reload() {
     const int shown = barId_;
+    const std::vector<int> selected = Tracker().SelectedIds();
     barId_ = -1;
-    if (shown > 0 && ide::GetObject(shown))
-        ShowObjectOf(shown);
-    else
+    ui::IDrawable* bar = shown > 0 ? FindOwningMenuBar(ide::GetObject(shown)) : nullptr;
+    if (bar && bar->Id() == shown) {
+        ShowBar(*bar);
+        SelectTrackedIds(Tracker(), selected);
+    } else {
         Clear();
+    }
 }
 
 void CMenuDesignerBar::DragFinished(const DragOutcome& outcome) {
@@ -168,12 +177,23 @@ void CMenuDesignerBar::Copy() {
     if (!objects.empty()) CObjectClipboard::SetText(CopyText(objects));
 }
 
+void CMenuDesignerBar::Cut() {
+    const std::vector<int> ids = Tracker().SelectedIds();
+    if (ids.empty()) return;
+    UndoGesture gesture;  // the copy and every deletion are one step
+    Copy();
+    for (int id : ids) IdeDispatch(ide::kFormDesignerBar, kActionDeleteObject, id, 0, 0);
+}
+
 bool CMenuDesignerBar::CanPaste() const {
     if (ShownBarId() <= 0 && Tracker().Trackers().empty()) return false;
-    auto container = ReadClipboardContainer(CObjectClipboard::GetText());
-    const bool fits = container && ide::GetObject(ShownBarId()) && HoldsOnlyMenuObjects(*container);
-    DiscardTree(std::move(container), StudioResolver());
-    return fits;
+    if (!ide::GetObject(ShownBarId())) return false;
+    return pasteAnswer_.Get([](const std::string& text) {
+        auto container = ReadClipboardContainer(text);
+        const bool fits = container && HoldsOnlyMenuObjects(*container);
+        DiscardTree(std::move(container), StudioResolver());
+        return fits;
+    });
 }
 
 void CMenuDesignerBar::Paste() {

@@ -5,6 +5,7 @@
 #include "kovra/designers/form/control_tracker.h"
 
 #include "kovra/designers/form/tracker_window.h"
+#include "kovra/project/gui/object_clipboard.h"
 #include "kovra/project/services/bar_interfaces.h"
 
 namespace designers {
@@ -23,6 +24,7 @@ public:
     // ide::ControlBar.
     void Copy() override;
     void Paste() override;
+    void Cut() override;
     bool CanPaste() const override;
     bool CanCopy() const override { return !Tracker().Selection().empty(); }
     std::vector<int> SelectedIds() const override { return Tracker().SelectedIds(); }
@@ -45,7 +47,10 @@ protected:
 
 private:
     void LayOutAgain(ui::Defined& bar);
+    // Lays the bar out and shows its trackers, nothing selected.
+    bool ShowBar(ui::IDrawable& bar);
 
+    ClipboardAnswer pasteAnswer_;
     int barId_ = 0;  // -1: none, and the next show rebuilds
 };
 

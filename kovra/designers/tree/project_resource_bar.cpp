@@ -106,7 +106,8 @@ bool CProjectResourceBar::CanCopy() const {
 }
 
 bool CProjectResourceBar::CanPaste() const {
-    return !CObjectClipboard::IsEmpty() && Tree().ObjectOf(Tree().GetSelection()) != nullptr;
+    if (!Tree().ObjectOf(Tree().GetSelection())) return false;
+    return pasteAnswer_.Get([](const std::string& text) { return !text.empty(); });
 }
 
 }  // namespace designers

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kovra/designers/tree/project_tree_bar.h"
+#include "kovra/project/gui/object_clipboard.h"
 
 namespace designers {
 
@@ -19,6 +20,9 @@ public:
     void Paste() override;
     bool CanCopy() const override;
     bool CanPaste() const override;
+
+private:
+    ClipboardAnswer pasteAnswer_;
 };
 
 }  // namespace designers

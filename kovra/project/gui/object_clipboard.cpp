@@ -2,10 +2,18 @@
 
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
+#include <wx/window.h>
 
+#include "kovra/project/gui/clipboard_watch.h"
 #include "kovra/support/cp1252.h"
 
 namespace {
+
+// The watch lives as long as the owner window.
+std::unique_ptr<ClipboardWatch>& Watch() {
+    static std::unique_ptr<ClipboardWatch> watch;
+    return watch;
+}
 
 // Holds the clipboard open for its own lifetime.
 class OpenClipboard {
@@ -29,12 +37,39 @@ bool OffersText() { return wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTh
 }  // namespace
 
 bool CObjectClipboard::Init(wxWindow* owner) {
-    owner_ = owner;
+    if (owner_ != owner) {
+        owner_ = owner;
+        Watch() = owner ? ClipboardWatch::Open() : nullptr;
+        if (owner)
+            owner->Bind(wxEVT_DESTROY, [owner](wxWindowDestroyEvent& event) {
+                event.Skip();
+                if (event.GetEventObject() != owner || owner_ != owner) return;
+                owner_ = nullptr;
+                Watch().reset();
+            });
+    }
+    ++reads_;
     OpenClipboard clipboard;
     return clipboard && OffersText();
 }
 
+unsigned long CObjectClipboard::Generation() {
+    if (!Watch()) return ++unwatched_ + written_;
+    return Watch()->Changes() + written_;
+}
+
+bool ClipboardAnswer::Get(const std::function<bool(const std::string& text)>& ask) const {
+    const unsigned long now = CObjectClipboard::Generation();
+    if (!known_ || now != generation_) {
+        answer_ = ask(CObjectClipboard::GetText());
+        generation_ = now;
+        known_ = true;
+    }
+    return answer_;
+}
+
 bool CObjectClipboard::IsEmpty() {
+    ++reads_;
     OpenClipboard clipboard;
     if (!clipboard) return false;
     return !OffersText();
@@ -49,12 +84,14 @@ void CObjectClipboard::SetText(const std::string& text) {
     if (converted.empty() && !utf8.empty()) return;
     OpenClipboard clipboard;
     if (!clipboard) return;
+    ++written_;
     wxTheClipboard->Clear();
     // The clipboard takes ownership of the data object.
     wxTheClipboard->SetData(new wxTextDataObject(converted));
 }
 
 std::string CObjectClipboard::GetText() {
+    ++reads_;
     OpenClipboard clipboard;
     if (!clipboard || !OffersText()) return {};
     wxTextDataObject data;

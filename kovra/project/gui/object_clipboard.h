@@ -3,6 +3,8 @@
 // program, set up by the main frame when it is made.
 #pragma once
 
+#include <functional>
+
 #include <string>
 
 class wxWindow;
@@ -22,6 +24,29 @@ public:
 
     static wxWindow* Owner() { return owner_; }
 
+    // Moves whenever the clipboard may hold something else: at every change of its owner (any
+    // program's copy) and at each SetText. Where changes cannot be watched it moves at every
+    // call, so that nothing kept for a generation is ever taken as still true.
+    static unsigned long Generation();
+    // How many times the clipboard's content has been asked for (GetText, IsEmpty).
+    static unsigned long ReadCount() { return reads_; }
+
 private:
     static inline wxWindow* owner_ = nullptr;
+    static inline unsigned long reads_ = 0;
+    static inline unsigned long written_ = 0;
+    static inline unsigned long unwatched_ = 0;
+};
+
+// An answer about the clipboard's text (can a paste act?), asked again only once the clipboard
+// has changed: the Edit commands' update passes ask it at every idle time, and reading the
+// clipboard waits on its owner.
+class ClipboardAnswer {
+public:
+    bool Get(const std::function<bool(const std::string& text)>& ask) const;
+
+private:
+    mutable bool known_ = false;
+    mutable unsigned long generation_ = 0;
+    mutable bool answer_ = false;
 };

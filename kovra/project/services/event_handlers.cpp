@@ -1,5 +1,7 @@
 // Event handlers of a form's objects: jumping to an existing handler, or appending the stub of
 // a new one to the form's source file.
+#include <string>
+
 #include "kovra/model/core/symbol.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/services/bar_registry.h"
@@ -23,22 +25,48 @@ void CDevStudio::AddEventHandler(const ui::Symbol& symbol) {
     ide::Frame().GotoLine(path, symbol.Line());
 }
 
+namespace {
+
+// The handler of the object's event among the file's parsed symbols; null when there is none.
+const ui::Symbol* FindHandler(const ui::Defined& file, const std::string& objectName, const std::string& event) {
+    for (const auto& child : file.Children()) {
+        const auto* found = dynamic_cast<const ui::Symbol*>(child.get());
+        if (found && found->Kind() == kKindEventHandler && found->Qualifier() == objectName && found->SymbolName() == event)
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void CDevStudio::GenerateEventHandler(ui::Symbol symbol) {
     // Id 0 is the forms folder, never the owner of an event.
     const int ownerId = symbol.OwnerId();
     ui::Defined* owner = ownerId != 0 ? GetPtr(ownerId) : nullptr;
     const std::string objectName = owner ? owner->Name() : symbol.Qualifier();
-    const std::string stub =
-        "\r\nhandler " + objectName + "." + symbol.SymbolName() + "() {\r\n\t//TODO: handle event\r\n}\r\n";
 
     OpenSourceFile(symbol.File());
     std::string path = symbol.File();
     ResolveSourcePath(path);
-    ide::Frame().AppendTextToSource(path, stub);
 
     const ui::Defined* node = ide::SourceView::FindByName(symbol.File());
-    if (!node || !HasObjectId(node)) return;
-    const int nodeId = node->Id();
+    const int nodeId = node && HasObjectId(node) ? node->Id() : 0;
+    if (nodeId != 0) {
+        // The file as it stands now may already hold the handler (typed, or added before a
+        // rename): it is shown instead of being written twice.
+        ide::QuickParse(nodeId);
+        if (const ui::Defined* file = GetPtr(nodeId)) {
+            if (const ui::Symbol* existing = FindHandler(*file, objectName, symbol.SymbolName())) {
+                ide::Frame().GotoLine(path, existing->Line());
+                return;
+            }
+        }
+    }
+    // The editor gives the stub the file's own line end.
+    const std::string stub = "\nhandler " + objectName + "." + symbol.SymbolName() + "() {\n\t//TODO: handle event\n}\n";
+    ide::Frame().AppendTextToSource(path, stub);
+
+    if (nodeId == 0 || !GetPtr(nodeId)) return;
     ide::QuickParse(nodeId);
     ide::NotifyObjectRefreshed(nodeId, 1, ide::kProjectService);
     if (ownerId != 0 && GetPtr(ownerId)) ide::NotifyObjectSelected(ownerId, ide::kProjectService);

@@ -167,14 +167,18 @@ bool CanDelete(const ui::Defined* object) { return dynamic_cast<const ui::Deleta
 
 void Delete(CDevStudio& studio, int id) {
     if (!CanDelete(studio.GetPtr(id))) return;
-    ide::NotifyObjectRemoved(id, 0);
-    // The notification changes the trees (a form's source-file node goes with it): the object
-    // is looked up again before it goes.
-    ui::Defined* object = studio.GetPtr(id);
-    if (!CanDelete(object)) return;
-    // The very object goes, not another holder of its id deeper in the parent's subtree.
-    object->Parent()->DetachChild(object).reset();
-    if (auto* designer = ide::bars::MenuDesigner()) designer->Reload();
+    {
+        // A form's source-file node goes with it, in the same step.
+        SuspendedUndo suspended(studio);
+        ide::NotifyObjectRemoved(id, 0);
+        // The notification changes the trees: the object is looked up again before it goes.
+        ui::Defined* object = studio.GetPtr(id);
+        if (CanDelete(object)) {
+            // The very object goes, not another holder of its id deeper in the parent's subtree.
+            object->Parent()->DetachChild(object).reset();
+            if (auto* designer = ide::bars::MenuDesigner()) designer->Reload();
+        }
+    }
     studio.CheckPoint(0);
     // An id that another live object still holds stays taken.
     ReleaseUnheld(studio, id);
@@ -202,6 +206,8 @@ void Move(CDevStudio& studio, int action, int id) {
         const int parentId = IdOf(*parent);
         if (auto* tree = ide::bars::ResourceTree()) tree->RefreshNode(parentId);
         if (auto* tree = ide::bars::SourceTree()) tree->RefreshNode(parentId);
+        // The designers draw and hit their objects in the model's order.
+        if (auto* designer = ide::bars::FormDesigner()) designer->Reload();
         if (auto* designer = ide::bars::MenuDesigner()) designer->Reload();
     }
     if (focused && focused == ide::bars::ResourceTree())
@@ -214,8 +220,12 @@ void Move(CDevStudio& studio, int action, int id) {
     if (PositionOf(*object) != before) studio.CheckPoint(0);
 }
 
-void FocusedBarDo(void (ide::ControlBar::*operation)()) {
-    if (ide::ControlBar* bar = ide::Frame().GetFocusedBar()) (bar->*operation)();
+// The focused bar's copy or paste; with no bar focused, the sender's own: a context menu's
+// command can come before the focus is back on the bar that showed the menu.
+void BarDo(int senderKind, void (ide::ControlBar::*operation)()) {
+    ide::ControlBar* bar = ide::Frame().GetFocusedBar();
+    if (!bar) bar = ide::bars::OfKind(senderKind);
+    if (bar) (bar->*operation)();
 }
 
 }  // namespace
@@ -259,10 +269,10 @@ int IdeDispatch(int senderKind, int action, int objectId, int x, int y) {
         case kActionAddSeparator:
             return AddSeparator(*studio, objectId);
         case kActionCopyObject:
-            FocusedBarDo(&ide::ControlBar::Copy);
+            BarDo(senderKind, &ide::ControlBar::Copy);
             return 0;
         case kActionPasteObject:
-            FocusedBarDo(&ide::ControlBar::Paste);
+            BarDo(senderKind, &ide::ControlBar::Paste);
             return 0;
         case kActionAddLanguageFiles:
             studio->AddLanguageFiles();

@@ -129,11 +129,11 @@ namespace FormDesigner {
 
 int Zoom() {
     auto* designer = bars::FormDesigner();
-    return designer ? designer->Zoom() : 1;
+    return designer ? ClampZoom(designer->Zoom()) : kMinZoom;
 }
 
 void SetZoom(int zoom) {
-    if (auto* designer = bars::FormDesigner()) designer->SetZoom(zoom < 1 ? 1 : zoom);
+    if (auto* designer = bars::FormDesigner()) designer->SetZoom(ClampZoom(zoom));
 }
 
 void Activate() { Frame().RunCommand(kCmdActivateFormDesigner); }

@@ -56,8 +56,12 @@ bool UpdateGeometry();
 }  // namespace PropertyView
 
 namespace FormDesigner {
+// The zooms the designers show: 1 to 8 times. A zoom from anywhere (the profile, a command)
+// is brought into that range before it is used.
+inline constexpr int kMinZoom = 1;
+inline constexpr int kMaxZoom = 8;
+constexpr int ClampZoom(int zoom) { return zoom < kMinZoom ? kMinZoom : zoom > kMaxZoom ? kMaxZoom : zoom; }
 int Zoom();
-// A zoom below 1 becomes 1.
 void SetZoom(int zoom);
 void Activate();
 void ShowObject(int id);

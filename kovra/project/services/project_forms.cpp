@@ -22,18 +22,6 @@ constexpr int kTextIdentifierHelp = 12158;
 constexpr int kTextIdentifierPattern = 12177;
 constexpr int kFormIcon = 180;
 
-// Checkpoints stay suspended for the life of the guard.
-class SuspendedUndo {
-public:
-    explicit SuspendedUndo(CProjectUndo& undo) : undo_(undo) { undo_.SuspendUndo(); }
-    ~SuspendedUndo() { undo_.ResumeUndo(); }
-    SuspendedUndo(const SuspendedUndo&) = delete;
-    SuspendedUndo& operator=(const SuspendedUndo&) = delete;
-
-private:
-    CProjectUndo& undo_;
-};
-
 // Whether an object of the tree, other than the one going and those below it, names the source
 // file as its Source: two forms may share one file, and the file's node stays while one uses it.
 bool IsSourceUsedElsewhere(const ui::Defined& object, const ui::Defined& going, const std::string& source) {

@@ -7,6 +7,7 @@
 #include "kovra/project/services/ide_services.h"
 #include "kovra/res/string_table.h"
 #include "kovra/support/cp1252.h"
+#include "kovra/support/line_ends.h"
 #include "kovra/workbench/editor/editor_strings.h"
 #include "kovra/workbench/editor/monitor/file_watch.h"
 #include "kovra/workbench/editor/source_documents_impl.h"
@@ -193,9 +194,12 @@ void SourceDocumentsImpl::AppendTextToSource(const std::string& path, const std:
     Page* page = FindPage(path);
     if (!page) return;
     CKovraEditCtrl& ctrl = *page->ctrl;
+    // The added text takes the file's line end, as Return does.
+    const int mode = ctrl.GetEOLMode();
+    const std::string_view lineEnd = mode == wxSTC_EOL_CRLF ? "\r\n" : mode == wxSTC_EOL_CR ? "\r" : "\n";
+    const std::string added = WithLineEnds("\n" + text, lineEnd);
     ctrl.DocumentEnd();
-    ctrl.AddTextRaw("\n", 1);
-    ctrl.AddTextRaw(text.c_str(), static_cast<int>(text.size()));
+    ctrl.AddTextRaw(added.c_str(), static_cast<int>(added.size()));
 }
 
 std::vector<std::string> SourceDocumentsImpl::OpenFiles() const {

@@ -29,6 +29,10 @@ EditTarget DesignerOf(const CommandState& state) {
     return EditTarget::None;
 }
 
+bool IsResourceTree(const CommandState& state) {
+    return state.focus == FocusKind::Bar && state.bar && state.bar->kind == ide::kResourceTreeBar;
+}
+
 EditTarget RouteInTextField(int id, const TextFieldState& field, bool clipboardHasText) {
     switch (id) {
     case cmd::kEditCopy:
@@ -60,11 +64,13 @@ EditTarget CommandRules::RouteOf(int id, const CommandState& state) {
         // Every bar copies through its own Copy (the project tree copies its objects).
         return state.focus == FocusKind::Bar && state.bar && state.bar->canCopy ? EditTarget::Bar : EditTarget::None;
     case cmd::kEditCut:
-        // Only the designers cut; elsewhere a bar's Cut would do nothing.
-        return designer != EditTarget::None && state.bar->canCopy ? designer : EditTarget::None;
+        // The designers and the resource tree cut; elsewhere a bar's Cut would do nothing.
+        if (designer != EditTarget::None) return state.bar->canCopy ? designer : EditTarget::None;
+        return IsResourceTree(state) && state.bar->canCopy ? EditTarget::Bar : EditTarget::None;
     case cmd::kEditPaste:
-        // Only the designers paste objects; the project tree has nowhere to put them.
-        return designer != EditTarget::None && state.bar->canPaste ? designer : EditTarget::None;
+        // The designers paste objects, the resource tree resources into their folders.
+        if (designer != EditTarget::None) return state.bar->canPaste ? designer : EditTarget::None;
+        return IsResourceTree(state) && state.bar->canPaste ? EditTarget::Bar : EditTarget::None;
     case cmd::kEditSelectAll:
         return designer == EditTarget::FormDesigner ? designer : EditTarget::None;
     case cmd::kEditUndo:

@@ -21,7 +21,7 @@ enum class FocusKind {
 enum class EditTarget {
     None,          // nowhere: the command does nothing here
     TextField,     // the focused text field (its own clipboard, undo and selection)
-    Bar,           // the focused bar's Copy/Cut/Paste
+    Bar,           // the focused bar's Copy, Cut or Paste
     FormDesigner,  // the form designer (its selection is kept across an undo)
     MenuDesigner,  // the menu designer (likewise)
     Project,       // the project's snapshot undo and redo

@@ -63,7 +63,10 @@ void RunEditCommand(CMainFrame& frame, int id) {
         if (focused.field) InTextField(id, *focused.field, focused.focus);
         return;
     case EditTarget::Bar:
-        if (bar) bar->Copy();
+        if (!bar) return;
+        if (id == cmd::kEditCopy) bar->Copy();
+        if (id == cmd::kEditCut) bar->Cut();
+        if (id == cmd::kEditPaste) bar->Paste();
         return;
     case EditTarget::FormDesigner:
     case EditTarget::MenuDesigner:

@@ -2,6 +2,8 @@
 // bitmap resources enter the model, and every pasted object reaches the other bars.
 #include <gtest/gtest.h>
 
+#include <wx/uiaction.h>
+
 #include "bars_fixture.h"
 #include "kovra/model/nodes/res_string.h"
 #include "kovra/model/nodes/res_strings.h"
@@ -63,6 +65,23 @@ TEST_F(BarsTest, PasteTakesOnlySoundResourcesAndAnnouncesEachOne) {
     const size_t formChildren = Object(kMainForm)->Children().size();
     resourceBar->Paste();
     EXPECT_EQ(Object(kMainForm)->Children().size(), formChildren);
+}
+
+TEST_F(BarsTest, TheStringsFoldersContextMenuPasteAddsTheCopiedString) {
+    auto& tree = resourceBar->Tree();
+    tree.SelectNode(kHelloString);
+    resourceBar->Copy();
+    tree.SetMenuChooser([](wxWindow*, wxMenu&, const wxPoint&) { return 20034; });  // Paste
+    const int strings = Project().StringsFolder()->Id();
+    const size_t before = Project().StringsFolder()->Children().size();
+    const size_t steps = studio->UndoCount();
+    wxUIActionSimulator sim;
+    sim.MouseMove(ItemPoint(tree, tree.FindNode(strings)));
+    guitest::Pump();
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Project().StringsFolder()->Children().size() == before + 1; }));
+    EXPECT_EQ(Project().StringsFolder()->Children().back()->GetProp(ui::kPropText).GetString(), "Hello there");
+    EXPECT_EQ(studio->UndoCount(), steps + 1);
 }
 
 }  // namespace

@@ -139,13 +139,12 @@ TEST_F(DispatchTest, DeletingAFormTakesItsControlsAndItsSourceNodeButNotTheFile)
         EXPECT_EQ(Object(id), nullptr) << id;
     EXPECT_TRUE(std::filesystem::exists(sourceFile));
     EXPECT_TRUE(Project().FormsFolder()->Children().empty());
-    // One step for the source node's deletion and one for the form's.
-    EXPECT_EQ(studio->UndoCount(), steps + 2);
+    // The source node goes in the form's step.
+    EXPECT_EQ(studio->UndoCount(), steps + 1);
     EXPECT_TRUE(Journaled(Call("src", "DeleteNode", sourceNode)));
     EXPECT_TRUE(Journaled(Call("res", "DeleteNode", kMainForm)));
     EXPECT_TRUE(Journaled("menu.Reload()"));
 
-    studio->Undo();
     studio->Undo();
     EXPECT_NE(Object(kOkButton), nullptr);
     EXPECT_NE(IdOf("mainForm.qc"), 0);
@@ -205,7 +204,8 @@ TEST_F(DispatchTest, MoveUpAndDownRefreshTheParentAndGiveTheFocusBack) {
         journal.clear();
         frame.focused = c.focused;
         IdeDispatch(ide::kSourceTreeBar, kActionMoveUpObject, second, 0, 0);
-        Journal expected = {Call("res", "RefreshNode", folder), Call("src", "RefreshNode", folder), "menu.Reload()"};
+        Journal expected = {Call("res", "RefreshNode", folder), Call("src", "RefreshNode", folder), "form.Reload()",
+                            "menu.Reload()"};
         if (!c.focusCall.empty()) expected.push_back(c.focusCall);
         EXPECT_EQ(journal, expected);
         IdeDispatch(ide::kSourceTreeBar, kActionMoveDownObject, second, 0, 0);
@@ -226,13 +226,17 @@ TEST_F(DispatchTest, AMoveThatChangesNothingTakesNoStep) {
     EXPECT_EQ(Project().SourceFilesFolder()->Children().back()->Id(), first);
 }
 
-TEST_F(DispatchTest, CopyAndPasteGoToTheFocusedBar) {
-    IdeDispatch(ide::kFormDesignerBar, kActionCopyObject, 0, 0, 0);
-    IdeDispatch(ide::kFormDesignerBar, kActionPasteObject, 0, 0, 0);
+TEST_F(DispatchTest, CopyAndPasteGoToTheFocusedBarOrElseToTheSendersBar) {
+    // A context menu's command may come before the focus is back on the bar that showed it.
+    IdeDispatch(ide::kResourceTreeBar, kActionCopyObject, 0, 0, 0);
+    IdeDispatch(ide::kResourceTreeBar, kActionPasteObject, 0, 0, 0);
+    EXPECT_EQ(journal, (Journal{"res.Copy()", "res.Paste()"}));
+    journal.clear();
+    IdeDispatch(ide::kProjectService, kActionPasteObject, 0, 0, 0);
     EXPECT_TRUE(journal.empty());
     frame.focused = &formDesigner;
-    IdeDispatch(ide::kFormDesignerBar, kActionCopyObject, 0, 0, 0);
-    IdeDispatch(ide::kFormDesignerBar, kActionPasteObject, 0, 0, 0);
+    IdeDispatch(ide::kResourceTreeBar, kActionCopyObject, 0, 0, 0);
+    IdeDispatch(ide::kResourceTreeBar, kActionPasteObject, 0, 0, 0);
     EXPECT_EQ(journal, (Journal{"form.Copy()", "form.Paste()"}));
 }
 

@@ -57,11 +57,14 @@ TEST_F(NotifyTest, RefreshedReachesEveryBarButTheSendersOnlyWithFlagOne) {
 
 TEST_F(NotifyTest, AddedUpdatesEveryBarThenTakesACheckpointKeyedByTheId) {
     const auto before = studio->UndoCount();
+    // As though the button had just been added: the project changed.
+    Object(kOkButton)->SetInt(ui::kPropX, 61);
     ide::NotifyObjectAdded(kOkButton);
     EXPECT_EQ(journal, (Journal{"src.UpdateParentBranch(1002)", "res.UpdateParentBranch(1002)", "form.AddObject(1002)",
                                 "menu.AddObject(1002)", "insp.RefreshProperties(1002)"}));
     EXPECT_EQ(studio->UndoCount(), before + 1);
-    // Keyed by the id: a move of that object merges into it.
+    // Keyed by the id: a checkpoint merged under that key joins it.
+    Object(kOkButton)->SetInt(ui::kPropX, 62);
     studio->CheckPointMerge(kOkButton);
     EXPECT_EQ(studio->UndoCount(), before + 1);
 }

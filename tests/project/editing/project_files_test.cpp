@@ -177,11 +177,14 @@ TEST_F(ProjectFilesTest, TheHandlerStubIsAppendedExactly) {
     studio->AddEventHandler(event);
 
     ASSERT_EQ(frame.appended.size(), 1u);
-    EXPECT_EQ(frame.appended[0], "\r\nhandler okRenamed.onclick() {\r\n\t//TODO: handle event\r\n}\r\n");
+    EXPECT_EQ(frame.appended[0], "\nhandler okRenamed.onclick() {\n\t//TODO: handle event\n}\n");
     const int node = IdOf("mainForm.qc");
+    // The file is parsed again once the stub is in.
     const Journal after = CallsOf("frame.");
-    ASSERT_GE(after.size(), 2u);
-    EXPECT_EQ(after[1], Call("frame", "QuickParseFile", node));
+    const auto appended = std::find_if(after.begin(), after.end(), [](const std::string& c) { return c.find("AppendTextToSource") != std::string::npos; });
+    ASSERT_NE(appended, after.end());
+    ASSERT_NE(appended + 1, after.end());
+    EXPECT_EQ(*(appended + 1), Call("frame", "QuickParseFile", node));
     EXPECT_TRUE(Journaled(Call("res", "RefreshNode", node)));
     EXPECT_TRUE(Journaled(Call("insp", "SetObject", kOkButton)));
 }
@@ -195,9 +198,25 @@ TEST_F(ProjectFilesTest, AHandlerOfAGoneObjectUsesTheQualifier) {
         event.SetOwnerId(owner);
         studio->GenerateEventHandler(event);
         ASSERT_EQ(frame.appended.size(), 1u) << owner;
-        EXPECT_EQ(frame.appended[0], "\r\nhandler oldButton.onopen() {\r\n\t//TODO: handle event\r\n}\r\n") << owner;
+        EXPECT_EQ(frame.appended[0], "\nhandler oldButton.onopen() {\n\t//TODO: handle event\n}\n") << owner;
         EXPECT_TRUE(CallsOf("insp.SetObject").empty()) << owner;
     }
+}
+
+TEST_F(ProjectFilesTest, AddOfAHandlerTheFileAlreadyHoldsGoesToItInsteadOfWritingItAgain) {
+    // The file holds the handler under the button's name as it is now (written before the
+    // inspector's row knew it).
+    Object(kOkButton)->SetString(ui::kPropName, "okRenamed");
+    ui::Defined* file = studio->GetPtr(IdOf("mainForm.qc"));
+    ASSERT_NE(file, nullptr);
+    file->AddChild(std::make_unique<ui::Symbol>("okRenamed", "onclick", 2, 9, "mainForm.qc"), true);
+    ui::Symbol event("okButton", "onclick", 2, 0, "mainForm.qc");
+    event.SetOwnerId(kOkButton);
+    for (int click = 0; click < 3; ++click) studio->AddEventHandler(event);
+    EXPECT_TRUE(frame.appended.empty());
+    const Journal jumps = CallsOf("frame.GotoLine");
+    ASSERT_EQ(jumps.size(), 3u);
+    EXPECT_NE(jumps[0].find("mainForm.qc:9"), std::string::npos);
 }
 
 TEST_F(ProjectFilesTest, AnExistingHandlerIsShownAtItsLine) {

@@ -118,6 +118,22 @@ TEST_F(UndoTest, DeletingThreeControlsUnderSuspensionIsOneStep) {
     EXPECT_FALSE(studio->CanUndo());
 }
 
+TEST_F(UndoTest, ACheckpointOfAnUnchangedProjectIsNoStep) {
+    const auto steps = studio->UndoCount();
+    studio->CheckPoint(0);
+    studio->CheckPointMerge(kOkButton);
+    studio->CheckPoint(kOkButton);
+    EXPECT_EQ(studio->UndoCount(), steps);
+    // A change of a form's source text alone is a change.
+    Object(kMainForm)->SetString(PALM::kPropSource, "other.qc");
+    studio->CheckPoint(0);
+    EXPECT_EQ(studio->UndoCount(), steps + 1);
+    // Nothing changed since the undo: the redo list stays.
+    studio->Undo();
+    studio->CheckPoint(0);
+    EXPECT_TRUE(studio->CanRedo());
+}
+
 TEST_F(UndoTest, ResumeAtZeroStaysAtZeroAndResetEndsSuspension) {
     studio->ResumeUndo();
     EXPECT_EQ(studio->GetSuspendCount(), 0);

@@ -151,8 +151,8 @@ TEST(CommandRules, EditCommandsGoWhereTheyAct) {
     const std::vector<EditCase> cases{
         {"no focus", nothing, T::None, T::None, T::None, T::None, T::Project, T::None},
         {"other window", other, T::None, T::None, T::None, T::None, T::Project, T::None},
-        // The project tree copies through its bar but cannot cut or paste objects.
-        {"resource tree", InBar(ide::kResourceTreeBar, true, true), T::Bar, T::None, T::None, T::None, T::Project,
+        // The resource tree copies, cuts and pastes its resources through its bar.
+        {"resource tree", InBar(ide::kResourceTreeBar, true, true), T::Bar, T::Bar, T::Bar, T::None, T::Project,
          T::Project},
         {"source tree", InBar(ide::kSourceTreeBar, true, true), T::Bar, T::None, T::None, T::None, T::Project,
          T::Project},
@@ -167,7 +167,7 @@ TEST(CommandRules, EditCommandsGoWhereTheyAct) {
         {"inspector", InBar(ide::kInspectionBar, true, true), T::Bar, T::None, T::None, T::None, T::Project,
          T::Project},
         {"output", InBar(ide::kOutputBar, true, false), T::Bar, T::None, T::None, T::None, T::Project, T::Project},
-        {"nothing to undo", noUndo, T::Bar, T::None, T::None, T::None, T::None, T::None},
+        {"nothing to undo", noUndo, T::Bar, T::Bar, T::Bar, T::None, T::None, T::None},
         // A text field takes every Edit command, also inside a bar: its undo is the typing's.
         {"field with selection", InField(false, true, true, true), T::TextField, T::TextField, T::TextField,
          T::TextField, T::TextField, T::TextField},

@@ -194,3 +194,13 @@ TEST_F(EditorTest, PagesAndNotebooksThatGoAwayFirstAreForgotten) {
     EXPECT_FALSE(otherDocuments->Open(path));
     otherDocuments.reset();
 }
+
+TEST_F(EditorTest, AppendedTextTakesTheDocumentsLineEndWhateverItWasWrittenWith) {
+    const std::string path = Write("crlf2.qc", "form main;\r\n");
+    ASSERT_TRUE(documents->Open(path));
+    documents->AppendTextToSource(path, "\r\nhandler main.onopen() {\r\n\t//TODO: handle event\r\n}\r\n");
+    std::string text;
+    ASSERT_TRUE(documents->GetSourceText(path, text));
+    EXPECT_EQ(text, "form main;\n\n\nhandler main.onopen() {\n\t//TODO: handle event\n}\n");
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+}

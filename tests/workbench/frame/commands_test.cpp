@@ -115,7 +115,7 @@ TEST_F(Commands, EveryCommandIsEnabledAsItCanActWithAndWithoutAProjectInEachBar)
         bool copy, cut, paste, selectAll, fieldFocused;
     };
     const Place places[] = {
-        {BarSlot::Project, true, false, false, false, false},      // the tree copies, pastes nothing
+        {BarSlot::Project, true, true, true, false, false},        // the tree copies, cuts and pastes resources
         {BarSlot::Source, true, false, false, false, false},
         {BarSlot::FormDesigner, true, true, true, true, false},
         {BarSlot::MenuDesigner, true, true, true, false, false},
@@ -139,13 +139,18 @@ TEST_F(Commands, EveryCommandIsEnabledAsItCanActWithAndWithoutAProjectInEachBar)
             EXPECT_EQ(Enabled(kRecentProjectFirst), open);
         }
     }
-    // Routed where the rules say: the tree copies through its bar, the designer pastes, and
-    // Paste in the tree does nothing.
+    // Routed where the rules say: the resource tree copies, cuts and pastes through its bar, the
+    // designer pastes, and the source tree only copies.
     FocusBar(BarSlot::Project);
     EXPECT_TRUE(main.RunCommand(kEditCopy));
-    EXPECT_FALSE(main.RunCommand(kEditPaste));
+    EXPECT_TRUE(main.RunCommand(kEditCut));
+    EXPECT_TRUE(main.RunCommand(kEditPaste));
     EXPECT_EQ(Fake(BarSlot::Project)->copies, 1);
-    EXPECT_EQ(Fake(BarSlot::Project)->pastes, 0);
+    EXPECT_EQ(Fake(BarSlot::Project)->cuts, 1);
+    EXPECT_EQ(Fake(BarSlot::Project)->pastes, 1);
+    FocusBar(BarSlot::Source);
+    EXPECT_FALSE(main.RunCommand(kEditPaste));
+    EXPECT_EQ(Fake(BarSlot::Source)->pastes, 0);
     FocusBar(BarSlot::FormDesigner);
     EXPECT_TRUE(main.RunCommand(kEditPaste));
     EXPECT_TRUE(main.RunCommand(kEditCut));
