@@ -157,6 +157,24 @@ TEST_F(InspectorTest, AddAppendsTheStubAndTheRowTurnsIntoGotoWhichOpensTheHandle
     EXPECT_EQ(frame.appended.size(), 1u);
 }
 
+TEST_F(InspectorTest, AfterARenameTheEventRowsLookForHandlersUnderTheNewName) {
+    if (Object(kMainForm)->GetProp(PALM::kPropSource).GetString().empty())
+        Object(kMainForm)->SetString(PALM::kPropSource, "mainForm.qc");
+    frame.symbols["mainForm.qc"] = {{"mainForm", "onclose", 2, 12}};
+    inspector->RefreshProperties(kMainForm);
+    ASSERT_NE(EventRow("onclose"), nullptr);
+    ASSERT_EQ(designers::RowText(EventRow("onclose")), "Goto");
+
+    Type(ui::kPropName, "renamedForm");
+    ASSERT_EQ(Object(kMainForm)->Name(), "renamedForm");
+    // The handler of the old name is no handler of the form any more.
+    EXPECT_TRUE(guitest::WaitFor([&] { return designers::RowText(EventRow("onclose")) == "Add"; }));
+    frame.symbols["mainForm.qc"] = {{"renamedForm", "onopen", 2, 30}};
+    inspector->UpdateRows();
+    EXPECT_EQ(designers::RowText(EventRow("onopen")), "Goto");
+    EXPECT_EQ(designers::RowText(EventRow("onclose")), "Add");
+}
+
 TEST_F(InspectorTest, TheJumpCarriesItsOwnSymbolPastTheRowsEnd) {
     if (Object(kMainForm)->GetProp(PALM::kPropSource).GetString().empty())
         Object(kMainForm)->SetString(PALM::kPropSource, "mainForm.qc");
