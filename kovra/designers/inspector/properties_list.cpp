@@ -1,5 +1,7 @@
 #include "kovra/designers/inspector/properties_list.h"
 
+#include <wx/textctrl.h>
+
 #include "kovra/designers/inspector/property_rows.h"
 #include "kovra/workbench/controls/input_error_balloon.h"
 
@@ -27,6 +29,23 @@ void CPropertiesList::ShowInputError(wxPGProperty* row, const std::string& messa
     const wxRect rect = GetPropertyRect(row, row);
     const wxPoint at(GetSplitterPosition(), rect.y);
     controls::ShowInputError(this, wxRect(CalcScrolledPosition(at), wxSize(1, rect.height)), message);
+}
+
+bool CPropertiesList::DoOnValidationFailure(wxPGProperty* row, wxVariant& invalidValue) {
+    const bool stay = wxPropertyGrid::DoOnValidationFailure(row, invalidValue);
+    std::string message = m_validationInfo.GetFailureMessage().utf8_string();
+    if (message.empty() && refusalReason_ && row) {
+        // A text the grid's own check refused never became a value: the reason is the typed text's.
+        const auto* typed = wxDynamicCast(GetEditorControl(), wxTextCtrl);
+        const wxString text = typed               ? typed->GetValue()
+                              : invalidValue.IsNull() ? wxString()
+                                                      : row->ValueToString(invalidValue, wxPG_FULL_VALUE);
+        message = refusalReason_(row, text.utf8_string());
+    }
+    // The message belongs to this refusal only.
+    m_validationInfo.SetFailureMessage(wxString());
+    if (!message.empty()) ShowInputError(row, message);
+    return stay;
 }
 
 wxPGProperty* CPropertiesList::RowOfProperty(int propId) const {

@@ -50,6 +50,11 @@ CPropertiesViewBar::CPropertiesViewBar(wxWindow* parent)
     sizer->Add(description_, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 1);
     SetSizer(sizer);
 
+    grid_->SetRefusalReason([this](wxPGProperty* row, const std::string& text) {
+        const int id = PropertyRowId(row);
+        ui::Defined* object = Inspected();
+        return id < 0 || !object ? std::string() : CheckRowText(*object, id, text).error;
+    });
     grid_->Bind(wxEVT_PG_CHANGING, &CPropertiesViewBar::OnChanging, this);
     grid_->Bind(wxEVT_PG_CHANGED, &CPropertiesViewBar::OnChanged, this);
     grid_->Bind(wxEVT_PG_DOUBLE_CLICK, &CPropertiesViewBar::OnDoubleClick, this);
@@ -279,7 +284,8 @@ void CPropertiesViewBar::OnChanging(wxPropertyGridEvent& event) {
     if (check.written) return;
     event.Veto();
     event.SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY);
-    if (!check.error.empty()) grid_->ShowInputError(row, check.error);
+    // The grid reports the refusal with this reason.
+    event.SetValidationFailureMessage(wxString::FromUTF8(check.error));
 }
 
 void CPropertiesViewBar::OnChanged(wxPropertyGridEvent& event) {

@@ -243,6 +243,28 @@ TEST_F(InspectorTest, ANumberTooLargeForTheRowSaysWhyInTheBalloon) {
     EXPECT_EQ(studio->UndoCount(), steps);
 }
 
+TEST_F(InspectorTest, AnEmptiedNumberSaysWhyInTheBalloon) {
+    inspector->SetObject(kTitleLabel);
+    controls::ForgetShownInputErrors();
+    const size_t steps = studio->UndoCount();
+    // The user opens the row's editor, wipes its text with the keys and presses Enter.
+    Grid().SelectProperty(Row(ui::kPropX), true);
+    guitest::Pump();
+    auto* editor = wxDynamicCast(Grid().GetEditorControl(), wxTextCtrl);
+    ASSERT_NE(editor, nullptr);
+    editor->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return editor->HasFocus(); }));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_END);
+    for (size_t n = editor->GetValue().length(); n > 0; --n) sim.Char(WXK_BACK);
+    ASSERT_TRUE(guitest::WaitFor([&] { return editor->GetValue().empty(); }));
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !controls::ShownInputErrors().empty(); }));
+    EXPECT_EQ(controls::ShownInputErrors().back().text, "Please enter a number.");
+    EXPECT_EQ(Object(kTitleLabel)->GetProp(ui::kPropX).GetInt(), 10);
+    EXPECT_EQ(studio->UndoCount(), steps);
+}
+
 TEST_F(InspectorTest, BitmapPreviewsReadOnlyRegularBmpFiles) {
     const auto folder = std::filesystem::path(projectPath).parent_path();
     ASSERT_TRUE(wxImage(4, 3).SaveFile((folder / "pic.bmp").string(), wxBITMAP_TYPE_BMP));
