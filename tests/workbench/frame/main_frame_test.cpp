@@ -159,6 +159,26 @@ TEST_F(FrameTest, TheLayoutSurvivesARestartAndAForeignOneIsDropped) {
     EXPECT_EQ(Tabs(again, BarGroup::Left), (Titles{"Project", "Source", "ToolBox"}));
 }
 
+TEST_F(FrameTest, AMaximisedFrameComesBackMaximisedAfterARestart) {
+    {
+        CMainFrame& main = MakeFrame();
+        main.Maximize(true);
+        ASSERT_TRUE(guitest::WaitFor([&] { return main.IsMaximized(); }));
+        CloseFrame();
+    }
+    EXPECT_EQ(GetProfile().ReadInt("Workspace", "WindowMaximized", 0), 1);
+    // The frame shown again fills the screen, and still does once its place and size have settled.
+    CMainFrame& main = MakeFrame();
+    const wxRect area = wxGetClientDisplayRect();
+    EXPECT_TRUE(guitest::WaitFor([&] {
+        return main.IsMaximized() && main.GetSize().x >= area.width && main.GetSize().y >= area.height;
+    }))
+        << main.IsMaximized() << " " << main.GetRect().x << "," << main.GetRect().y << " " << main.GetRect().width
+        << "x" << main.GetRect().height;
+    CloseFrame();
+    EXPECT_EQ(GetProfile().ReadInt("Workspace", "WindowMaximized", 0), 1);
+}
+
 TEST_F(FrameTest, TheRecentProjectsMenuListsOpenedProjectsAndDropsADeletedOneWithItsMessage) {
     CMainFrame& main = MakeFrame();
     const std::string first = MakeSample("First");
