@@ -160,6 +160,7 @@ bool SourceDocumentsImpl::OpenAt(const std::string& path, int line, int column) 
         book_->AddPage(page->ctrl, wxString(), true);
         UpdateTitle(*page);
         WatchFile(*page);
+        if (observer_) observer_->PageOpened(page->ctrl, resolved);
     } else {
         const int index = book_->GetPageIndex(page->ctrl);
         if (index != wxNOT_FOUND) book_->SetSelection(static_cast<size_t>(index));
@@ -217,6 +218,16 @@ std::vector<std::string> SourceDocumentsImpl::OpenFiles() const {
 std::string SourceDocumentsImpl::ActivePath() const {
     const Page* page = ActivePage();
     return page ? page->ctrl->FilePath() : std::string();
+}
+
+std::string SourceDocumentsImpl::PathOf(const wxWindow* page) const {
+    const Page* found = const_cast<SourceDocumentsImpl*>(this)->PageOf(page);
+    return found ? found->ctrl->FilePath() : std::string();
+}
+
+bool SourceDocumentsImpl::IsPageModified(const wxWindow* page) const {
+    const Page* found = const_cast<SourceDocumentsImpl*>(this)->PageOf(page);
+    return found && found->ctrl->IsModified();
 }
 
 wxStyledTextCtrl* SourceDocumentsImpl::ActiveEditor() const {

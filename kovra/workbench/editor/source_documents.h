@@ -12,6 +12,7 @@
 
 class wxAuiNotebook;
 class wxStyledTextCtrl;
+class wxWindow;
 
 namespace workbench {
 
@@ -27,6 +28,17 @@ public:
     virtual void StatusText(const std::string& text) = 0;
     // The caret's line and column (1-based) for the status bar's position pane.
     virtual void CaretPosition(int line, int column) { (void)line, (void)column; }
+};
+
+// Told of the pages coming and going all at once, so that the editor area's tab groups can be
+// kept with a project's editors.
+class PageObserver {
+public:
+    virtual ~PageObserver() = default;
+    // A page was opened for path and added to the notebook.
+    virtual void PageOpened(wxWindow* page, const std::string& path) = 0;
+    // Every page is about to close (the project closes).
+    virtual void ClosingAll() = 0;
 };
 
 class SourceDocuments : public studio::OpenEditors {
@@ -74,6 +86,16 @@ public:
     virtual void FeedBuffersToSymbols() {}
     // The editor control of the active page; null when none.
     virtual wxStyledTextCtrl* ActiveEditor() const { return nullptr; }
+    // The file of a page (empty for an untitled one or a window that is no page).
+    virtual std::string PathOf(const wxWindow* page) const { (void)page; return {}; }
+    // Saves the page's document (an untitled one asks for a name); false when not saved.
+    virtual bool SavePage(wxWindow* page) { (void)page; return false; }
+    // Closes the page, asking to save a modified document; false when cancelled.
+    virtual bool ClosePage(wxWindow* page) { (void)page; return false; }
+    // Whether the page's text differs from its file.
+    virtual bool IsPageModified(const wxWindow* page) const { (void)page; return false; }
+    // Not owned; null for none.
+    virtual void SetPageObserver(PageObserver* observer) { (void)observer; }
 };
 
 // Ends the file monitor's thread (joined) and forgets every watched file; the frame calls it

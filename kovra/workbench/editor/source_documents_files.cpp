@@ -106,6 +106,11 @@ bool SourceDocumentsImpl::SaveActive(bool askName) {
     return DoSave(*page, askName ? std::string() : page->ctrl->FilePath(), true);
 }
 
+bool SourceDocumentsImpl::SavePage(wxWindow* window) {
+    Page* page = PageOf(window);
+    return page && DoSave(*page, page->ctrl->FilePath(), true);
+}
+
 bool SourceDocumentsImpl::AskToSave(Page& page, bool withCancel, bool& cancelled) {
     cancelled = false;
     if (!page.ctrl->IsModified()) return true;
@@ -139,11 +144,14 @@ void SourceDocumentsImpl::RemovePage(Page& page) {
 }
 
 void SourceDocumentsImpl::CloseAll() {
+    if (observer_ && !pages_.empty()) observer_->ClosingAll();
     while (!pages_.empty()) RemovePage(*pages_.back());
 }
 
-bool SourceDocumentsImpl::CloseActive() {
-    Page* page = ActivePage();
+bool SourceDocumentsImpl::CloseActive() { return ClosePage(ActivePage() ? ActivePage()->ctrl : nullptr); }
+
+bool SourceDocumentsImpl::ClosePage(wxWindow* window) {
+    Page* page = PageOf(window);
     if (!page) return false;
     bool cancelled = false;
     AskToSave(*page, true, cancelled);

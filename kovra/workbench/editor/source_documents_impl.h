@@ -51,6 +51,11 @@ public:
     bool IsSourceModified(const std::string& path, bool& modified) const override;
     void FeedBuffersToSymbols() override;
     wxStyledTextCtrl* ActiveEditor() const override;
+    std::string PathOf(const wxWindow* page) const override;
+    bool SavePage(wxWindow* page) override;
+    bool ClosePage(wxWindow* page) override;
+    bool IsPageModified(const wxWindow* page) const override;
+    void SetPageObserver(PageObserver* observer) override { observer_ = observer; }
 
     // Reads the open file of path again; false (text and modified flag kept) when it cannot.
     bool Reload(const std::string& path);
@@ -107,6 +112,7 @@ private:
     std::vector<std::unique_ptr<Page>> pages_;
     int nextPageId_ = 1;
     EditorUi* ui_ = nullptr;
+    PageObserver* observer_ = nullptr;
     std::unique_ptr<EditorUi> defaultUi_;
     int lastActivatedId_ = 0;
     bool asking_ = false;

@@ -19,6 +19,12 @@ void AppendEscaped(std::string& html, char c) {
 
 }  // namespace
 
+std::string HtmlEscaped(const std::string& text) {
+    std::string html;
+    for (const char c : text) AppendEscaped(html, c);
+    return html;
+}
+
 std::string SourcePrintHtml(const std::string& text, int tabWidth) {
     const int tab = tabWidth > 0 ? tabWidth : 4;
     std::string html = "<html><body><pre>";
@@ -58,13 +64,15 @@ wxHtmlEasyPrinting& SourcePrinting::Printer() {
 }
 
 bool SourcePrinting::Print(const wxStyledTextCtrl& editor, const std::string& title, Mode mode) {
+    return PrintHtml(SourcePrintHtml(editor.GetText().utf8_string(), editor.GetTabWidth()), title, mode);
+}
+
+bool SourcePrinting::PrintHtml(const std::string& page, const std::string& title, Mode mode) {
     wxHtmlEasyPrinting& printer = Printer();
     printer.SetName(wxString::FromUTF8(title));
     // The header is HTML too: the name goes in escaped.
-    std::string header = "<p><small>";
-    for (const char c : title) AppendEscaped(header, c);
-    printer.SetHeader(wxString::FromUTF8(header + "</small></p>"));
-    const wxString html = wxString::FromUTF8(SourcePrintHtml(editor.GetText().utf8_string(), editor.GetTabWidth()));
+    printer.SetHeader(wxString::FromUTF8("<p><small>" + HtmlEscaped(title) + "</small></p>"));
+    const wxString html = wxString::FromUTF8(page);
     if (mode == Mode::Preview) return printer.PreviewText(html);
     printer.SetPromptMode(mode == Mode::Direct ? wxHtmlEasyPrinting::Prompt_Never : wxHtmlEasyPrinting::Prompt_Always);
     return printer.PrintText(html);

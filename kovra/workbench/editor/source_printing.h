@@ -15,6 +15,8 @@ namespace workbench {
 // The text (UTF-8) as the HTML that prints it: reserved characters escaped, tabs expanded to
 // tabWidth columns, in a fixed-width font.
 std::string SourcePrintHtml(const std::string& text, int tabWidth);
+// The text (UTF-8) with the characters HTML reserves escaped.
+std::string HtmlEscaped(const std::string& text);
 
 class SourcePrinting {
 public:
@@ -30,6 +32,8 @@ public:
     // Prints the editor's text with title (the file's name) in each page's header and the page
     // number in its footer; false when nothing was printed or shown.
     bool Print(const wxStyledTextCtrl& editor, const std::string& title, Mode mode);
+    // Prints an HTML page (UTF-8) the same way: other lists of the program print through here.
+    bool PrintHtml(const std::string& html, const std::string& title, Mode mode);
     // The page setup dialog.
     void PageSetup();
 

@@ -62,6 +62,19 @@ inline constexpr int kMagnify = 35030;
 // The Standard toolbar's buttons and their order, chosen by the developer.
 inline constexpr int kCustomizeToolbar = 35091;
 
+// The editor area's tab menu: close the tab, new tab groups, move the tab between groups.
+inline constexpr int kTabClose = 292;
+inline constexpr int kNewHorizontalGroup = 288;
+inline constexpr int kNewVerticalGroup = 289;
+inline constexpr int kMoveToPreviousGroup = 290;
+inline constexpr int kMoveToNextGroup = 291;
+// The Window menu: its list of open editors (up to nine) and the Windows dialog.
+inline constexpr int kWindowFirst = 0xFF00;
+inline constexpr int kWindowLast = 0xFF08;
+inline constexpr int kWindowsDialog = 35014;
+// The keyboard map of every command.
+inline constexpr int kKeyboardMap = 35012;
+
 // Help, the web pages and the hidden command of the verification suite.
 inline constexpr int kHelpTopics = 57667;
 inline constexpr int kEmulatorWebPage = 35037;

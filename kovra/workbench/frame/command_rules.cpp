@@ -93,6 +93,9 @@ std::optional<CommandAnswer> Answer(int id, const CommandState& state) {
     if (IsEditCommand(id)) return CommandAnswer{CommandRules::RouteOf(id, state) != EditTarget::None, false};
     if (InRange(id, cmd::kFormsFirst, cmd::kFormsLast) || id == cmd::kFormsButton) return CommandAnswer{open, false};
     if (id == cmd::kFunctionsButton) return CommandAnswer{state.editorActive, false};
+    if (InRange(id, cmd::kNewHorizontalGroup, cmd::kTabClose)) return CommandAnswer{TabGroupRules::IsEnabled(id, state.tabGroups), false};
+    if (InRange(id, cmd::kWindowFirst, cmd::kWindowLast))
+        return CommandAnswer{id - cmd::kWindowFirst < state.editorCount, false};
     if (InRange(id, cmd::kRecentProjectFirst, cmd::kRecentProjectLast))
         return CommandAnswer{id - cmd::kRecentProjectFirst < state.recentCount, false};
     switch (id) {
@@ -105,6 +108,8 @@ std::optional<CommandAnswer> Answer(int id, const CommandState& state) {
     case cmd::kCreatorIdWebPage:
     case cmd::kRunTests:
     case cmd::kFilePrintSetup:
+    case cmd::kKeyboardMap:
+    case cmd::kWindowsDialog:
         return CommandAnswer{true, false};
     case cmd::kFileSave:
     case cmd::kFileSaveAs:

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/tab_group_rules.h"
 
 namespace workbench {
 
@@ -54,6 +55,8 @@ struct CommandState {
     bool canUndo = false;          // the project's snapshot undo
     bool canRedo = false;
     int recentCount = 0;           // entries of the recent-project list
+    int editorCount = 0;           // open editor pages
+    TabGroupState tabGroups;       // the editor area's groups, at the active page
 };
 
 struct CommandAnswer {

@@ -21,6 +21,8 @@ void AddFormsCommands(CMainFrame& frame);    // the forms and function-list drop
 void AddToolbarCommands(CMainFrame& frame);  // Customize Toolbar
 void AddPrintCommands(CMainFrame& frame);    // Print, direct print, Print Preview, Print Setup
 void AddFileCommands(CMainFrame& frame);     // Save, Save As and Close of the active source file
+void AddTabGroupCommands(CMainFrame& frame); // the editor area's tab menu and its tab groups
+void AddWindowCommands(CMainFrame& frame);   // the Window menu's editors, Windows..., Keyboard Map
 
 // The Standard toolbar's buttons (a command of 0 is a separator), and where their chosen
 // layout is kept.

@@ -86,8 +86,13 @@ void CMainFrame::CreateMenus() {
     auto* tools = new wxMenu;
     Append(tools, kOptions, "&Options...");
 
+    // The open editors come first, filled in as the menu opens.
+    auto* window = new wxMenu;
+    Append(window, kWindowsDialog, "Windows...");
+
     auto* help = new wxMenu;
     Append(help, kHelpTopics, "Help &Topics...");
+    Append(help, kKeyboardMap, "&Keyboard Map...");
     help->AppendSeparator();
     Append(help, kEmulatorWebPage, "Palm OS &Emulator");
     Append(help, kSimulatorWebPage, "Palm OS &Simulator");
@@ -101,6 +106,7 @@ void CMainFrame::CreateMenus() {
     bar->Append(view, "&View");
     bar->Append(projectMenu_, "&Project");
     bar->Append(tools, "&Tools");
+    bar->Append(window, "&Window");
     bar->Append(help, "&Help");
     SetMenuBar(bar);
 
@@ -115,6 +121,7 @@ void CMainFrame::CreateMenus() {
     keys.emplace_back(wxACCEL_SHIFT, WXK_INSERT, WxIdOf(kEditPaste));
     keys.emplace_back(wxACCEL_ALT, WXK_BACK, WxIdOf(kEditUndo));
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
+    secondKeys_ = keys;
 }
 
 void CMainFrame::RefreshRecentMenu() {

@@ -8,6 +8,7 @@
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/find/find_in_files_worker.h"
 #include "kovra/workbench/frame/bar_pane.h"
+#include "kovra/workbench/frame/editor_book.h"
 #include "kovra/workbench/frame/frame_focus.h"
 #include "kovra/workbench/frame/main_frame.h"
 
@@ -59,6 +60,8 @@ CommandState CMainFrame::CurrentState(bool withClipboard) const {
     state.canUndo = studio_.CanUndo();
     state.canRedo = studio_.CanRedo();
     state.recentCount = static_cast<int>(recent_.Paths().size());
+    state.editorCount = static_cast<int>(book_->GetPageCount());
+    state.tabGroups = book_->StateAt(book_->GetCurrentPage());
 
     const FocusedWindows focused = FindFocused();
     if (focused.pane) {

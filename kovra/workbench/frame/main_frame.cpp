@@ -22,6 +22,7 @@
 #include "kovra/workbench/find/find_in_files_worker.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/bar_pane.h"
+#include "kovra/workbench/frame/editor_book.h"
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/frame_link_impl.h"
 #include "kovra/workbench/frame/frame_placement.h"
@@ -54,8 +55,8 @@ CMainFrame::CMainFrame(FrameSetup setup)
     CreateToolbar();
     CreateStatusPanes();
 
-    book_ = new wxAuiNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxAUI_NB_DEFAULT_STYLE | wxAUI_NB_CLOSE_ON_ACTIVE_TAB);
+    // Tab groups are made and changed from the tab menu, so that they stay in one row or column.
+    book_ = new EditorBook(this, (wxAUI_NB_DEFAULT_STYLE | wxAUI_NB_CLOSE_ON_ACTIVE_TAB) & ~wxAUI_NB_TAB_SPLIT);
     book_->SetName("documents");
     manager_.AddPane(book_, wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
     documents_ = CreateSourceDocuments(book_);
@@ -123,6 +124,8 @@ CMainFrame::~CMainFrame() {
     if (theMainFrame == this) theMainFrame = nullptr;
 }
 
+wxAuiNotebook* CMainFrame::DocumentBook() const { return book_; }
+
 COutputBar* CMainFrame::Output() const { return dynamic_cast<COutputBar*>(bars_->Content(BarSlot::Output)); }
 
 studio::Prompts& CMainFrame::Prompts() { return ui_->Prompts(); }
@@ -168,6 +171,8 @@ void CMainFrame::InstallCommands() {
     AddToolbarCommands(*this);
     AddPrintCommands(*this);
     AddFileCommands(*this);
+    AddTabGroupCommands(*this);
+    AddWindowCommands(*this);
 }
 
 void CMainFrame::OnMenu(wxCommandEvent& event) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/accel.h>
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
 
@@ -34,6 +35,7 @@ class CEmulatorThread;
 namespace workbench {
 
 class COutputBar;
+class EditorBook;
 class FindInFilesWorker;
 class FrameLinkImpl;
 class FrameUi;
@@ -59,7 +61,11 @@ public:
     BarHost& Bars() { return *bars_; }
     COutputBar* Output() const;
     SourceDocuments& Documents() { return *documents_; }
-    wxAuiNotebook* DocumentBook() const { return book_; }
+    wxAuiNotebook* DocumentBook() const;
+    // The editor area with its tab groups.
+    EditorBook& EditorArea() { return *book_; }
+    // The keys that reach commands beside those their menu entries name.
+    const std::vector<wxAcceleratorEntry>& SecondKeys() const { return secondKeys_; }
     upload::CEmulatorThread& Emulator() { return *emulator_; }
     RecentProjectList& Recent() { return recent_; }
     studio::Prompts& Prompts();
@@ -148,7 +154,8 @@ private:
 
     CDevStudio& studio_;
     wxAuiManager manager_;
-    wxAuiNotebook* book_ = nullptr;
+    EditorBook* book_ = nullptr;
+    std::vector<wxAcceleratorEntry> secondKeys_;
     std::unique_ptr<MainLoopGate> gate_;
     std::unique_ptr<BarHost> bars_;
     std::unique_ptr<EditorUi> editorUi_;  // outlives the documents that use it

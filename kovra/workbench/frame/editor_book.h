@@ -1,0 +1,55 @@
+// The editor area: the notebook of source documents, split into tab groups. All pages stay pages
+// of the one notebook (so every editor is found, selected and closed as before); the groups are
+// the notebook's own tab controls, laid out here in one row or one column, in order.
+#pragma once
+
+#include <vector>
+
+#include <wx/aui/auibook.h>
+
+#include "kovra/workbench/frame/tab_group_rules.h"
+
+namespace workbench {
+
+class EditorBook : public wxAuiNotebook {
+public:
+    EditorBook(wxWindow* parent, long style);
+
+    // The pages of each group, groups from the top or left, pages in their tab order.
+    std::vector<std::vector<wxWindow*>> Groups();
+    GroupOrientation Orientation() const { return orientation_; }
+    // The group of the page; -1 when it is no page here.
+    int GroupOf(wxWindow* page);
+    // The groups and the active page's place, for the tab menu's rules.
+    TabGroupState StateAt(wxWindow* page);
+    // Each group's share of the area along the split direction (they add up to 1).
+    std::vector<double> Shares();
+
+    // Moves the page into a new group after its own, taking half of that group's room.
+    bool NewGroup(wxWindow* page, GroupOrientation orientation);
+    // Moves the page to the end of the group of that index, made when it is the next one;
+    // the group left empty goes.
+    bool MoveToGroup(wxWindow* page, int group);
+    // Gives the groups these shares (the ones there are; the rest share what is left).
+    void SetShares(const std::vector<double>& shares);
+
+    bool DeletePage(size_t page) override;
+    bool RemovePage(size_t page) override;
+
+private:
+    struct Group {
+        wxAuiTabCtrl* tabs;
+        wxWindow* frame;  // the pane of the notebook's layout that holds the tab control
+    };
+    std::vector<Group> OrderedGroups();
+    // Places the groups in the order given with the given sizes along the split direction.
+    void Arrange(const std::vector<Group>& groups, const std::vector<int>& sizes);
+    // After a group went away with its last page: the rest keep their order and shares.
+    void Rearrange();
+    int Extent() const;
+
+    GroupOrientation orientation_ = GroupOrientation::None;
+    int generation_ = 0;
+};
+
+}  // namespace workbench

@@ -1,0 +1,64 @@
+#include "kovra/workbench/frame/tab_group_layout.h"
+
+#include <algorithm>
+
+#include "kovra/project/profile.h"
+
+namespace workbench {
+namespace {
+
+// A profile holds a few groups of a few tabs; anything beyond is not a layout of ours.
+constexpr int kMaxGroups = 32;
+constexpr int kMaxFiles = 256;
+
+std::string GroupKey(size_t group, const char* what) { return "Group" + std::to_string(group + 1) + what; }
+
+}  // namespace
+
+void TabGroupLayout::Write(Profile& profile) const {
+    profile.WriteInt(kTabGroupsSection, "Orientation", static_cast<int>(orientation));
+    profile.WriteInt(kTabGroupsSection, "Count", static_cast<int>(groups.size()));
+    for (size_t g = 0; g < groups.size(); ++g) {
+        profile.WriteInt(kTabGroupsSection, GroupKey(g, "Share"), static_cast<int>(groups[g].share * 1000 + 0.5));
+        profile.WriteInt(kTabGroupsSection, GroupKey(g, "Files"), static_cast<int>(groups[g].files.size()));
+        for (size_t f = 0; f < groups[g].files.size(); ++f)
+            profile.WriteString(kTabGroupsSection, GroupKey(g, ("File" + std::to_string(f + 1)).c_str()), groups[g].files[f]);
+    }
+}
+
+TabGroupLayout TabGroupLayout::Read(const Profile& profile) {
+    TabGroupLayout layout;
+    const int orientation = profile.ReadInt(kTabGroupsSection, "Orientation", 0);
+    const int count = profile.ReadInt(kTabGroupsSection, "Count", 0);
+    if (orientation < 1 || orientation > 2 || count < 2 || count > kMaxGroups) return layout;
+    layout.orientation = static_cast<GroupOrientation>(orientation);
+    for (int g = 0; g < count; ++g) {
+        Group group;
+        group.share = std::clamp(profile.ReadInt(kTabGroupsSection, GroupKey(g, "Share"), 0), 0, 1000) / 1000.0;
+        const int files = std::clamp(profile.ReadInt(kTabGroupsSection, GroupKey(g, "Files"), 0), 0, kMaxFiles);
+        for (int f = 0; f < files; ++f) {
+            const std::string file = profile.ReadString(kTabGroupsSection, GroupKey(g, ("File" + std::to_string(f + 1)).c_str()), "");
+            if (!file.empty()) group.files.push_back(file);
+        }
+        layout.groups.push_back(std::move(group));
+    }
+    return layout;
+}
+
+TabGroupLayout TabGroupLayout::KeepOnly(const std::vector<std::string>& openFiles) const {
+    TabGroupLayout kept;
+    kept.orientation = orientation;
+    for (const Group& group : groups) {
+        Group left{group.share, {}};
+        for (const std::string& file : group.files)
+            if (std::find(openFiles.begin(), openFiles.end(), file) != openFiles.end()) left.files.push_back(file);
+        if (!left.files.empty()) kept.groups.push_back(std::move(left));
+    }
+    if (kept.groups.size() < 2) return TabGroupLayout{};
+    double total = 0;
+    for (const Group& group : kept.groups) total += group.share;
+    for (Group& group : kept.groups) group.share = total > 0 ? group.share / total : 1.0 / static_cast<double>(kept.groups.size());
+    return kept;
+}
+
+}  // namespace workbench

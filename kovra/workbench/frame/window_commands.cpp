@@ -1,0 +1,65 @@
+// The Window menu: the open editors (the active one checked), chosen to activate them, and the
+// Windows dialog; the Help menu's Keyboard Map.
+#include <wx/aui/auibook.h>
+#include <wx/menu.h>
+
+#include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/frame_commands.h"
+#include "kovra/workbench/frame/keyboard_map_dialog.h"
+#include "kovra/workbench/frame/main_frame.h"
+#include "kovra/workbench/frame/windows_dialog.h"
+
+namespace workbench {
+namespace {
+
+wxMenu* WindowMenu(CMainFrame& frame) {
+    wxMenuBar* bar = frame.GetMenuBar();
+    const int index = bar ? bar->FindMenu("Window") : wxNOT_FOUND;
+    return index == wxNOT_FOUND ? nullptr : bar->GetMenu(static_cast<size_t>(index));
+}
+
+// The editors' entries at the menu's top, numbered as their mnemonics, then a separator.
+void FillWindowMenu(CMainFrame& frame, wxMenu& menu) {
+    while (menu.GetMenuItemCount() > 0) {
+        wxMenuItem* first = menu.FindItemByPosition(0);
+        const int command = frame.CommandOf(first->GetId());
+        if (!first->IsSeparator() && (command < cmd::kWindowFirst || command > cmd::kWindowLast)) break;
+        menu.Destroy(first);
+    }
+    wxAuiNotebook* book = frame.DocumentBook();
+    const size_t count = std::min<size_t>(book->GetPageCount(), cmd::kWindowLast - cmd::kWindowFirst + 1);
+    const int active = book->GetSelection();
+    for (size_t i = 0; i < count; ++i) {
+        const wxString text = wxString::Format("&%d %s", static_cast<int>(i + 1), book->GetPageText(i));
+        wxMenuItem* item = menu.Insert(i, frame.WxIdOf(cmd::kWindowFirst + static_cast<int>(i)), text, wxEmptyString, wxITEM_CHECK);
+        item->Check(static_cast<int>(i) == active);
+    }
+    if (count > 0) menu.InsertSeparator(count);
+}
+
+}  // namespace
+
+void AddWindowCommands(CMainFrame& frame) {
+    for (int command = cmd::kWindowFirst; command <= cmd::kWindowLast; ++command) {
+        const size_t index = static_cast<size_t>(command - cmd::kWindowFirst);
+        frame.AddCommand(command, [&frame, index] {
+            wxAuiNotebook* book = frame.DocumentBook();
+            if (index < book->GetPageCount()) book->SetSelection(index);
+        }, [&frame, index](wxUpdateUIEvent& event) { event.Check(frame.DocumentBook()->GetSelection() == static_cast<int>(index)); });
+    }
+    frame.AddCommand(cmd::kWindowsDialog, [&frame] {
+        WindowsDialog dialog(frame);
+        dialog.ShowModal();
+    });
+    frame.AddCommand(cmd::kKeyboardMap, [&frame] {
+        KeyboardMapDialog dialog(&frame, GatherKeyboardMap(frame));
+        dialog.ShowModal();
+    });
+    frame.Bind(wxEVT_MENU_OPEN, [&frame](wxMenuEvent& event) {
+        event.Skip();
+        wxMenu* menu = WindowMenu(frame);
+        if (menu && event.GetMenu() == menu) FillWindowMenu(frame, *menu);
+    });
+}
+
+}  // namespace workbench

@@ -1,0 +1,60 @@
+// The tab groups' layout as the profile keeps it.
+#include "kovra/workbench/frame/tab_group_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "kovra/project/profile.h"
+#include "tests/workbench/scratch.h"
+
+namespace {
+
+using workbench::GroupOrientation;
+using workbench::TabGroupLayout;
+
+TEST(TabGroupLayout, WrittenAndReadBackWithItsFilesAndShares) {
+    const Scratch folder;
+    Profile profile(folder / "profile.ini");
+    TabGroupLayout layout;
+    layout.orientation = GroupOrientation::Vertical;
+    layout.groups = {{0.25, {"/p/a.qc", "/p/b c.qc"}}, {0.75, {"/p/d.qc"}}};
+    layout.Write(profile);
+
+    const TabGroupLayout read = TabGroupLayout::Read(profile);
+    EXPECT_EQ(read.orientation, GroupOrientation::Vertical);
+    ASSERT_EQ(read.groups.size(), 2u);
+    EXPECT_DOUBLE_EQ(read.groups[0].share, 0.25);
+    EXPECT_EQ(read.groups[0].files, (std::vector<std::string>{"/p/a.qc", "/p/b c.qc"}));
+    EXPECT_EQ(read.groups[1].files, (std::vector<std::string>{"/p/d.qc"}));
+
+    // One group written over it leaves nothing to restore.
+    TabGroupLayout{}.Write(profile);
+    EXPECT_TRUE(TabGroupLayout::Read(profile).groups.empty());
+}
+
+TEST(TabGroupLayout, DamagedEntriesGiveOneGroup) {
+    const Scratch folder;
+    Profile profile(folder / "profile.ini");
+    for (auto [orientation, count] : {std::pair{7, 2}, {1, 1}, {2, 5000}, {-1, 3}}) {
+        profile.WriteInt(workbench::kTabGroupsSection, "Orientation", orientation);
+        profile.WriteInt(workbench::kTabGroupsSection, "Count", count);
+        EXPECT_TRUE(TabGroupLayout::Read(profile).groups.empty()) << orientation << " " << count;
+    }
+}
+
+TEST(TabGroupLayout, OnlyTheGroupsOfFilesThatOpenedAgainAreKept) {
+    TabGroupLayout layout;
+    layout.orientation = GroupOrientation::Horizontal;
+    layout.groups = {{0.5, {"a", "b"}}, {0.2, {"gone"}}, {0.3, {"c"}}};
+    const TabGroupLayout kept = layout.KeepOnly({"c", "a", "x"});
+    ASSERT_EQ(kept.groups.size(), 2u);
+    EXPECT_EQ(kept.groups[0].files, std::vector<std::string>{"a"});
+    EXPECT_EQ(kept.groups[1].files, std::vector<std::string>{"c"});
+    EXPECT_DOUBLE_EQ(kept.groups[0].share + kept.groups[1].share, 1.0);
+    EXPECT_NEAR(kept.groups[0].share, 0.5 / 0.8, 1e-9);
+    // All in one group: nothing to split.
+    EXPECT_TRUE(layout.KeepOnly({"a", "b"}).groups.empty());
+}
+
+}  // namespace
