@@ -5,10 +5,15 @@
 #include <wx/aui/aui.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/timer.h>
 
 #include "kovra/project/profile.h"
 #include "kovra/project/services/bar_registry.h"
+#include "kovra/workbench/frame/auto_hide_strip.h"
 #include "kovra/workbench/frame/bar_pane.h"
+#include "kovra/workbench/frame/pin_button.h"
+#include "kovra/workbench/frame/slide_out_panel.h"
 #include "kovra/workbench/frame/toolbox_link.h"
 
 namespace workbench {
@@ -39,18 +44,56 @@ constexpr BarSlot kCreationOrder[kBarSlotCount] = {BarSlot::Source,       BarSlo
                                                    BarSlot::FormDesigner, BarSlot::MenuDesigner, BarSlot::Inspection,
                                                    BarSlot::Output};
 
+constexpr const char* kStripPaneNames[kDockSideCount] = {"strip.left", "strip.top", "strip.right", "strip.bottom"};
+constexpr int kStripDirections[kDockSideCount] = {wxAUI_DOCK_LEFT, wxAUI_DOCK_TOP, wxAUI_DOCK_RIGHT,
+                                                  wxAUI_DOCK_BOTTOM};
+// The strips lie outside every bar group (their layers count outward from the editors) and
+// inside the toolbars.
+constexpr int kStripLayer = 5;
+constexpr int kAutoHideMenuId = 1;
+
+DockSide SideOfDirection(int direction) {
+    switch (direction) {
+    case wxAUI_DOCK_TOP: return DockSide::Top;
+    case wxAUI_DOCK_RIGHT: return DockSide::Right;
+    case wxAUI_DOCK_BOTTOM: return DockSide::Bottom;
+    default: return DockSide::Left;
+    }
+}
+
+bool IsInside(wxWindow* window, wxWindow* container) {
+    for (; window; window = window->GetParent())
+        if (window == container) return true;
+    return false;
+}
+
+// Gives the tab row of a group's notebook its pin button. The notebook makes its tab row anew
+// once its last page has gone, so this follows every change of pages.
+void AddPinButton(wxAuiNotebook* book) {
+    if (book->GetPageCount() == 0) return;
+    wxAuiTabCtrl* tabs = book->GetActiveTabCtrl();
+    tabs->RemoveButton(kPinButtonId);
+    tabs->AddButton(kPinButtonId, wxRIGHT);
+}
+
 }  // namespace
 
 BarHost::BarHost(wxFrame* frame, wxAuiManager& manager) : frame_(frame), manager_(manager) {}
 
-BarHost::~BarHost() { UnregisterBars(); }
+BarHost::~BarHost() {
+    if (mouseTimer_) mouseTimer_->Stop();
+    UnregisterBars();
+}
 
 void BarHost::CreateBars() {
     for (int g = 0; g < kBarGroupCount; ++g) {
         auto* book = new wxAuiNotebook(frame_, wxID_ANY, wxDefaultPosition, kGroupPlaces[g].size,
                                        wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS);
         book->SetName(wxString::FromUTF8(kGroupPlaces[g].name));
+        book->SetArtProvider(new BarTabArt);
         book->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &BarHost::OnPageChanged, this);
+        book->Bind(wxEVT_AUINOTEBOOK_BUTTON, &BarHost::OnTabButton, this);
+        book->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &BarHost::OnTabRightUp, this);
         books_[g] = book;
         manager_.AddPane(book, wxAuiPaneInfo()
                                    .Name(kGroupPlaces[g].name)
@@ -70,6 +113,43 @@ void BarHost::CreateBars() {
         if (ide::ControlBar* registered = pane->Bar()) ide::bars::Register(registered);
         if (auto* toolbox = dynamic_cast<ToolBoxLink*>(pane->Content())) SetTheToolBox(toolbox);
     }
+    for (int side = 0; side < kDockSideCount; ++side) {
+        auto* strip = new AutoHideStrip(frame_, static_cast<DockSide>(side),
+                                        [this](BarSlot bar, bool clicked) { OnStripTab(bar, clicked); });
+        strips_[side] = strip;
+        manager_.AddPane(strip, wxAuiPaneInfo()
+                                    .Name(kStripPaneNames[side])
+                                    .Direction(kStripDirections[side])
+                                    .Layer(kStripLayer)
+                                    .BestSize(wxSize(kStripThickness, kStripThickness))
+                                    .MinSize(wxSize(kStripThickness, kStripThickness))
+                                    .CaptionVisible(false)
+                                    .PaneBorder(false)
+                                    .Gripper(false)
+                                    .Resizable(false)
+                                    .DockFixed(true)
+                                    .Floatable(false)
+                                    .Movable(false)
+                                    .CloseButton(false)
+                                    .Hide());
+    }
+    slidePanel_ = new SlideOutPanel(
+        frame_,
+        [this] {
+            if (const auto bar = slide_.Current())
+                frame_->CallAfter([this, group = layout_.GroupOf(*bar)] { Dock(group); });
+        },
+        [this](const wxPoint& at) {
+            if (const auto bar = slide_.Current()) ShowGroupMenu(slidePanel_, layout_.GroupOf(*bar), at);
+        });
+    mouseTimer_ = std::make_unique<wxTimer>();
+    mouseTimer_->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { WatchMouse(); });
+    frame_->Bind(wxEVT_CHILD_FOCUS, &BarHost::OnChildFocus, this);
+    frame_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        // The docked area changes with the frame: the slid-out bar follows once it is laid out.
+        if (slide_.Current()) frame_->CallAfter([this] { ApplySlide(); });
+    });
     manager_.Bind(wxEVT_AUI_PANE_CLOSE, &BarHost::OnPaneClose, this);
     // The tabs are filled when the frame applies its start layout.
 }
@@ -86,24 +166,50 @@ void BarHost::UnregisterBars() {
 wxWindow* BarHost::Content(BarSlot bar) const { return Pane(bar) ? Pane(bar)->Content() : nullptr; }
 
 void BarHost::Toggle(BarSlot bar) {
-    layout_.Toggle(bar);
-    Sync();
+    if (layout_.IsShown(bar))
+        Hide(bar);
+    else
+        Show(bar);
 }
 
 void BarHost::Show(BarSlot bar) {
+    // An auto-hidden bar that is shown comes out of its strip as if activated.
+    if (!layout_.IsShown(bar) && layout_.IsAutoHidden(bar)) {
+        Activate(bar, false);
+        return;
+    }
     layout_.Show(bar);
     Sync();
 }
 
 void BarHost::Hide(BarSlot bar) {
     layout_.Hide(bar);
+    if (slide_.Current() == bar) slide_.Close();
     Sync();
 }
 
 void BarHost::Activate(BarSlot bar, bool focus) {
     layout_.Activate(bar);
+    if (layout_.IsAutoHidden(bar)) slide_.Open(bar);
     Sync();
     if (focus && Pane(bar)) Pane(bar)->Content()->SetFocus();
+}
+
+void BarHost::AutoHide(BarGroup group) {
+    wxAuiNotebook* book = GroupBook(group);
+    wxAuiPaneInfo& info = manager_.GetPane(book);
+    // A floating group pins to the side it was last docked at, and comes back docked there.
+    info.Dock();
+    // The slid-out bar keeps the group's docked thickness; the saved layout keeps it too.
+    if (book->IsShown()) info.BestSize(book->GetSize());
+    layout_.AutoHide(group, SideOfDirection(info.dock_direction));
+    Sync();
+}
+
+void BarHost::Dock(BarGroup group) {
+    if (const auto bar = slide_.Current(); bar && layout_.GroupOf(*bar) == group) slide_.Close();
+    layout_.Dock(group);
+    Sync();
 }
 
 void BarHost::MoveToGroup(BarSlot bar, BarGroup group) {
@@ -112,6 +218,7 @@ void BarHost::MoveToGroup(BarSlot bar, BarGroup group) {
 }
 
 void BarHost::ApplyDefaultLayout() {
+    slide_.Close();
     layout_ = BarLayout::Default();
     // wxAUI keeps a dock's size for as long as the dock holds a pane, whatever size its panes
     // ask for; a layout pass with every group hidden empties the docks, so the groups come
@@ -132,12 +239,12 @@ int BarHost::TabsWidth(int group) const {
                                                              true, wxAUI_BUTTON_STATE_HIDDEN, &extent);
         width += std::max(extent, tab.x);
     }
-    return width + 8;  // the tab row's own margins
+    return width + 8 + 24;  // the tab row's own margins and its pin button
 }
 
 void BarHost::PlaceGroupsAsDefault() {
     for (int g = 0; g < kBarGroupCount; ++g) {
-        // Wide enough for every tab caption of the group, so that none is cut.
+        // Wide enough for every tab caption of the group and the pin, so that none is cut.
         const wxSize size(std::max(kGroupPlaces[g].size.x, TabsWidth(g)), kGroupPlaces[g].size.y);
         wxAuiPaneInfo& info = manager_.GetPane(books_[g]);
         info.Dock()
@@ -167,6 +274,7 @@ bool BarHost::RestoreLayout(const Profile& profile) {
     for (int g = 0; g < kBarGroupCount; ++g)
         if (!panes.Contains(wxString("name=") + kGroupPlaces[g].name + ";")) return false;
     if (!manager_.LoadPerspective(panes, false)) return false;
+    slide_.Close();
     layout_ = *layout;
     Sync();
     return true;
@@ -176,7 +284,9 @@ void BarHost::Sync() {
     syncing_ = true;
     for (int g = 0; g < kBarGroupCount; ++g) {
         wxAuiNotebook* book = books_[g];
-        const auto shown = layout_.ShownIn(static_cast<BarGroup>(g));
+        const bool autoHidden = layout_.AutoHideSide(static_cast<BarGroup>(g)).has_value();
+        // An auto-hidden group's bars wait in the slide-out window, out of sight.
+        const auto shown = autoHidden ? std::vector<BarSlot>{} : layout_.ShownIn(static_cast<BarGroup>(g));
         // Rebuild the tabs only when they differ, so that a toggle elsewhere does not flicker.
         bool same = book->GetPageCount() == shown.size();
         for (std::size_t i = 0; same && i < shown.size(); ++i) same = book->GetPage(i) == Pane(shown[i]);
@@ -187,11 +297,16 @@ void BarHost::Sync() {
                 if (pane->GetParent() != book) pane->Reparent(book);
                 book->AddPage(pane, wxString::FromUTF8(BarTitle(bar)), false);
             }
+            AddPinButton(book);
         }
         // Hidden bars of this group stay out of sight.
         for (int b = 0; b < kBarSlotCount; ++b) {
             const auto bar = static_cast<BarSlot>(b);
-            if (Pane(bar) && layout_.GroupOf(bar) == static_cast<BarGroup>(g) && !layout_.IsShown(bar)) {
+            if (!Pane(bar) || layout_.GroupOf(bar) != static_cast<BarGroup>(g)) continue;
+            if (autoHidden) {
+                if (Pane(bar)->GetParent() != slidePanel_) Pane(bar)->Reparent(slidePanel_);
+                if (slide_.Current() != bar) Pane(bar)->Hide();
+            } else if (!layout_.IsShown(bar)) {
                 if (Pane(bar)->GetParent() != book) Pane(bar)->Reparent(book);
                 Pane(bar)->Hide();
             }
@@ -204,8 +319,135 @@ void BarHost::Sync() {
         info.Show(!shown.empty());
         if (!shown.empty()) info.Caption(wxString::FromUTF8(BarTitle(*layout_.ActiveIn(static_cast<BarGroup>(g)))));
     }
+    // A slid-out bar that was hidden or docked meanwhile is no longer out.
+    if (const auto bar = slide_.Current(); bar && (!layout_.IsAutoHidden(*bar) || !layout_.IsShown(*bar)))
+        slide_.Close();
+    for (int side = 0; side < kDockSideCount; ++side) {
+        AutoHideStrip* strip = strips_[side];
+        strip->SetTabs(layout_.StripOf(static_cast<DockSide>(side)));
+        manager_.GetPane(strip).Show(strip->HasTabs());
+    }
     manager_.Update();
     syncing_ = false;
+    ApplySlide();
+}
+
+void BarHost::ApplySlide() {
+    const auto bar = slide_.Current();
+    for (AutoHideStrip* strip : strips_) strip->SetCurrent(bar);
+    if (!bar) {
+        mouseTimer_->Stop();
+        if (slidePanel_->IsShown() || slidePanel_->Current()) slidePanel_->Retract();
+        return;
+    }
+    BarPane* pane = Pane(*bar);
+    if (pane->GetParent() != slidePanel_) pane->Reparent(slidePanel_);
+    slidePanel_->ShowBar(pane, SlideRect(layout_.GroupOf(*bar)));
+    // Only a bar brought out by the mouse goes back when the mouse leaves.
+    if (slide_.Sticky())
+        mouseTimer_->Stop();
+    else if (!mouseTimer_->IsRunning())
+        mouseTimer_->Start(100);
+}
+
+wxRect BarHost::SlideRect(BarGroup group) const {
+    // The docked area: the editors and the docked groups, inside the strips and the toolbars.
+    wxRect area;
+    const wxAuiPaneInfoArray& panes = manager_.GetAllPanes();
+    for (std::size_t i = 0; i < panes.GetCount(); ++i) {
+        const wxAuiPaneInfo& info = panes.Item(i);
+        if (!info.IsShown() || info.IsFloating() || info.IsToolbar() || info.dock_layer == kStripLayer) continue;
+        area = area.IsEmpty() ? info.rect : area.Union(info.rect);
+    }
+    if (area.IsEmpty()) area = frame_->GetClientRect();
+    const wxSize docked = manager_.GetPane(GroupBook(group)).best_size;
+    const DockSide side = *layout_.AutoHideSide(group);
+    const int extent = IsVertical(side) ? area.width : area.height;
+    const int wanted = IsVertical(side) ? docked.x : docked.y;
+    const int thickness = std::clamp(wanted, 150, std::max(150, extent * 2 / 3));
+    switch (side) {
+    case DockSide::Left: return wxRect(area.x, area.y, thickness, area.height);
+    case DockSide::Right: return wxRect(area.GetRight() + 1 - thickness, area.y, thickness, area.height);
+    case DockSide::Top: return wxRect(area.x, area.y, area.width, thickness);
+    case DockSide::Bottom: return wxRect(area.x, area.GetBottom() + 1 - thickness, area.width, thickness);
+    }
+    return area;
+}
+
+void BarHost::OnStripTab(BarSlot bar, bool clicked) {
+    if (clicked) {
+        slide_.Open(bar);
+        ApplySlide();
+        // The clicked bar takes the focus, so that it goes back when the focus leaves it.
+        if (Pane(bar)) Pane(bar)->Content()->SetFocus();
+        return;
+    }
+    const auto before = slide_.Current();
+    slide_.HoverTab(bar);
+    if (slide_.Current() != before) ApplySlide();
+}
+
+void BarHost::OnChildFocus(wxChildFocusEvent& event) {
+    event.Skip();
+    if (!slide_.Current()) return;
+    wxWindow* focus = wxWindow::FindFocus();
+    if (!focus) return;
+    slide_.FocusMoved(IsInside(focus, slidePanel_));
+    ApplySlide();
+}
+
+void BarHost::WatchMouse() {
+    if (!slide_.Current() || slide_.Sticky()) {
+        mouseTimer_->Stop();
+        return;
+    }
+    const wxPoint mouse = wxGetMousePosition();
+    bool over = slidePanel_->GetScreenRect().Contains(mouse);
+    for (AutoHideStrip* strip : strips_)
+        over = over || (strip->IsShownOnScreen() && strip->GetScreenRect().Contains(mouse));
+    slide_.MouseAt(over, static_cast<long>(wxGetLocalTimeMillis().GetValue()));
+    if (!slide_.Current()) ApplySlide();
+}
+
+int BarHost::GroupIndexOf(wxWindow* book) const {
+    for (int g = 0; g < kBarGroupCount; ++g)
+        if (books_[g] == book) return g;
+    return -1;
+}
+
+void BarHost::OnTabButton(wxAuiNotebookEvent& event) {
+    if (event.GetInt() != kPinButtonId) {
+        event.Skip();
+        return;
+    }
+    // The tab row reports the click from inside its own mouse handler: act after it.
+    auto* tabs = dynamic_cast<wxWindow*>(event.GetEventObject());
+    const int g = GroupIndexOf(tabs ? tabs->GetParent() : nullptr);
+    if (g >= 0) frame_->CallAfter([this, g] { AutoHide(static_cast<BarGroup>(g)); });
+}
+
+void BarHost::OnTabRightUp(wxAuiNotebookEvent& event) {
+    // The tab row tells it and the notebook tells it again; the first one is answered.
+    auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+    if (window && !dynamic_cast<wxAuiNotebook*>(window)) window = window->GetParent();
+    const int g = GroupIndexOf(window);
+    if (g < 0) {
+        event.Skip();
+        return;
+    }
+    ShowGroupMenu(window, static_cast<BarGroup>(g), window->ScreenToClient(wxGetMousePosition()));
+}
+
+void BarHost::ShowGroupMenu(wxWindow* window, BarGroup group, const wxPoint& at) {
+    wxMenu menu;
+    menu.AppendCheckItem(kAutoHideMenuId, "Auto Hide");
+    const bool autoHidden = layout_.AutoHideSide(group).has_value();
+    menu.Check(kAutoHideMenuId, autoHidden);
+    if (window->GetPopupMenuSelectionFromUser(menu, at) != kAutoHideMenuId) return;
+    if (autoHidden)
+        Dock(group);
+    else
+        AutoHide(group);
 }
 
 void BarHost::OnPageChanged(wxBookCtrlEvent& event) {

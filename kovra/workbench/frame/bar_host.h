@@ -6,24 +6,33 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "kovra/workbench/frame/bar_layout.h"
+#include "kovra/workbench/frame/slide_out_state.h"
 
 class Profile;
 class wxAuiManager;
 class wxAuiNotebook;
+class wxAuiNotebookEvent;
 class wxAuiManagerEvent;
 class wxBookCtrlEvent;
+class wxChildFocusEvent;
 class wxFrame;
+class wxPoint;
+class wxRect;
+class wxTimer;
 class wxWindow;
 
 namespace workbench {
 
+class AutoHideStrip;
 class BarPane;
+class SlideOutPanel;
 
 class BarHost {
 public:
-    static constexpr int kLayoutVersion = 1;
+    static constexpr int kLayoutVersion = 2;
 
     BarHost(wxFrame* frame, wxAuiManager& manager);
     ~BarHost();
@@ -51,6 +60,15 @@ public:
     void Activate(BarSlot bar, bool focus);
     void MoveToGroup(BarSlot bar, BarGroup group);
 
+    // Hides the group to a strip of tabs on the side where it is docked, or docks it again.
+    void AutoHide(BarGroup group);
+    void Dock(BarGroup group);
+    bool IsAutoHidden(BarSlot bar) const { return layout_.IsAutoHidden(bar); }
+    // The auto-hidden bar slid out over the editors; nothing when none is.
+    std::optional<BarSlot> SlidOut() const { return slide_.Current(); }
+    AutoHideStrip* Strip(DockSide side) const { return strips_[static_cast<int>(side)]; }
+    SlideOutPanel* SlidePanel() const { return slidePanel_; }
+
     // Every bar back in its group and place of the default layout, shown; the first bar of each
     // group in front.
     void ApplyDefaultLayout();
@@ -66,12 +84,28 @@ private:
     int TabsWidth(int group) const;
     void OnPageChanged(wxBookCtrlEvent& event);
     void OnPaneClose(wxAuiManagerEvent& event);
+    void OnTabButton(wxAuiNotebookEvent& event);
+    void OnTabRightUp(wxAuiNotebookEvent& event);
+    void OnChildFocus(wxChildFocusEvent& event);
+    void OnStripTab(BarSlot bar, bool clicked);
+    // The group's context menu at a point of the window: "Auto Hide", checked when it is.
+    void ShowGroupMenu(wxWindow* window, BarGroup group, const wxPoint& at);
+    // Makes the slide-out window follow the slide-out state.
+    void ApplySlide();
+    void WatchMouse();
+    // Where an auto-hidden bar of the group slides out: along its side of the docked area.
+    wxRect SlideRect(BarGroup group) const;
+    int GroupIndexOf(wxWindow* book) const;
 
     wxFrame* frame_;
     wxAuiManager& manager_;
     BarLayout layout_ = BarLayout::Default();
     std::array<wxAuiNotebook*, kBarGroupCount> books_{};
     std::array<BarPane*, kBarSlotCount> panes_{};
+    std::array<AutoHideStrip*, kDockSideCount> strips_{};
+    SlideOutPanel* slidePanel_ = nullptr;
+    SlideOutState slide_;
+    std::unique_ptr<wxTimer> mouseTimer_;
     bool syncing_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "kovra/workbench/frame/bar_layout.h"
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 
 #include "kovra/project/services/control_bar.h"
@@ -9,6 +10,8 @@ namespace workbench {
 namespace {
 
 int Index(BarSlot bar) { return static_cast<int>(bar); }
+// The auto-hide sides in the layout text, in DockSide order.
+constexpr char kSideLetters[] = "LTRB";
 int Index(BarGroup group) { return static_cast<int>(group); }
 
 constexpr BarGroup kDefaultGroup[kBarSlotCount] = {
@@ -96,6 +99,22 @@ void BarLayout::MoveToGroup(BarSlot bar, BarGroup group) {
     FixActive(group);
 }
 
+void BarLayout::AutoHide(BarGroup group, DockSide side) { autoHide_[Index(group)] = side; }
+
+void BarLayout::Dock(BarGroup group) { autoHide_[Index(group)].reset(); }
+
+std::optional<DockSide> BarLayout::AutoHideSide(BarGroup group) const { return autoHide_[Index(group)]; }
+
+std::vector<std::vector<BarSlot>> BarLayout::StripOf(DockSide side) const {
+    std::vector<std::vector<BarSlot>> strip;
+    for (int g = 0; g < kBarGroupCount; ++g) {
+        if (autoHide_[g] != side) continue;
+        auto shown = ShownIn(static_cast<BarGroup>(g));
+        if (!shown.empty()) strip.push_back(std::move(shown));
+    }
+    return strip;
+}
+
 void BarLayout::FixActive(BarGroup group) {
     auto& active = active_[Index(group)];
     const auto shown = ShownIn(group);
@@ -107,7 +126,8 @@ void BarLayout::FixActive(BarGroup group) {
 }
 
 // "group,shown" for each bar in tab order per group, groups separated by "|", then the active
-// bar of each group ("-" for none): e.g. "0,1 1,1 2,1|3,1 4,1|5,1|6,1/0 3 5 6".
+// bar of each group ("-" for none), then the auto-hide side of each group ("-" when docked):
+// e.g. "0,1 1,1 2,1|3,1 4,1|5,1|6,1/0 3 5 6/- - - B".
 std::string BarLayout::Serialize() const {
     std::ostringstream out;
     for (int g = 0; g < kBarGroupCount; ++g) {
@@ -123,12 +143,19 @@ std::string BarLayout::Serialize() const {
         else
             out << '-';
     }
+    out << '/';
+    for (int g = 0; g < kBarGroupCount; ++g) {
+        if (g) out << ' ';
+        out << (autoHide_[g] ? kSideLetters[static_cast<int>(*autoHide_[g])] : '-');
+    }
     return out.str();
 }
 
 std::optional<BarLayout> BarLayout::Parse(const std::string& text) {
     const auto slash = text.find('/');
     if (slash == std::string::npos) return std::nullopt;
+    const auto sideSlash = text.find('/', slash + 1);
+    if (sideSlash == std::string::npos) return std::nullopt;
     const std::string groupsText = text.substr(0, slash);
     if (std::count(groupsText.begin(), groupsText.end(), '|') != kBarGroupCount - 1) return std::nullopt;
     BarLayout layout;
@@ -154,7 +181,7 @@ std::optional<BarLayout> BarLayout::Parse(const std::string& text) {
         ++g;
     }
     if (g != kBarGroupCount || std::find(seen.begin(), seen.end(), false) != seen.end()) return std::nullopt;
-    std::istringstream actives(text.substr(slash + 1));
+    std::istringstream actives(text.substr(slash + 1, sideSlash - slash - 1));
     std::string item;
     for (g = 0; g < kBarGroupCount; ++g) {
         if (!(actives >> item)) return std::nullopt;
@@ -171,6 +198,15 @@ std::optional<BarLayout> BarLayout::Parse(const std::string& text) {
         layout.active_[g] = static_cast<BarSlot>(bar);
     }
     if (actives >> item) return std::nullopt;
+    std::istringstream sides(text.substr(sideSlash + 1));
+    for (g = 0; g < kBarGroupCount; ++g) {
+        if (!(sides >> item) || item.size() != 1) return std::nullopt;
+        if (item == "-") continue;
+        const char* letter = std::strchr(kSideLetters, item[0]);
+        if (!letter || !*letter) return std::nullopt;
+        layout.autoHide_[g] = static_cast<DockSide>(letter - kSideLetters);
+    }
+    if (sides >> item) return std::nullopt;
     for (g = 0; g < kBarGroupCount; ++g) layout.FixActive(static_cast<BarGroup>(g));
     return layout;
 }

@@ -17,6 +17,10 @@ namespace workbench {
 enum class BarGroup { Left, RightTop, Right, Bottom };
 inline constexpr int kBarGroupCount = 4;
 
+// The frame's side where an auto-hidden group keeps its strip of tabs.
+enum class DockSide { Left, Top, Right, Bottom };
+inline constexpr int kDockSideCount = 4;
+
 class BarLayout {
 public:
     // Every bar shown in its own group of the default layout, the first of each group in front.
@@ -46,6 +50,16 @@ public:
     // The group shows the bar in front (the user chose its tab).
     void SetActive(BarSlot bar);
 
+    // Auto-hide works on a whole tab group: its bars leave the dock for tabs on a strip at the
+    // side, and slide out over the editors one at a time.
+    void AutoHide(BarGroup group, DockSide side);
+    void Dock(BarGroup group);
+    std::optional<DockSide> AutoHideSide(BarGroup group) const;
+    bool IsAutoHidden(BarSlot bar) const { return AutoHideSide(GroupOf(bar)).has_value(); }
+    // The tabs of a side's strip: the shown bars of each group auto-hidden there, group by group
+    // in group order, each in tab order.
+    std::vector<std::vector<BarSlot>> StripOf(DockSide side) const;
+
     bool operator==(const BarLayout&) const = default;
 
 private:
@@ -60,6 +74,7 @@ private:
     // Tab order of each group (all its bars, shown or not).
     std::array<std::vector<BarSlot>, kBarGroupCount> order_{};
     std::array<std::optional<BarSlot>, kBarGroupCount> active_{};
+    std::array<std::optional<DockSide>, kBarGroupCount> autoHide_{};
 };
 
 // The title of each bar's tab.

@@ -16,6 +16,7 @@
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/main_frame.h"
 #include "kovra/workbench/output/output_bar.h"
+#include "kovra/workbench/output/output_pane.h"
 
 namespace workbench {
 namespace {
@@ -41,8 +42,16 @@ std::string Format(int id, Args... args) {
 }
 
 void ShowBuildPane(CMainFrame& frame) {
-    if (COutputBar* output = frame.Output()) output->ShowTab(COutputBar::kBuildTab);
-    if (!frame.Bars().IsShown(BarSlot::Output)) frame.Bars().Activate(BarSlot::Output, false);
+    COutputBar* output = frame.Output();
+    if (output) output->ShowTab(COutputBar::kBuildTab);
+    if (frame.Bars().IsAutoHidden(BarSlot::Output)) {
+        // An auto-hidden Output bar slides out with the focus in its Build pane, and goes back
+        // once the developer works elsewhere.
+        frame.Bars().Activate(BarSlot::Output, true);
+        if (output) output->BuildPane()->SetFocus();
+    } else if (!frame.Bars().IsShown(BarSlot::Output)) {
+        frame.Bars().Activate(BarSlot::Output, false);
+    }
 }
 
 // Opens the error's file at its line and column and tells the error line there in a balloon.

@@ -55,14 +55,49 @@ TEST(BarLayout, MovedBarsComeBackWithTheDefaultAndTheTextReadsBack) {
 TEST(BarLayout, ADamagedOrForeignLayoutTextIsRefused) {
     const std::string good = BarLayout::Default().Serialize();
     for (const std::string& text : {std::string(), std::string("garbage"), good.substr(0, good.size() - 2),
-                                    std::string("0,1 0,1 2,1|3,1 4,1|5,1|6,1/0 3 5 6"),   // a bar twice
-                                    std::string("0,1 1,1 2,1|3,1 4,1|5,1|6,1|/0 3 5 6"),  // five groups
-                                    std::string("0,1 1,1 2,1|3,1 4,1|5,1|6,1/3 3 5 6"),   // active elsewhere
-                                    std::string("0,1 1,1 2,1|3,1 4,1|5,1|9,1/0 3 5 9")}) {
+                                    std::string("0,1 0,1 2,1|3,1 4,1|5,1|6,1/0 3 5 6/- - - -"),   // a bar twice
+                                    std::string("0,1 1,1 2,1|3,1 4,1|5,1|6,1|/0 3 5 6/- - - -"),  // five groups
+                                    std::string("0,1 1,1 2,1|3,1 4,1|5,1|6,1/3 3 5 6/- - - -"),   // active elsewhere
+                                    std::string("0,1 1,1 2,1|3,1 4,1|5,1|9,1/0 3 5 9/- - - -"),
+                                    std::string("0,1 1,1 2,1|3,1 4,1|5,1|6,1/0 3 5 6"),  // no auto-hide sides
+                                    std::string("0,1 1,1 2,1|3,1 4,1|5,1|6,1/0 3 5 6/- - - X"),  // no such side
+                                    std::string("0,1 1,1 2,1|3,1 4,1|5,1|6,1/0 3 5 6/- - -"),
+                                    std::string("0,1 1,1 2,1|3,1 4,1|5,1|6,1/0 3 5 6/- - - B B"),
+                                    std::string("0,1 1,1 2,1|3,1 4,1|5,1|6,1/0 3 5 6/- - - BB")}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(BarLayout::Parse(text));
     }
     EXPECT_TRUE(BarLayout::Parse(good));
+}
+
+TEST(BarLayout, AutoHiddenGroupsFillTheStripOfTheirSideAndReadBack) {
+    using Strip = std::vector<std::vector<BarSlot>>;
+    BarLayout layout = BarLayout::Default();
+    EXPECT_EQ(layout.Serialize(), "0,1 1,1 2,1|3,1 4,1|5,1|6,1/0 3 5 6/- - - -");
+    layout.AutoHide(BarGroup::Bottom, workbench::DockSide::Bottom);
+    layout.AutoHide(BarGroup::RightTop, workbench::DockSide::Right);
+    layout.AutoHide(BarGroup::Right, workbench::DockSide::Right);
+    layout.Hide(BarSlot::MenuDesigner);
+    EXPECT_TRUE(layout.IsAutoHidden(BarSlot::Output));
+    EXPECT_FALSE(layout.IsAutoHidden(BarSlot::Project));
+    // Group by group, only the shown bars; a side without auto-hidden groups has no tabs.
+    EXPECT_EQ(layout.StripOf(workbench::DockSide::Right), (Strip{{BarSlot::FormDesigner}, {BarSlot::Inspection}}));
+    EXPECT_EQ(layout.StripOf(workbench::DockSide::Bottom), (Strip{{BarSlot::Output}}));
+    EXPECT_TRUE(layout.StripOf(workbench::DockSide::Left).empty());
+    layout.Hide(BarSlot::Output);
+    EXPECT_TRUE(layout.StripOf(workbench::DockSide::Bottom).empty());
+    EXPECT_TRUE(layout.IsAutoHidden(BarSlot::Output));  // shown again, it goes back to its strip
+
+    const auto read = BarLayout::Parse(layout.Serialize());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, layout);
+    EXPECT_EQ(read->AutoHideSide(BarGroup::Bottom), workbench::DockSide::Bottom);
+
+    layout.Dock(BarGroup::Right);
+    EXPECT_EQ(layout.StripOf(workbench::DockSide::Right), (Strip{{BarSlot::FormDesigner}}));
+    EXPECT_FALSE(layout.IsAutoHidden(BarSlot::Inspection));
+    // The default layout has every group docked.
+    EXPECT_FALSE(BarLayout::Default().AutoHideSide(BarGroup::RightTop));
 }
 
 TEST(BarLayout, TitlesAndKinds) {

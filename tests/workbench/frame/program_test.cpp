@@ -105,7 +105,7 @@ TEST(KovraProgram, ASignalEndsTheProgramAlongItsShutdownPath) {
         ASSERT_TRUE(ended);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         // The shutdown path saved the layout.
-        EXPECT_NE(ReadText(profile).find("LayoutVersion=1"), std::string::npos);
+        EXPECT_NE(ReadText(profile).find("LayoutVersion=2"), std::string::npos);
         fs::remove_all(home);
     }
 }
