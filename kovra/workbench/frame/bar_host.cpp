@@ -82,7 +82,18 @@ BarHost::BarHost(wxFrame* frame, wxAuiManager& manager) : frame_(frame), manager
 
 BarHost::~BarHost() {
     if (mouseTimer_) mouseTimer_->Stop();
+    // The frame's windows go after the host: nothing of theirs may reach it any more.
+    if (slidePanel_) {
+        frame_->Unbind(wxEVT_CHILD_FOCUS, &BarHost::OnChildFocus, this);
+        frame_->Unbind(wxEVT_SIZE, &BarHost::OnFrameSize, this);
+    }
     UnregisterBars();
+}
+
+void BarHost::OnFrameSize(wxSizeEvent& event) {
+    event.Skip();
+    // The docked area changes with the frame: the slid-out bar follows once it is laid out.
+    if (slide_.Current()) frame_->CallAfter([this] { ApplySlide(); });
 }
 
 void BarHost::CreateBars() {
@@ -145,11 +156,7 @@ void BarHost::CreateBars() {
     mouseTimer_ = std::make_unique<wxTimer>();
     mouseTimer_->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { WatchMouse(); });
     frame_->Bind(wxEVT_CHILD_FOCUS, &BarHost::OnChildFocus, this);
-    frame_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        event.Skip();
-        // The docked area changes with the frame: the slid-out bar follows once it is laid out.
-        if (slide_.Current()) frame_->CallAfter([this] { ApplySlide(); });
-    });
+    frame_->Bind(wxEVT_SIZE, &BarHost::OnFrameSize, this);
     manager_.Bind(wxEVT_AUI_PANE_CLOSE, &BarHost::OnPaneClose, this);
     // The tabs are filled when the frame applies its start layout.
 }

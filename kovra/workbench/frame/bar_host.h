@@ -21,6 +21,7 @@ class wxChildFocusEvent;
 class wxFrame;
 class wxPoint;
 class wxRect;
+class wxSizeEvent;
 class wxTimer;
 class wxWindow;
 
@@ -87,6 +88,7 @@ private:
     void OnTabButton(wxAuiNotebookEvent& event);
     void OnTabRightUp(wxAuiNotebookEvent& event);
     void OnChildFocus(wxChildFocusEvent& event);
+    void OnFrameSize(wxSizeEvent& event);
     void OnStripTab(BarSlot bar, bool clicked);
     // The group's context menu at a point of the window: "Auto Hide", checked when it is.
     void ShowGroupMenu(wxWindow* window, BarGroup group, const wxPoint& at);

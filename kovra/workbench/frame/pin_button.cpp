@@ -1,6 +1,8 @@
 #include "kovra/workbench/frame/pin_button.h"
 
-#include <wx/dcmemory.h>
+#include <utility>
+
+#include <wx/image.h>
 #include <wx/settings.h>
 
 namespace workbench {
@@ -13,7 +15,10 @@ wxBitmap PinBitmap(bool upright) {
         for (int x = 0; x < kSize; ++x) image.SetAlpha(x, y, 0);
     const wxColour ink = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT);
     auto dot = [&](int x, int y) {
-        if (!upright) std::swap(x, y), x = kSize - 1 - x;  // lying, its point to the left
+        if (!upright) {  // lying, its point to the left
+            std::swap(x, y);
+            x = kSize - 1 - x;
+        }
         image.SetRGB(x, y, ink.Red(), ink.Green(), ink.Blue());
         image.SetAlpha(x, y, 255);
     };

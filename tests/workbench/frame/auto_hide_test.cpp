@@ -3,7 +3,6 @@
 // group's context menu, and the layout kept across a restart.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -190,8 +189,6 @@ TEST_F(AutoHide, TheBuildKeySlidesTheOutputBarOutAndTheLayoutKeepsItAcrossAResta
         EXPECT_TRUE(guitest::WaitFor([&] { return slide->IsShownOnScreen(); }));
         EXPECT_EQ(main.Bars().SlidOut(), BarSlot::Output);
         EXPECT_TRUE(FocusIn(main.Output()->BuildPane()));
-        if (std::getenv("KOVRA_UPDATE_SCREENSHOT"))
-            EXPECT_TRUE(guitest::CaptureWindow(&main, std::string(KOVRA_SOURCE_DIR) + "/docs/autohide.png"));
         Click(editor, wxPoint(40, 10));
         EXPECT_TRUE(guitest::WaitFor([&] { return !slide->IsShown(); }));
         CloseFrame();
