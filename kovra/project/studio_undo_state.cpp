@@ -50,14 +50,16 @@ void ReloadBars(int inspected, const std::vector<int>& formsBefore, const projec
     if (auto* tree = ide::bars::ResourceTree()) tree->Rebuild();
     if (auto* tree = ide::bars::SourceTree()) tree->Rebuild();
     if (auto* inspector = ide::bars::Inspector()) inspector->UpdateRows();
-    int select = inspected != 0 && ide::GetObject(inspected) ? inspected : 0;
-    if (select == 0) {
-        for (int id : FormIds(rebuilt))
-            if (std::find(formsBefore.begin(), formsBefore.end(), id) == formsBefore.end()) {
-                select = id;
-                break;
-            }
-    }
+    // A form the step brought back is what the user is looking for, whatever the inspector held
+    // after the form left (after a delete that is often the main source file); otherwise the
+    // inspected object stays selected.
+    int select = 0;
+    for (int id : FormIds(rebuilt))
+        if (std::find(formsBefore.begin(), formsBefore.end(), id) == formsBefore.end()) {
+            select = id;
+            break;
+        }
+    if (select == 0 && inspected != 0 && ide::GetObject(inspected)) select = inspected;
     if (select != 0) ide::NotifyObjectSelected(select, ide::kProjectService);
 }
 

@@ -137,13 +137,24 @@ INSTANTIATE_TEST_SUITE_P(Gestures, UndoStepsGui, ::testing::ValuesIn(kGestures),
                          [](const ::testing::TestParamInfo<GestureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(UndoStepsFixture, UndoingAFormsDeletionShowsTheFormAgain) {
+    // After the delete the inspector holds nothing, or what the source tree selected when the
+    // form's file left it (the main source file): either way Undo brings the form into view.
     IdeDispatch(ide::kResourceTreeBar, kActionDeleteObject, kMainForm, 0, 0);
     ASSERT_EQ(designer->ShownFormId(), 0);
-    inspector.selected = 0;
+    const auto& files = studio->GetCurrentProject()->SourceFilesFolder()->Children();
+    ASSERT_FALSE(files.empty());
+    const int otherFile = files.front()->Id();
     studio->Undo();
-    EXPECT_EQ(designer->ShownFormId(), kMainForm);
-    EXPECT_GT(designer->Tracker().Trackers().size(), 1u);
-    EXPECT_EQ(inspector.selected, kMainForm);
+    for (const int inspected : {0, otherFile}) {
+        SCOPED_TRACE(inspected);
+        studio->Redo();
+        ASSERT_EQ(designer->ShownFormId(), 0);
+        inspector.selected = inspected;
+        studio->Undo();
+        EXPECT_EQ(designer->ShownFormId(), kMainForm);
+        EXPECT_GT(designer->Tracker().Trackers().size(), 1u);
+        EXPECT_EQ(inspector.selected, kMainForm);
+    }
 }
 
 TEST_F(UndoStepsFixture, UndoAndRedoKeepTheInspectedObjectSelectedEverywhere) {
