@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "kovra/project/dev_studio.h"
+#include "kovra/project/gui/object_clipboard.h"
 #include "kovra/project/profile.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/upload/emulator_calls.h"
@@ -45,6 +46,9 @@ CMainFrame::CMainFrame(FrameSetup setup)
       gate_(std::make_unique<MainLoopGate>()) {
     theMainFrame = this;
     SetMessageTarget(this);
+    // The bars keep their answer to 'can I paste?' only while the clipboard's owner is watched;
+    // unwatched, every idle pass would read the clipboard again.
+    CObjectClipboard::Init(this);
     controls::InstallKovraArt();
     SetIcon(wxArtProvider::GetIcon(controls::kArtKovraApp, wxART_FRAME_ICON, wxSize(48, 48)));
     // One layout and paint at the end instead of one per bar and group.

@@ -7,6 +7,7 @@
 #include <wx/statusbr.h>
 #include <wx/uiaction.h>
 
+#include "kovra/project/gui/object_clipboard.h"
 #include "kovra/project/profile.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/workbench/frame/bar_pane.h"
@@ -237,6 +238,19 @@ TEST_F(FrameTest, EscapeInTheToolBoxPutsItBackOnNoneAndNowhereElse) {
 
     CloseFrame();
     EXPECT_EQ(TheToolBox(), nullptr);
+}
+
+// The Edit commands ask the focused bar at every idle pass whether a paste could act; the bars
+// keep their answer until the clipboard changes, which only holds while the clipboard is watched.
+TEST_F(FrameTest, TheClipboardIsWatchedSoIdlePassesKeepTheirAnswer) {
+    CMainFrame& main = MakeFrame();
+    EXPECT_EQ(CObjectClipboard::Owner(), &main);
+    const unsigned long before = CObjectClipboard::Generation();
+    guitest::Pump();
+    EXPECT_EQ(CObjectClipboard::Generation(), before);
+    CObjectClipboard::SetText("<Defined/>");
+    EXPECT_NE(CObjectClipboard::Generation(), before);
+    CloseFrame();
 }
 
 TEST_F(FrameTest, TheShutdownTakesTheBarsOutAndGivesTheStreamsBack) {
