@@ -84,17 +84,21 @@ bool IsExecutable(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::string DefaultBitmapEditor() {
+std::string FindOnSearchPath(const std::string& program) {
     const char* pathVariable = std::getenv("PATH");
-    if (!pathVariable) return {};
-    for (const char* program : {"gimp", "kolourpaint", "pinta", "mtpaint"}) {
-        std::istringstream folders(pathVariable);
-        for (std::string folder; std::getline(folders, folder, ':');) {
-            if (folder.empty()) continue;
-            const std::filesystem::path candidate = std::filesystem::path(folder) / program;
-            if (IsExecutable(candidate)) return candidate.string();
-        }
+    if (!pathVariable || program.empty()) return {};
+    std::istringstream folders(pathVariable);
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        if (folder.empty()) continue;
+        const std::filesystem::path candidate = std::filesystem::path(folder) / program;
+        if (IsExecutable(candidate)) return candidate.string();
     }
+    return {};
+}
+
+std::string DefaultBitmapEditor() {
+    for (const char* program : {"gimp", "kolourpaint", "pinta", "mtpaint"})
+        if (std::string found = FindOnSearchPath(program); !found.empty()) return found;
     return {};
 }
 

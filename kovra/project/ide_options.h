@@ -56,3 +56,5 @@ public:
 // The paint program used for bitmaps when the profile names none: the first of a few common
 // ones found on the search path; empty when there is none.
 std::string DefaultBitmapEditor();
+// The full path of an executable program of that name on the search path; empty when none.
+std::string FindOnSearchPath(const std::string& program);

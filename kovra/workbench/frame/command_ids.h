@@ -59,8 +59,15 @@ inline constexpr int kActivateToolBox = 35080;
 inline constexpr int kActivateMenuDesigner = 268;
 inline constexpr int kDefaultLayout = 35059;
 inline constexpr int kMagnify = 35030;
-// The Standard toolbar's buttons and their order, chosen by the developer.
-inline constexpr int kCustomizeToolbar = 35091;
+// Customisation: the dialog, the place of the toolbar list in menus, the user toolbars' toggles
+// and the user-defined tools of the Tools menu.
+inline constexpr int kCustomize = 32770;
+inline constexpr int kToolbarsPlaceholder = 32771;
+inline constexpr int kUserToolbarFirst = 32793;  // 32793 to 32802
+inline constexpr int kUserToolbarLast = 32802;
+inline constexpr int kUserToolsPlaceholder = 32805;
+inline constexpr int kUserToolFirst = 32806;  // 32806 to 32825
+inline constexpr int kUserToolLast = 32825;
 
 // The editor area's tab menu: close the tab, new tab groups, move the tab between groups.
 inline constexpr int kTabClose = 292;

@@ -96,12 +96,17 @@ std::optional<CommandAnswer> Answer(int id, const CommandState& state) {
     if (InRange(id, cmd::kNewHorizontalGroup, cmd::kTabClose)) return CommandAnswer{TabGroupRules::IsEnabled(id, state.tabGroups), false};
     if (InRange(id, cmd::kWindowFirst, cmd::kWindowLast))
         return CommandAnswer{id - cmd::kWindowFirst < state.editorCount, false};
+    // The user tools run whatever is open (a macro without a value stands for nothing); a
+    // developer's toolbar that does not exist is disabled by its own update.
+    if (InRange(id, cmd::kUserToolFirst, cmd::kUserToolLast) || InRange(id, cmd::kUserToolbarFirst, cmd::kUserToolbarLast))
+        return CommandAnswer{true, false};
     if (InRange(id, cmd::kRecentProjectFirst, cmd::kRecentProjectLast))
         return CommandAnswer{id - cmd::kRecentProjectFirst < state.recentCount, false};
     switch (id) {
     case cmd::kProjectNew:
     case cmd::kProjectOpen:
     case cmd::kOptions:
+    case cmd::kCustomize:
     case cmd::kHelpTopics:
     case cmd::kEmulatorWebPage:
     case cmd::kSimulatorWebPage:

@@ -2,9 +2,12 @@
 // is one more file with one more function here, called from CMainFrame::InstallCommands.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
+
+class wxWindow;
 
 namespace workbench {
 
@@ -18,7 +21,8 @@ void AddEditCommands(CMainFrame& frame);     // Copy, Cut, Paste, Select All, Un
 void AddToolCommands(CMainFrame& frame);     // Find in Files, Options, the add-file commands
 void AddHelpCommands(CMainFrame& frame);     // Help Topics and the three web pages
 void AddFormsCommands(CMainFrame& frame);    // the forms and function-list drop-down entries
-void AddToolbarCommands(CMainFrame& frame);  // Customize Toolbar
+void AddToolbarCommands(CMainFrame& frame);  // Customize, the toolbar lists, the user toolbars
+void AddUserToolCommands(CMainFrame& frame); // the user-defined tools of the Tools menu
 void AddPrintCommands(CMainFrame& frame);    // Print, direct print, Print Preview, Print Setup
 void AddFileCommands(CMainFrame& frame);     // Save, Save As and Close of the active source file
 void AddTabGroupCommands(CMainFrame& frame); // the editor area's tab menu and its tab groups
@@ -34,6 +38,25 @@ struct ToolbarButton {
 const std::vector<ToolbarButton>& StandardToolbarButtons();
 inline constexpr const char* kToolbarSection = "Toolbars";
 inline constexpr const char* kToolbarEntry = "Standard";
+// The image of a command that has one on the Standard toolbar (also shown in the menus); null
+// when it has none.
+const char* CommandArt(int command);
+// The Options page's choices, kept in the toolbars' section: tips on the buttons, large images.
+inline constexpr const char* kToolTipsEntry = "ToolTips";
+inline constexpr const char* kLargeIconsEntry = "LargeIcons";
+bool ToolbarTipsShown();
+int ToolbarImageSide();  // in pixels: 16, or 24 with large images
+// The toolbars' menu (the Standard toolbar, the bars, the developer's toolbars, Customize) at
+// the mouse, as a right click on any toolbar shows it.
+void ShowToolbarMenu(CMainFrame& frame);
+// The Standard toolbar's buttons chosen and ordered in a dialog over parent; false when cancelled.
+bool ArrangeStandardToolbar(CMainFrame& frame, wxWindow* parent);
+// The Standard toolbar back to all its buttons in their own order, and shown.
+void ResetStandardToolbar(CMainFrame& frame);
+
+// Runs the index-th user-defined tool; false when there is none or it could not be started
+// (the developer is told why).
+bool RunUserTool(CMainFrame& frame, std::size_t index);
 
 // The Build command's road, for the frame and the tests.
 void RunBuild(CMainFrame& frame);

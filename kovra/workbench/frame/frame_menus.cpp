@@ -6,14 +6,24 @@
 #include <wx/timer.h>
 #include <wx/toolbar.h>
 
+#include "kovra/project/profile.h"
+#include "kovra/workbench/frame/command_catalog.h"
 #include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/main_frame.h"
+#include "kovra/workbench/frame/menu_images.h"
 
 namespace workbench {
 
 wxMenuItem* CMainFrame::Append(wxMenu* menu, int id, const char* text, wxItemKind kind) {
     ownCommandIds_.insert(id);
-    return menu->Append(WxIdOf(id), wxString::FromUTF8(text), wxEmptyString, kind);
+    auto* item = new wxMenuItem(menu, WxIdOf(id), wxString::FromUTF8(text), wxEmptyString, kind);
+    // A command with a toolbar image shows it in the menus too (a check mark has no room for one).
+    const char* art = kind == wxITEM_NORMAL ? CommandArt(id) : nullptr;
+    if (art) item->SetBitmap(wxArtProvider::GetBitmapBundle(art, wxART_MENU, wxSize(16, 16)));
+    menu->Append(item);
+    if (art) AlwaysShowMenuImage(*item);
+    return item;
 }
 
 void CMainFrame::CreateMenus() {
@@ -63,8 +73,11 @@ void CMainFrame::CreateMenus() {
     Append(view, kActivateMenuDesigner, "Activate Menu Designer\tAlt+6");
     view->AppendSeparator();
     Append(view, kDefaultLayout, "Default Layout\tAlt+D");
-    Append(view, kCustomizeToolbar, "&Customize Toolbar...");
     Append(view, kMagnify, "Magnify Mode\tCtrl+M", wxITEM_CHECK);
+    view->AppendSeparator();
+    // The toolbars' menu stands at the place of its placeholder (RefreshToolbarMenus).
+    toolbarsMenu_ = new wxMenu;
+    view->Append(WxIdOf(kToolbarsPlaceholder), "&Toolbars", toolbarsMenu_);
 
     projectMenu_ = new wxMenu;
     Append(projectMenu_, kProjectNew, "&New Project...");
@@ -83,8 +96,12 @@ void CMainFrame::CreateMenus() {
     projectMenu_->AppendSeparator();
     // The recent projects follow this separator (RefreshRecentMenu).
 
-    auto* tools = new wxMenu;
+    toolsMenu_ = new wxMenu;
+    auto* tools = toolsMenu_;
     Append(tools, kOptions, "&Options...");
+    Append(tools, kCustomize, "&Customize...");
+    tools->AppendSeparator();
+    // The user-defined tools follow this separator (RefreshToolsMenu).
 
     // The open editors come first, filled in as the menu opens.
     auto* window = new wxMenu;
@@ -109,19 +126,43 @@ void CMainFrame::CreateMenus() {
     bar->Append(window, "&Window");
     bar->Append(help, "&Help");
     SetMenuBar(bar);
+}
 
-    // The bar activations also answer Alt+Shift with the digit.
-    const int activations[] = {kActivateProject, kActivateSource,  kActivateInspection,  kActivateFormDesigner,
-                               kActivateOutput,  kActivateToolBox, kActivateMenuDesigner};
-    std::vector<wxAcceleratorEntry> keys;
-    for (int digit = 0; digit < 7; ++digit)
-        keys.emplace_back(wxACCEL_ALT | wxACCEL_SHIFT, '0' + digit, WxIdOf(activations[digit]));
-    // The second keys of Cut, Paste and Undo.
-    keys.emplace_back(wxACCEL_SHIFT, WXK_DELETE, WxIdOf(kEditCut));
-    keys.emplace_back(wxACCEL_SHIFT, WXK_INSERT, WxIdOf(kEditPaste));
-    keys.emplace_back(wxACCEL_ALT, WXK_BACK, WxIdOf(kEditUndo));
-    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(keys.size()), keys.data()));
-    secondKeys_ = keys;
+namespace {
+
+// The program's keys that no menu names: the bar activations also answer Alt+Shift with the
+// digit; Cut, Paste and Undo have second keys.
+std::vector<std::pair<const char*, int>> ProgramKeys() {
+    using namespace cmd;
+    return {{"Alt+Shift+0", kActivateProject},   {"Alt+Shift+1", kActivateSource},
+            {"Alt+Shift+2", kActivateInspection}, {"Alt+Shift+3", kActivateFormDesigner},
+            {"Alt+Shift+4", kActivateOutput},     {"Alt+Shift+5", kActivateToolBox},
+            {"Alt+Shift+6", kActivateMenuDesigner}, {"Shift+Delete", kEditCut},
+            {"Shift+Insert", kEditPaste},         {"Alt+Back", kEditUndo}};
+}
+
+}  // namespace
+
+void CMainFrame::ApplyKeys() {
+    keys_ = KeyBindings{};
+    for (const CommandCategory& category : CommandCatalog(*this))
+        for (const CatalogEntry& entry : category.commands)
+            if (!entry.key.empty()) keys_.AddFixed(entry.key, entry.command);
+    // Ctrl+Tab goes through the documents in their most recent order.
+    keys_.AddFixed("Ctrl+Tab", 0);
+    keys_.AddFixed("Ctrl+Shift+Tab", 0);
+    for (const auto& [key, command] : ProgramKeys()) keys_.AddFixed(key, command);
+    keys_.LoadAssigned(GetProfile());
+
+    std::vector<wxAcceleratorEntry> table;
+    auto add = [&](const std::string& key, int command) {
+        wxAcceleratorEntry entry;
+        if (entry.FromString(wxString::FromUTF8("x\t" + key))) table.emplace_back(entry.GetFlags(), entry.GetKeyCode(), WxIdOf(command));
+    };
+    for (const auto& [key, command] : ProgramKeys()) add(key, command);
+    for (const auto& [key, command] : keys_.Assigned()) add(key, command);
+    SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(table.size()), table.data()));
+    secondKeys_ = table;
 }
 
 void CMainFrame::RefreshRecentMenu() {

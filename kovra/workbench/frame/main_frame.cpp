@@ -28,6 +28,7 @@
 #include "kovra/workbench/frame/frame_link_impl.h"
 #include "kovra/workbench/frame/frame_placement.h"
 #include "kovra/workbench/frame/frame_ui.h"
+#include "kovra/workbench/frame/user_toolbar_host.h"
 #include "kovra/workbench/frame/escape_event.h"
 #include "kovra/workbench/frame/window_messages.h"
 #include "kovra/workbench/output/output_bar.h"
@@ -83,9 +84,11 @@ CMainFrame::CMainFrame(FrameSetup setup)
     ide::SetFrameLink(link_.get());
 
     recent_.Load(GetProfile());
+    userToolbars_ = std::make_unique<UserToolbarHost>(*this, manager_);
     InstallCommands();
     InstallMessages();
     RefreshRecentMenu();
+    ApplyKeys();
     ApplyStartLayout();
 
     emulator_ = std::make_unique<upload::CEmulatorThread>(std::move(setup.emulator));
@@ -173,6 +176,7 @@ void CMainFrame::InstallCommands() {
     AddHelpCommands(*this);
     AddFormsCommands(*this);
     AddToolbarCommands(*this);
+    AddUserToolCommands(*this);
     AddPrintCommands(*this);
     AddFileCommands(*this);
     AddTabGroupCommands(*this);

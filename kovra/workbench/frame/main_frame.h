@@ -19,6 +19,7 @@
 #include "kovra/project/upload/emulator_calls.h"
 #include "kovra/workbench/frame/bar_host.h"
 #include "kovra/workbench/frame/command_rules.h"
+#include "kovra/workbench/frame/key_bindings.h"
 #include "kovra/workbench/frame/main_loop_gate.h"
 #include "kovra/workbench/frame/page_order.h"
 #include "kovra/workbench/frame/recent_projects.h"
@@ -41,6 +42,7 @@ class FrameLinkImpl;
 class FrameUi;
 class EditorUi;
 class SourceDocuments;
+class UserToolbarHost;
 
 // What the frame is made with. Tests pass scripted prompts and dialogs and an emulator on
 // ports of their own; the program passes only the studio.
@@ -114,6 +116,17 @@ public:
     void RefreshRecentMenu();
     // Fills the Standard toolbar again with the buttons of the profile's layout.
     void FillToolbar();
+    // Rebuilds the user-defined tools' entries of the Tools menu from the profile.
+    void RefreshToolsMenu();
+    // The toolbars' menu: the Standard toolbar, the bars, the developer's toolbars, Customize.
+    void AppendToolbarEntries(wxMenu* menu);
+    // Makes the developer's toolbars and the toolbars' menus follow the profile.
+    void ApplyUserToolbars();
+    UserToolbarHost& UserToolbars() { return *userToolbars_; }
+    // The keys of the commands: the menus' and the program's own, and the developer's from the
+    // profile, which go into the accelerator table.
+    KeyBindings& Keys() { return keys_; }
+    void ApplyKeys();
 
     // The one way the program ends, whatever ends it: closes the project, or without one asks
     // about the modified editors (no questions when force), then stops and joins the workers,
@@ -131,6 +144,7 @@ private:
     friend class FrameLinkImpl;
 
     void CreateMenus();
+    void RefreshToolbarMenus();
     void CreateToolbar();
     void CreateStatusPanes();
     void InstallCommands();
@@ -168,6 +182,10 @@ private:
     RecentProjectList recent_;
     PageOrder pages_;
     wxMenu* projectMenu_ = nullptr;
+    wxMenu* toolsMenu_ = nullptr;
+    wxMenu* toolbarsMenu_ = nullptr;
+    std::unique_ptr<UserToolbarHost> userToolbars_;
+    KeyBindings keys_;
     struct Command {
         std::function<void()> handler;
         std::function<void(wxUpdateUIEvent&)> update;

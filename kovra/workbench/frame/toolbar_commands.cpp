@@ -1,14 +1,19 @@
-// The Standard toolbar: its buttons in the developer's order, and the Customize Toolbar command
-// that chooses which show and where (the profile keeps the choice).
+// The toolbars: the Standard toolbar's buttons in the developer's order, the toolbars' menu (on
+// a right click and as View > Toolbars), the developer's own toolbars' View commands, and the
+// Customize command. The profile keeps every choice.
 #include <wx/artprov.h>
+#include <wx/menu.h>
 #include <wx/rearrangectrl.h>
 #include <wx/toolbar.h>
 
 #include "kovra/project/profile.h"
+#include "kovra/workbench/customize/customize_dialog.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/main_frame.h"
 #include "kovra/workbench/frame/toolbar_layout.h"
+#include "kovra/workbench/frame/user_toolbar_host.h"
+#include "kovra/workbench/frame/user_toolbars.h"
 
 namespace workbench {
 
@@ -25,36 +30,71 @@ const std::vector<ToolbarButton>& StandardToolbarButtons() {
     return buttons;
 }
 
+const char* CommandArt(int command) {
+    if (command == 0) return nullptr;
+    for (const ToolbarButton& button : StandardToolbarButtons())
+        if (button.command == command) return button.art;
+    return nullptr;
+}
+
+bool ToolbarTipsShown() { return GetProfile().ReadInt(kToolbarSection, kToolTipsEntry, 1) != 0; }
+
+int ToolbarImageSide() { return GetProfile().ReadInt(kToolbarSection, kLargeIconsEntry, 0) ? 24 : 16; }
+
 namespace {
+
+// The bars whose toggles the toolbars' menu lists, in the View menu's order.
+constexpr struct {
+    int command;
+    const char* text;
+} kBarToggles[] = {
+    {cmd::kToggleProject, "Project &Resource"},   {cmd::kToggleSource, "Project &Source"},
+    {cmd::kToggleToolBox, "Tool &Box"},           {cmd::kToggleFormDesigner, "&Form Designer"},
+    {cmd::kToggleMenuDesigner, "&Menu Designer"}, {cmd::kToggleInspection, "&Inspection"},
+    {cmd::kToggleOutput, "&Output"},
+};
 
 ToolbarLayout SavedLayout() {
     const int count = static_cast<int>(StandardToolbarButtons().size());
     return ToolbarLayout::Parse(GetProfile().ReadString(kToolbarSection, kToolbarEntry, ""), count);
 }
 
-void CustomizeToolbar(CMainFrame& frame) {
+}  // namespace
+
+bool ArrangeStandardToolbar(CMainFrame& frame, wxWindow* parent) {
     const auto& buttons = StandardToolbarButtons();
     wxArrayString labels;
     for (const ToolbarButton& button : buttons) labels.Add(button.command ? button.label : "--------");
     const std::vector<int> current = SavedLayout().Order();
     wxArrayInt order;
     for (int entry : current) order.Add(entry);
-    wxRearrangeDialog dialog(&frame, "Choose the buttons of the Standard toolbar and their order.",
-                             "Customize Toolbar", order, labels);
-    if (dialog.ShowModal() != wxID_OK) return;
+    wxRearrangeDialog dialog(parent, "Choose the buttons of the Standard toolbar and their order.",
+                             "Standard Toolbar", order, labels);
+    if (dialog.ShowModal() != wxID_OK) return false;
     std::vector<int> chosen(dialog.GetOrder().begin(), dialog.GetOrder().end());
     const ToolbarLayout layout = ToolbarLayout::FromOrder(chosen, static_cast<int>(buttons.size()));
     GetProfile().WriteString(kToolbarSection, kToolbarEntry, layout.Format());
     frame.FillToolbar();
+    return true;
 }
 
-}  // namespace
+void ResetStandardToolbar(CMainFrame& frame) {
+    const int count = static_cast<int>(StandardToolbarButtons().size());
+    GetProfile().WriteString(kToolbarSection, kToolbarEntry, ToolbarLayout::Default(count).Format());
+    frame.FillToolbar();
+    if (wxToolBar* toolbar = frame.GetToolBar(); toolbar && !toolbar->IsShown()) {
+        toolbar->Show();
+        frame.SendSizeEvent();
+    }
+}
 
 void CMainFrame::FillToolbar() {
     wxToolBar* toolbar = GetToolBar();
     if (!toolbar) return;
     toolbar->ClearTools();
-    const wxSize size(16, 16);
+    const wxSize size(ToolbarImageSide(), ToolbarImageSide());
+    toolbar->SetToolBitmapSize(size);
+    const bool tips = ToolbarTipsShown();
     const auto& buttons = StandardToolbarButtons();
     for (int index : SavedLayout().Shown()) {
         const ToolbarButton& button = buttons[index];
@@ -65,13 +105,61 @@ void CMainFrame::FillToolbar() {
         const wxBitmap art = wxArtProvider::GetBitmap(button.art, wxART_TOOLBAR, size);
         // Find in Files carries the check mark of a running search.
         const wxItemKind kind = button.command == cmd::kFindInFiles ? wxITEM_CHECK : wxITEM_NORMAL;
-        toolbar->AddTool(WxIdOf(button.command), button.label, art, button.label, kind);
+        toolbar->AddTool(WxIdOf(button.command), button.label, art, tips ? button.label : "", kind);
     }
     toolbar->Realize();
+    SendSizeEvent();
+}
+
+void CMainFrame::AppendToolbarEntries(wxMenu* menu) {
+    Append(menu, cmd::kToggleToolbar, "Standard Toolbar", wxITEM_CHECK);
+    for (const auto& toggle : kBarToggles) Append(menu, toggle.command, toggle.text, wxITEM_CHECK);
+    const UserToolbarList list = UserToolbarList::Load(GetProfile());
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        // A name is shown as it stands: an "&" in it is no mnemonic.
+        wxString name = wxString::FromUTF8(list.At(i).name);
+        name.Replace("&", "&&");
+        Append(menu, cmd::kUserToolbarFirst + static_cast<int>(i), name.utf8_str(), wxITEM_CHECK);
+    }
+    menu->AppendSeparator();
+    Append(menu, cmd::kCustomize, "&Customize...");
+}
+
+void CMainFrame::RefreshToolbarMenus() {
+    if (!toolbarsMenu_) return;
+    while (toolbarsMenu_->GetMenuItemCount() > 0)
+        toolbarsMenu_->Destroy(toolbarsMenu_->FindItemByPosition(0));
+    AppendToolbarEntries(toolbarsMenu_);
+}
+
+void CMainFrame::ApplyUserToolbars() {
+    userToolbars_->Sync(UserToolbarList::Load(GetProfile()));
+    RefreshToolbarMenus();
+}
+
+void ShowToolbarMenu(CMainFrame& frame) {
+    wxMenu menu;
+    frame.AppendToolbarEntries(&menu);
+    frame.PopupMenu(&menu);
 }
 
 void AddToolbarCommands(CMainFrame& frame) {
-    frame.AddCommand(cmd::kCustomizeToolbar, [&frame] { CustomizeToolbar(frame); });
+    frame.AddCommand(cmd::kCustomize, [&frame] { RunCustomizeDialog(frame); });
+    for (int id = cmd::kUserToolbarFirst; id <= cmd::kUserToolbarLast; ++id) {
+        const auto index = static_cast<std::size_t>(id - cmd::kUserToolbarFirst);
+        frame.AddCommand(
+            id, [&frame, index] { frame.UserToolbars().Toggle(index); },
+            [&frame, index](wxUpdateUIEvent& event) {
+                event.Enable(index < frame.UserToolbars().Count());
+                event.Check(frame.UserToolbars().IsShown(index));
+            });
+    }
+    if (wxToolBar* toolbar = frame.GetToolBar()) {
+        // GTK's toolbar reports a right click on a button only; both show the toolbars' menu.
+        toolbar->Bind(wxEVT_CONTEXT_MENU, [&frame](wxContextMenuEvent&) { ShowToolbarMenu(frame); });
+        toolbar->Bind(wxEVT_TOOL_RCLICKED, [&frame](wxCommandEvent&) { ShowToolbarMenu(frame); });
+    }
+    frame.ApplyUserToolbars();
 }
 
 }  // namespace workbench

@@ -57,6 +57,8 @@ TEST(CommandRules, ProjectAndHelpCommandsInEveryPlace) {
         {cmd::kRunTests, Always},         {cmd::kFormsFirst, Project},      {cmd::kFormsFirst + 50, Project},
         {cmd::kFormsLast, Project},       {cmd::kFormsButton, Project},     {cmd::kFunctionsButton, Editor},  {cmd::kFilePrint, Editor},
         {cmd::kFilePrintDirect, Editor},  {cmd::kFilePrintPreview, Editor}, {cmd::kFilePrintSetup, Always},
+        {cmd::kCustomize, Always},        {cmd::kUserToolFirst, Always},    {cmd::kUserToolLast, Always},
+        {cmd::kUserToolbarFirst, Always}, {cmd::kUserToolbarLast, Always},
     };
     for (const Place& place : Places()) {
         for (bool open : {false, true}) {
@@ -101,7 +103,7 @@ TEST(CommandRules, RecentProjectEntriesAreEnabledWhileTheListHoldsThem) {
 TEST(CommandRules, UnknownIdsAreDisabledAndNotTheFrames) {
     CommandState s;
     s.projectOpen = true;
-    for (int id : {0, 2199, 2300, 2499, 3500, 99999}) {
+    for (int id : {0, 2199, 2300, 2499, 3500, 32803, 32826, 99999}) {
         EXPECT_FALSE(CommandRules::IsEnabled(id, s)) << id;
         EXPECT_FALSE(CommandRules::IsFrameCommand(id)) << id;
         EXPECT_EQ(CommandRules::RouteOf(id, s), EditTarget::None) << id;

@@ -1,0 +1,122 @@
+// The Commands page: the frame's commands by menu; the chosen command goes onto one of the
+// developer's toolbars with a button.
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include "kovra/project/profile.h"
+#include "kovra/workbench/customize/customize_pages.h"
+#include "kovra/workbench/frame/command_catalog.h"
+#include "kovra/workbench/frame/main_frame.h"
+#include "kovra/workbench/frame/user_toolbars.h"
+
+namespace workbench {
+namespace {
+
+class CommandsPage : public wxPanel {
+public:
+    CommandsPage(wxWindow* parent, CMainFrame& frame) : wxPanel(parent, wxID_ANY), frame_(frame) {
+        SetName("commandsPage");
+        // The editor's own commands act on the focused editor only: they cannot go on a toolbar.
+        catalog_ = CommandCatalog(frame);
+        catalog_.pop_back();
+        categories_ = new wxListBox(this, wxID_ANY);
+        categories_->SetName("categories");
+        commands_ = new wxListBox(this, wxID_ANY);
+        commands_->SetName("commands");
+        toolbars_ = new wxChoice(this, wxID_ANY);
+        toolbars_->SetName("targetToolbar");
+        add_ = new wxButton(this, wxID_ANY, "&Add to Toolbar");
+        add_->SetName("addToToolbar");
+        hint_ = new wxStaticText(this, wxID_ANY, wxEmptyString);
+
+        auto* lists = new wxFlexGridSizer(2, 2, wxSize(8, 4));
+        lists->AddGrowableCol(1);
+        lists->AddGrowableRow(1);
+        lists->Add(new wxStaticText(this, wxID_ANY, "Categor&ies:"));
+        lists->Add(new wxStaticText(this, wxID_ANY, "Co&mmands:"));
+        lists->Add(categories_, 1, wxEXPAND);
+        lists->Add(commands_, 1, wxEXPAND);
+        auto* target = new wxBoxSizer(wxHORIZONTAL);
+        target->Add(new wxStaticText(this, wxID_ANY, "T&oolbar:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+        target->Add(toolbars_, 1, wxRIGHT, 8);
+        target->Add(add_, 0);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(lists, 1, wxEXPAND | wxALL, 8);
+        sizer->Add(target, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+        sizer->Add(hint_, 0, wxALL, 8);
+        SetSizer(sizer);
+
+        for (const CommandCategory& category : catalog_) categories_->Append(wxString::FromUTF8(category.name));
+        categories_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { ShowCategory(); });
+        commands_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateButton(); });
+        add_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddToToolbar(); });
+        // The toolbars may have changed on the Toolbars page meanwhile.
+        parent->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
+            event.Skip();
+            FillToolbars();
+        });
+        if (!catalog_.empty()) categories_->SetSelection(0);
+        ShowCategory();
+        FillToolbars();
+    }
+
+private:
+    void ShowCategory() {
+        commands_->Clear();
+        const int category = categories_->GetSelection();
+        if (category != wxNOT_FOUND)
+            for (const CatalogEntry& entry : catalog_[static_cast<std::size_t>(category)].commands)
+                commands_->Append(wxString::FromUTF8(entry.text));
+        UpdateButton();
+    }
+
+    void FillToolbars() {
+        const int selected = toolbars_->GetSelection();
+        toolbars_->Clear();
+        const UserToolbarList list = UserToolbarList::Load(GetProfile());
+        for (const UserToolbar& toolbar : list.Toolbars()) toolbars_->Append(wxString::FromUTF8(toolbar.name));
+        if (!list.Toolbars().empty())
+            toolbars_->SetSelection(selected == wxNOT_FOUND ? 0 : std::min<int>(selected, list.Size() - 1));
+        hint_->SetLabel(list.Toolbars().empty() ? "Make a toolbar of your own on the Toolbars page first." : "");
+        UpdateButton();
+    }
+
+    void UpdateButton() {
+        add_->Enable(commands_->GetSelection() != wxNOT_FOUND && toolbars_->GetSelection() != wxNOT_FOUND);
+    }
+
+    void AddToToolbar() {
+        const int category = categories_->GetSelection();
+        const int command = commands_->GetSelection();
+        const int toolbar = toolbars_->GetSelection();
+        if (category == wxNOT_FOUND || command == wxNOT_FOUND || toolbar == wxNOT_FOUND) return;
+        const CatalogEntry& entry = catalog_[static_cast<std::size_t>(category)].commands[static_cast<std::size_t>(command)];
+        UserToolbarList list = UserToolbarList::Load(GetProfile());
+        if (!list.AddCommand(static_cast<std::size_t>(toolbar), entry.command)) {
+            hint_->SetLabel(wxString::FromUTF8("\"" + entry.text + "\" is on that toolbar already."));
+            return;
+        }
+        list.Save(GetProfile());
+        frame_.ApplyUserToolbars();
+        hint_->SetLabel(wxString::FromUTF8("\"" + entry.text + "\" added to " + list.At(static_cast<std::size_t>(toolbar)).name + "."));
+    }
+
+    CMainFrame& frame_;
+    std::vector<CommandCategory> catalog_;
+    wxListBox* categories_ = nullptr;
+    wxListBox* commands_ = nullptr;
+    wxChoice* toolbars_ = nullptr;
+    wxButton* add_ = nullptr;
+    wxStaticText* hint_ = nullptr;
+};
+
+}  // namespace
+
+wxWindow* MakeCommandsPage(wxWindow* parent, CMainFrame& frame) { return new CommandsPage(parent, frame); }
+
+}  // namespace workbench

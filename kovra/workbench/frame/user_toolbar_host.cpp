@@ -1,0 +1,73 @@
+#include "kovra/workbench/frame/user_toolbar_host.h"
+
+#include <wx/artprov.h>
+#include <wx/aui/auibar.h>
+#include <wx/aui/framemanager.h>
+
+#include "kovra/workbench/frame/command_catalog.h"
+#include "kovra/workbench/frame/frame_commands.h"
+#include "kovra/workbench/frame/main_frame.h"
+#include "kovra/workbench/frame/user_toolbars.h"
+
+namespace workbench {
+namespace {
+
+wxString PaneName(std::size_t index) { return wxString::Format("usertoolbar%zu", index + 1); }
+
+}  // namespace
+
+UserToolbarHost::UserToolbarHost(CMainFrame& frame, wxAuiManager& manager) : frame_(frame), manager_(manager) {}
+
+void UserToolbarHost::Sync(const UserToolbarList& list) {
+    while (bars_.size() > list.Size()) {
+        wxAuiToolBar* gone = bars_.back();
+        bars_.pop_back();
+        manager_.DetachPane(gone);
+        gone->Destroy();
+    }
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        const wxString caption = wxString::FromUTF8(list.At(i).name);
+        if (i == bars_.size()) {
+            auto* bar = new wxAuiToolBar(&frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                         wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORZ_TEXT | wxAUI_TB_GRIPPER);
+            bar->SetName(PaneName(i));
+            bar->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowToolbarMenu(frame_); });
+            bar->Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, [this](wxAuiToolBarEvent&) { ShowToolbarMenu(frame_); });
+            bars_.push_back(bar);
+            Fill(*bar, list.At(i).commands);
+            manager_.AddPane(bar, wxAuiPaneInfo().Name(PaneName(i)).Caption(caption).ToolbarPane().Top().Row(2));
+        } else {
+            Fill(*bars_[i], list.At(i).commands);
+            manager_.GetPane(bars_[i]).Caption(caption).BestSize(bars_[i]->GetBestSize());
+        }
+    }
+    manager_.Update();
+}
+
+void UserToolbarHost::Fill(wxAuiToolBar& bar, const std::vector<int>& commands) {
+    bar.ClearTools();
+    const auto catalog = CommandCatalog(frame_);
+    const wxSize size(ToolbarImageSide(), ToolbarImageSide());
+    const bool tips = ToolbarTipsShown();
+    for (int command : commands) {
+        const wxString label = wxString::FromUTF8(CommandName(catalog, command));
+        const char* art = CommandArt(command);
+        // A command with an image shows it alone; one without shows its name.
+        const wxBitmap image = art ? wxArtProvider::GetBitmap(art, wxART_TOOLBAR, size) : wxBitmap();
+        bar.AddTool(frame_.WxIdOf(command), art ? wxString() : label, image, tips ? label : wxString());
+    }
+    if (commands.empty()) bar.AddLabel(wxID_ANY, "(empty)");
+    bar.Realize();
+}
+
+bool UserToolbarHost::IsShown(std::size_t index) const {
+    return index < bars_.size() && manager_.GetPane(bars_[index]).IsShown();
+}
+
+void UserToolbarHost::Show(std::size_t index, bool show) {
+    if (index >= bars_.size()) return;
+    manager_.GetPane(bars_[index]).Show(show);
+    manager_.Update();
+}
+
+}  // namespace workbench

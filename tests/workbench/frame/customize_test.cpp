@@ -1,0 +1,336 @@
+// The Tools menu's user-defined tools and the Customize dialog, driven through the real menus,
+// keys, mouse and dialog of the frame under a window manager: tools run as argument vectors with
+// their macros, toolbars of the developer's own are made, filled, listed and toggled, keys are
+// assigned (a taken one refused) and reach their commands, and the menus show the toolbar images.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <wx/aui/auibar.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/stattext.h>
+#include <wx/textdlg.h>
+#include <wx/timer.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include "kovra/project/profile.h"
+#include "kovra/workbench/customize/customize_dialog.h"
+#include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/frame_commands.h"
+#include "kovra/workbench/frame/user_toolbar_host.h"
+#include "kovra/workbench/frame/user_toolbars.h"
+#include "kovra/workbench/frame/user_tools.h"
+#include "tests/gui_support/gui_test.h"
+#include "tests/workbench/frame/frame_fixture.h"
+
+namespace {
+
+using namespace workbench;
+namespace fs = std::filesystem;
+
+// Calls action, from inside whatever modal loop runs then, once find() gives a window.
+template <typename T>
+class WhenShown {
+public:
+    WhenShown(std::function<void(T&)> action) : action_(std::move(action)) {
+        timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* found = dynamic_cast<T*>(window); found && found->IsShown()) {
+                    timer_.Stop();
+                    action_(*found);
+                    done = true;
+                    return;
+                }
+        });
+        timer_.Start(50);
+    }
+    bool done = false;
+
+private:
+    std::function<void(T&)> action_;
+    wxTimer timer_;
+};
+
+template <typename T>
+T* Named(wxWindow& parent, const char* name) {
+    auto* window = dynamic_cast<T*>(wxWindow::FindWindowByName(name, &parent));
+    EXPECT_NE(window, nullptr) << name;
+    return window;
+}
+
+void Click(wxWindow* window) {
+    ASSERT_NE(window, nullptr);
+    wxUIActionSimulator sim;
+    sim.MouseMove(window->GetScreenRect().GetPosition() + wxPoint(window->GetSize().x / 2, window->GetSize().y / 2));
+    guitest::Pump();
+    sim.MouseClick();
+    guitest::Pump();
+}
+
+// Selects the row with that text as a developer does: the list focused, then Home and Down.
+void SelectRow(wxListBox* list, const wxString& text) {
+    ASSERT_NE(list, nullptr);
+    const int row = list->FindString(text);
+    ASSERT_NE(row, wxNOT_FOUND) << text;
+    list->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == list; }));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_HOME);
+    for (int i = 0; i < row; ++i) sim.Char(WXK_DOWN);
+    EXPECT_TRUE(guitest::WaitFor([&] { return list->GetSelection() == row; })) << text;
+}
+
+// Clicks the notebook's tab of that page.
+void ShowPage(wxNotebook* book, int page) {
+    ASSERT_NE(book, nullptr);
+    for (int x = 2; x < book->GetSize().x; x += 4) {
+        long flags = 0;
+        if (book->HitTest(wxPoint(x, 10), &flags) == page) {
+            wxUIActionSimulator sim;
+            sim.MouseMove(book->ClientToScreen(wxPoint(x + 6, 10)));
+            guitest::Pump();
+            sim.MouseClick();
+            EXPECT_TRUE(guitest::WaitFor([&] { return book->GetSelection() == page; }));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no tab of page " << page;
+}
+
+class Customize : public frametest::FrameTest {
+protected:
+    // Opens a top menu with its key and chooses an entry by its mnemonic.
+    static void ChooseFromMenu(char menu, char entry) {
+        wxUIActionSimulator sim;
+        sim.Char(menu, wxMOD_ALT);
+        guitest::Pump();
+        sim.Char(entry);
+    }
+    // Opens Tools > Customize, runs script in the dialog, then closes it with its Close button.
+    void InCustomizeDialog(const std::function<void(CCustomizeDialog&)>& script) {
+        frame->Raise();
+        WhenShown<CCustomizeDialog> run([&](CCustomizeDialog& dialog) {
+            guitest::WaitFor([&] { return dialog.IsShownOnScreen(); });
+            guitest::Pump();
+            script(dialog);
+            Click(dialog.FindWindow(wxID_CLOSE));
+        });
+        ChooseFromMenu('t', 'c');
+        ASSERT_TRUE(guitest::WaitFor([&] { return run.done; }, std::chrono::seconds(30)));
+        EXPECT_TRUE(guitest::WaitFor([&] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (dynamic_cast<CCustomizeDialog*>(window)) return false;
+            return true;
+        }));
+    }
+    static std::vector<std::string> ToolsMenuTexts(CMainFrame& main) {
+        wxMenu* tools = main.GetMenuBar()->GetMenu(main.GetMenuBar()->FindMenu("Tools"));
+        std::vector<std::string> texts;
+        for (const wxMenuItem* item : tools->GetMenuItems())
+            if (!item->IsSeparator()) texts.push_back(item->GetItemLabel().utf8_string());
+        return texts;
+    }
+};
+
+TEST_F(Customize, AFirstStartOffersTheDesktopsTerminalImageEditorAndFileManager) {
+    CMainFrame& main = MakeFrame();
+    const std::vector<std::string> expected{"&Options...", "&Customize...", "Co&mmand Line", "&Paint Brush",
+                                            "Windows &Explorer"};
+    EXPECT_EQ(ToolsMenuTexts(main), expected);
+    const UserToolList tools = UserToolList::Load(GetProfile());
+    ASSERT_EQ(tools.Size(), 3u);
+    EXPECT_EQ(tools.At(2).command, "xdg-open");
+    EXPECT_EQ(tools.At(2).arguments, "$(ProjectDir)");
+}
+
+TEST_F(Customize, ToolsRunFromTheMenuWithTheirArgumentsAndFolder) {
+    // A source in a folder with blanks: its path is one argument wherever the macro stands.
+    const fs::path folder = tmp / "a folder with blanks";
+    fs::create_directories(folder);
+    const fs::path source = folder / "my source.qc";
+    std::ofstream(source) << "int a;\n";
+    UserToolList tools;
+    tools.Add({"Cop&y It", "cp", "$(FilePath) \"$(FileDir)/the copy.qc\"", ""});
+    tools.Add({"&Zap Here", "/usr/bin/touch", "made-here.txt", "$(FileDir)"});
+    tools.Add({"&Nowhere", "/no/such/program", "", ""});
+    tools.Save(GetProfile());
+
+    CMainFrame& main = MakeFrame();
+    ASSERT_TRUE(main.Documents().Open(source.string()));
+    main.Raise();
+    ChooseFromMenu('t', 'y');
+    EXPECT_TRUE(guitest::WaitFor([&] { return fs::exists(folder / "the copy.qc"); })) << "cp did not run";
+    ChooseFromMenu('t', 'z');
+    EXPECT_TRUE(guitest::WaitFor([&] { return fs::exists(folder / "made-here.txt"); })) << "not in the initial folder";
+    ChooseFromMenu('t', 'n');
+    ASSERT_TRUE(guitest::WaitFor([&] { return !prompts.shown.empty(); }));
+    EXPECT_EQ(prompts.shown.back(), "The tool's program \"/no/such/program\" cannot be found.");
+}
+
+TEST_F(Customize, TheToolsPageAddsOrdersAndEditsToolsAndTheMenuFollows) {
+    UserToolList tools;
+    tools.Add({"&First", "true", "", ""});
+    tools.Add({"&Second", "true", "", ""});
+    tools.Save(GetProfile());
+    CMainFrame& main = MakeFrame();
+    InCustomizeDialog([&](CCustomizeDialog& dialog) {
+        ShowPage(Named<wxNotebook>(dialog, "customizePages"), 2);
+        auto* list = Named<wxListBox>(dialog, "toolList");
+        SelectRow(list, "&Second");
+        Click(Named<wxButton>(dialog, "moveToolUp"));
+        EXPECT_TRUE(guitest::WaitFor([&] { return list->GetString(0) == "&Second"; }));
+        Click(Named<wxButton>(dialog, "newTool"));
+        auto* text = Named<wxTextCtrl>(dialog, "toolMenuText");
+        EXPECT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == text; }));
+        wxUIActionSimulator sim;
+        sim.Text("Third");
+        EXPECT_TRUE(guitest::WaitFor([&] { return list->GetCount() == 3 && list->GetString(2) == "Third"; }));
+        Named<wxTextCtrl>(dialog, "toolCommand")->SetFocus();
+        guitest::Pump();
+        sim.Text("ls");
+        guitest::Pump();
+    });
+    const std::vector<std::string> expected{"&Options...", "&Customize...", "&Second", "&First", "Third"};
+    EXPECT_EQ(ToolsMenuTexts(main), expected);
+    const UserToolList kept = UserToolList::Load(GetProfile());
+    ASSERT_EQ(kept.Size(), 3u);
+    EXPECT_EQ(kept.At(2).command, "ls");
+}
+
+TEST_F(Customize, ToolbarsKeysAndOptionsFromTheDialog) {
+    CMainFrame& main = MakeFrame();
+    ASSERT_EQ(main.UserToolbars().Count(), 0u);
+    InCustomizeDialog([&](CCustomizeDialog& dialog) {
+        auto* book = Named<wxNotebook>(dialog, "customizePages");
+        // Toolbars: a new toolbar of the developer's own, docked and shown at once.
+        ShowPage(book, 1);
+        WhenShown<wxTextEntryDialog> name([](wxTextEntryDialog& ask) {
+            ask.SetValue("Build Bar");
+            ask.EndModal(wxID_OK);
+        });
+        Click(Named<wxButton>(dialog, "newToolbar"));
+        ASSERT_TRUE(guitest::WaitFor([&] { return name.done && main.UserToolbars().Count() == 1; }));
+        EXPECT_TRUE(main.UserToolbars().IsShown(0));
+        EXPECT_EQ(Named<wxListBox>(dialog, "toolbarList")->GetString(1), "Build Bar");
+
+        // Commands: Project > Build onto it with the button.
+        ShowPage(book, 0);
+        SelectRow(Named<wxListBox>(dialog, "categories"), "Project");
+        SelectRow(Named<wxListBox>(dialog, "commands"), "Build");
+        Click(Named<wxButton>(dialog, "addToToolbar"));
+        wxAuiToolBar* bar = main.UserToolbars().Bar(0);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(guitest::WaitFor([&] { return bar->FindTool(main.WxIdOf(cmd::kBuild)) != nullptr; }));
+
+        // Keyboard: a taken key is refused naming its command; a free one is kept.
+        ShowPage(book, 3);
+        SelectRow(Named<wxListBox>(dialog, "keyCommands"), "Save");
+        auto* field = Named<wxTextCtrl>(dialog, "newKey");
+        field->SetFocus();
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == field; }));
+        wxUIActionSimulator sim;
+        sim.Char('o', wxMOD_CONTROL);
+        EXPECT_TRUE(guitest::WaitFor([&] { return field->GetValue() == "Ctrl+O"; })) << field->GetValue();
+        EXPECT_EQ(Named<wxStaticText>(dialog, "keyOwner")->GetLabel(), "Currently assigned to: Open...");
+        Click(Named<wxButton>(dialog, "assignKey"));
+        ASSERT_TRUE(guitest::WaitFor([&] { return !prompts.shown.empty(); }));
+        EXPECT_EQ(prompts.shown.back(), "The key Ctrl+O is already assigned to \"Open...\".");
+        field->SetFocus();
+        guitest::Pump();
+        sim.Char('k', wxMOD_CONTROL | wxMOD_SHIFT);
+        EXPECT_TRUE(guitest::WaitFor([&] { return field->GetValue() == "Ctrl+Shift+K"; })) << field->GetValue();
+        Click(Named<wxButton>(dialog, "assignKey"));
+        EXPECT_TRUE(guitest::WaitFor([&] { return main.Keys().CommandOf("Ctrl+Shift+K") == cmd::kFileSave; }));
+        EXPECT_EQ(Named<wxListBox>(dialog, "currentKeys")->FindString("Ctrl+Shift+K"), 1);
+
+        // Options: large images on the toolbars.
+        ShowPage(book, 4);
+        Click(Named<wxCheckBox>(dialog, "largeIcons"));
+        EXPECT_TRUE(guitest::WaitFor([&] { return main.GetToolBar()->GetToolBitmapSize() == wxSize(24, 24); }));
+    });
+    EXPECT_EQ(GetProfile().ReadString(kToolbarSection, "User1Buttons", ""), std::to_string(cmd::kBuild));
+    EXPECT_EQ(GetProfile().ReadString("Keyboard", "Key1", ""), "Ctrl+Shift+K");
+
+    // View > Toolbars lists the Standard toolbar, the seven bars and the developer's toolbar.
+    wxMenu* view = main.GetMenuBar()->GetMenu(main.GetMenuBar()->FindMenu("View"));
+    wxMenuItem* toolbars = view->FindItem(main.WxIdOf(cmd::kToolbarsPlaceholder));
+    ASSERT_NE(toolbars, nullptr);
+    std::vector<std::string> texts;
+    for (const wxMenuItem* item : toolbars->GetSubMenu()->GetMenuItems())
+        if (!item->IsSeparator()) texts.push_back(item->GetItemLabelText().utf8_string());
+    const std::vector<std::string> expected{"Standard Toolbar", "Project Resource", "Project Source", "Tool Box",
+                                            "Form Designer",    "Menu Designer",    "Inspection",     "Output",
+                                            "Build Bar",        "Customize..."};
+    EXPECT_EQ(texts, expected);
+
+    // The right click on a button of the Standard toolbar shows the same list; its entry hides the toolbar.
+    {
+        guitest::PopupChooser chooser(main, 8);
+        wxUIActionSimulator sim;
+        wxToolBar* standard = main.GetToolBar();
+        sim.MouseMove(standard->GetScreenRect().GetLeft() + 14, standard->GetScreenRect().GetTop() + standard->GetSize().y / 2);
+        guitest::Pump();
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        ASSERT_TRUE(guitest::WaitFor([&] { return chooser.Opened(); }));
+        EXPECT_TRUE(guitest::WaitFor([&] { return !main.UserToolbars().IsShown(0); }));
+        EXPECT_EQ(chooser.Shown().size(), 11u);
+    }
+
+    // The assigned key reaches its command in the frame: Ctrl+Shift+K saves the active source.
+    const fs::path source = tmp / "keyed.qc";
+    std::ofstream(source) << "int a;\n";
+    ASSERT_TRUE(main.Documents().Open(source.string()));
+    wxStyledTextCtrl* editor = main.Documents().ActiveEditor();
+    ASSERT_NE(editor, nullptr);
+    main.Raise();
+    editor->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == editor; }));
+    wxUIActionSimulator sim;
+    sim.Text("x");
+    ASSERT_TRUE(guitest::WaitFor([&] { return editor->GetModify(); }));
+    sim.Char('k', wxMOD_CONTROL | wxMOD_SHIFT);
+    EXPECT_TRUE(guitest::WaitFor([&] { return !editor->GetModify(); })) << "the key did not save";
+}
+
+TEST_F(Customize, ADevelopersToolbarComesBackWithTheProgram) {
+    UserToolbarList toolbars;
+    toolbars.Add("Mine");
+    toolbars.AddCommand(0, cmd::kEditCut);
+    toolbars.AddCommand(0, cmd::kOptions);
+    toolbars.Save(GetProfile());
+    CMainFrame& main = MakeFrame();
+    ASSERT_EQ(main.UserToolbars().Count(), 1u);
+    wxAuiToolBar* bar = main.UserToolbars().Bar(0);
+    EXPECT_EQ(bar->GetToolCount(), 2);
+    // The user toolbar's View command toggles it.
+    EXPECT_TRUE(main.UserToolbars().IsShown(0));
+    EXPECT_TRUE(main.RunCommand(cmd::kUserToolbarFirst));
+    EXPECT_FALSE(main.UserToolbars().IsShown(0));
+    // A toolbar that does not exist: its command does nothing.
+    EXPECT_TRUE(main.RunCommand(cmd::kUserToolbarFirst + 1));
+    EXPECT_EQ(main.UserToolbars().Count(), 1u);
+}
+
+TEST_F(Customize, CommandsWithAToolbarImageShowItInTheMenus) {
+    CMainFrame& main = MakeFrame();
+    wxMenuBar* bar = main.GetMenuBar();
+    wxMenuItem* cut = bar->FindItem(main.WxIdOf(cmd::kEditCut));
+    wxMenuItem* selectAll = bar->FindItem(main.WxIdOf(cmd::kEditSelectAll));
+    ASSERT_NE(cut, nullptr);
+    ASSERT_NE(selectAll, nullptr);
+    EXPECT_TRUE(cut->GetBitmap().IsOk());
+    EXPECT_FALSE(selectAll->GetBitmap().IsOk());
+    for (const ToolbarButton& button : StandardToolbarButtons())
+        if (button.command && button.command != cmd::kFindInFiles)
+            EXPECT_TRUE(bar->FindItem(main.WxIdOf(button.command))->GetBitmap().IsOk()) << button.label;
+}
+
+}  // namespace
