@@ -155,6 +155,9 @@ protected:
     double buildMilliseconds_ = 0.0;
 
 private:
+    // The save of Save Project; a close asks about the editors once itself and saves without asking.
+    bool SaveProject(bool askEditors);
+
     mutable std::mutex currentLock_;  // guards the holder of the current project
     CountedPointer<project> current_;
 };

@@ -15,7 +15,9 @@ constexpr int kTextSaveFailedContinue = 12214;
 
 }  // namespace
 
-bool CDevStudio::ProjectSave() {
+bool CDevStudio::ProjectSave() { return SaveProject(true); }
+
+bool CDevStudio::SaveProject(bool askEditors) {
     GetLog().Write("ProjectSave");
     // A closed project stays referenced until the next one replaces it; it is not saved.
     const CountedPointer<project> current = GetCurrentProject();
@@ -29,7 +31,7 @@ bool CDevStudio::ProjectSave() {
     }
     PalmProject record;
     current->ToPalmProject(record);
-    ui_.editors->SaveModified();  // the answer does not stop the save
+    if (askEditors) ui_.editors->SaveModified();  // the answer does not stop the save
     const bool written = compiler_.WriteProject(projectPath_.c_str(), record);
     GetLog().Write("save project %s result %d", projectPath_.c_str(), written ? 1 : 0);
     WriteUserSettings();
@@ -52,9 +54,10 @@ bool CDevStudio::IsProjectModified() {
 int CDevStudio::ProjectClose(bool autoSave) {
     if (!IsProjectOpen()) return kCloseNothingOpen;
 
-    // Saves, or asks whether to go on without the save; false when the developer says no.
+    // Saves, or asks whether to go on without the save; false when the developer says no. The
+    // modified editors are asked about once, below, not by this save as well.
     auto saveOrContinue = [this] {
-        return ProjectSave() ||
+        return SaveProject(false) ||
                ui_.prompts->Ask(res::LoadString(kTextSaveFailedContinue), studio::Buttons::YesNo) == studio::kAnswerYes;
     };
 

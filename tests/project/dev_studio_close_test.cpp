@@ -23,20 +23,21 @@ TEST_F(Close, ResultsForEveryOptionAnswerAndProjectState) {
         bool editorsSave;  // the editors' own save question was not cancelled
         int expected;
         int questions;
+        int editorRounds;  // each modified editor is asked about once in a close, never twice
         bool stillOpen;
     } cases[] = {
-        {"auto save", true, Disk::Modified, {}, true, 6, 0, false},
-        {"auto save fails, go on", true, Disk::Deleted, {studio::kAnswerYes}, true, 6, 1, false},
-        {"auto save fails, stop", true, Disk::Deleted, {studio::kAnswerNo}, true, 2, 1, true},
-        {"unchanged", false, Disk::Unchanged, {}, true, 7, 0, false},
-        {"modified, yes", false, Disk::Modified, {studio::kAnswerYes}, true, 6, 1, false},
-        {"modified, no", false, Disk::Modified, {studio::kAnswerNo}, true, 7, 1, false},
-        {"modified, cancel", false, Disk::Modified, {studio::kAnswerCancel}, true, 2, 1, true},
+        {"auto save", true, Disk::Modified, {}, true, 6, 0, 1, false},
+        {"auto save fails, go on", true, Disk::Deleted, {studio::kAnswerYes}, true, 6, 1, 1, false},
+        {"auto save fails, stop", true, Disk::Deleted, {studio::kAnswerNo}, true, 2, 1, 0, true},
+        {"unchanged", false, Disk::Unchanged, {}, true, 7, 0, 1, false},
+        {"modified, yes", false, Disk::Modified, {studio::kAnswerYes}, true, 6, 1, 1, false},
+        {"modified, no", false, Disk::Modified, {studio::kAnswerNo}, true, 7, 1, 1, false},
+        {"modified, cancel", false, Disk::Modified, {studio::kAnswerCancel}, true, 2, 1, 0, true},
         {"file gone, yes, save fails, stop", false, Disk::Deleted, {studio::kAnswerYes, studio::kAnswerNo}, true, 2, 2,
-         true},
-        {"file gone, no", false, Disk::Deleted, {studio::kAnswerNo}, true, 7, 1, false},
-        {"editors cancel", false, Disk::Unchanged, {}, false, 2, 0, true},
-        {"auto save, editors cancel", true, Disk::Unchanged, {}, false, 2, 0, true},
+         0, true},
+        {"file gone, no", false, Disk::Deleted, {studio::kAnswerNo}, true, 7, 1, 1, false},
+        {"editors cancel", false, Disk::Unchanged, {}, false, 2, 0, 1, true},
+        {"auto save, editors cancel", true, Disk::Unchanged, {}, false, 2, 0, 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -54,9 +55,11 @@ TEST_F(Close, ResultsForEveryOptionAnswerAndProjectState) {
         ui.answers.assign(c.answers.begin(), c.answers.end());
         ui.saveModifiedResult = c.editorsSave;
         ui.saveChoice = std::nullopt;  // a save of a deleted file asks for a path: cancelled
+        ui.saveModifiedCalls = 0;
 
         EXPECT_EQ(studio->ProjectClose(c.autoSave), c.expected);
         EXPECT_EQ(static_cast<int>(ui.questions.size()), c.questions);
+        EXPECT_EQ(ui.saveModifiedCalls, c.editorRounds);
         EXPECT_EQ(studio->IsProjectOpen(), c.stillOpen);
         EXPECT_EQ(studio->GetProjectPath(), c.stillOpen ? path : "");
         EXPECT_EQ(ui.clearBarsCalls, c.stillOpen ? 0 : 1);
