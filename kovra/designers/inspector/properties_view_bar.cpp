@@ -5,6 +5,7 @@
 #include <wx/artprov.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
 #include "kovra/designers/inspector/inspected_object.h"
@@ -203,11 +204,17 @@ void CPropertiesViewBar::UpdateRows() {
         grid_->EnableProperty(row, spec->enabled);
         // Values changed elsewhere (undo, redo, another bar) show here too.
         if (spec->kind == RowKind::Choice) SetRowChoices(row, spec->choices);
-        if (grid_->GetSelection() == row && grid_->IsEditorFocused()) continue;
-        if (RowText(row) != spec->value) {
-            SetRowText(row, spec->value);
-            grid_->RefreshProperty(row);
+        if (RowText(row) == spec->value) continue;
+        const bool editing = grid_->GetSelection() == row && grid_->GetEditorControl();
+        if (editing) {
+            // What the user is typing stays; an editor still showing the row's value (the edit
+            // just taken, then undone from the menu) shows the new one.
+            const auto* typed = wxDynamicCast(grid_->GetEditorControl(), wxTextCtrl);
+            if (typed && typed->GetValue().utf8_string() != RowText(row)) continue;
         }
+        SetRowText(row, spec->value);
+        grid_->RefreshProperty(row);
+        if (editing) grid_->RefreshEditor();
     }
     UpdateEventRows();
 }

@@ -44,7 +44,7 @@ wxPGProperty* CreatePropertyRow(const RowSpec& spec) {
         case RowKind::Text: row = new wxStringProperty(label, name, value); break;
         case RowKind::LongText: row = new CLongStringProp(label, name, value); break;
         case RowKind::BitmapFile: row = new CProjectFileProp(label, name, value); break;
-        case RowKind::Integer: row = new wxIntProperty(label, name, std::atol(spec.value.c_str())); break;
+        case RowKind::Integer: row = new CNumberProp(label, name, std::atol(spec.value.c_str())); break;
         case RowKind::Choice: {
             wxPGChoices choices = ChoicesOf(spec.choices, spec.value);
             row = new wxEnumProperty(label, name, choices, 0);

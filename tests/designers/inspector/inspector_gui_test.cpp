@@ -204,6 +204,35 @@ TEST_F(InspectorTest, RowsShowValuesChangedElsewhereRelativeToTheParent) {
     EXPECT_TRUE(guitest::WaitFor([&] { return designers::RowText(inspector->Grid().RowOfProperty(ui::kPropX)) == "25"; }));
 }
 
+TEST_F(InspectorTest, AnUndoWhileTheRowsEditorIsOpenShowsTheUndoneValueInTheEditor) {
+    inspector->SetObject(kTitleLabel);
+    // The user types a new X and presses Enter; the editor stays open with the focus in it (a menu
+    // chosen from the menu bar leaves the focus where it was).
+    Type(ui::kPropX, "30");
+    ASSERT_EQ(Object(kTitleLabel)->GetProp(ui::kPropX).GetInt(), 50);
+    auto* editor = wxDynamicCast(Grid().GetEditorControl(), wxTextCtrl);
+    ASSERT_NE(editor, nullptr);
+    editor->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return Grid().IsEditorFocused(); }));
+    // Edit > Undo: the model has X back, and so have the row and its open editor.
+    studio->Undo();
+    ASSERT_EQ(Object(kTitleLabel)->GetProp(ui::kPropX).GetInt(), 10);
+    // The row shows X on the form, as the step left the form.
+    const std::string undone =
+        std::to_string(Object(kTitleLabel)->GetProp(ui::kPropX).GetInt() - Object(kMainForm)->GetProp(ui::kPropX).GetInt());
+    ASSERT_NE(undone, "30");
+    EXPECT_TRUE(guitest::WaitFor([&] { return designers::RowText(Row(ui::kPropX)) == undone; }))
+        << designers::RowText(Row(ui::kPropX));
+    editor = wxDynamicCast(Grid().GetEditorControl(), wxTextCtrl);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetValue().utf8_string(), undone);
+    // A text the user has half typed is left alone.
+    editor->SetValue("7");
+    Object(kTitleLabel)->SetInt(ui::kPropX, 40);
+    inspector->UpdateRows();
+    EXPECT_EQ(editor->GetValue(), "7");
+}
+
 TEST_F(InspectorTest, ALongTextIsEditedInTheBoxAndStoredEscaped) {
     inspector->SetObject(kHelloString);
     wxPGProperty* row = Row(ui::kPropText);
@@ -243,26 +272,42 @@ TEST_F(InspectorTest, ANumberTooLargeForTheRowSaysWhyInTheBalloon) {
     EXPECT_EQ(studio->UndoCount(), steps);
 }
 
-TEST_F(InspectorTest, AnEmptiedNumberSaysWhyInTheBalloon) {
+TEST_F(InspectorTest, AnEmptiedOrHalfTypedNumberSaysWhyInTheBalloon) {
     inspector->SetObject(kTitleLabel);
-    controls::ForgetShownInputErrors();
     const size_t steps = studio->UndoCount();
-    // The user opens the row's editor, wipes its text with the keys and presses Enter.
-    Grid().SelectProperty(Row(ui::kPropX), true);
-    guitest::Pump();
-    auto* editor = wxDynamicCast(Grid().GetEditorControl(), wxTextCtrl);
-    ASSERT_NE(editor, nullptr);
-    editor->SetFocus();
-    ASSERT_TRUE(guitest::WaitFor([&] { return editor->HasFocus(); }));
-    wxUIActionSimulator sim;
-    sim.Char(WXK_END);
-    for (size_t n = editor->GetValue().length(); n > 0; --n) sim.Char(WXK_BACK);
-    ASSERT_TRUE(guitest::WaitFor([&] { return editor->GetValue().empty(); }));
-    sim.Char(WXK_RETURN);
-    ASSERT_TRUE(guitest::WaitFor([&] { return !controls::ShownInputErrors().empty(); }));
-    EXPECT_EQ(controls::ShownInputErrors().back().text, "Please enter a number.");
-    EXPECT_EQ(Object(kTitleLabel)->GetProp(ui::kPropX).GetInt(), 10);
-    EXPECT_EQ(studio->UndoCount(), steps);
+    const struct {
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {"", "Please enter a number."},
+        {"-", "Please enter a whole number."},
+        {"12-", "Please enter a whole number."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        controls::ForgetShownInputErrors();
+        // The user opens the row's editor, wipes its text with the keys, types and presses Enter.
+        Grid().SelectProperty(Row(ui::kPropX), true);
+        guitest::Pump();
+        auto* editor = wxDynamicCast(Grid().GetEditorControl(), wxTextCtrl);
+        ASSERT_NE(editor, nullptr);
+        editor->SetFocus();
+        ASSERT_TRUE(guitest::WaitFor([&] { return editor->HasFocus(); }));
+        wxUIActionSimulator sim;
+        sim.Char(WXK_END);
+        for (size_t n = editor->GetValue().length(); n > 0; --n) sim.Char(WXK_BACK);
+        ASSERT_TRUE(guitest::WaitFor([&] { return editor->GetValue().empty(); }));
+        sim.Text(c.typed);
+        ASSERT_TRUE(guitest::WaitFor([&] { return editor->GetValue() == c.typed; })) << editor->GetValue();
+        sim.Char(WXK_RETURN);
+        ASSERT_TRUE(guitest::WaitFor([&] { return !controls::ShownInputErrors().empty(); }));
+        EXPECT_EQ(controls::ShownInputErrors().back().text, c.reason);
+        EXPECT_EQ(Object(kTitleLabel)->GetProp(ui::kPropX).GetInt(), 10);
+        EXPECT_EQ(studio->UndoCount(), steps);
+        // Escape gives the row its value back for the next case.
+        sim.Char(WXK_ESCAPE);
+        guitest::Pump();
+    }
 }
 
 TEST_F(InspectorTest, BitmapPreviewsReadOnlyRegularBmpFiles) {
