@@ -66,7 +66,9 @@ void DrawCheckBox(ui::IDrawable& box, ui::Canvas& dc) {
     dc.Rectangle(ui::Rect{Plus(r.left, 2), Plus(r.top, 2), Plus(r.left, 10), Plus(r.top, 10)});
     ui::ScopedFont font(dc, IntProp(box, kPropFont));
     ui::ScopedTextStyle style(dc, kBlack, ui::BackgroundMode::Transparent);
-    ui::Rect text{Plus(r.left, 17), r.top, r.right, r.bottom};
+    // The label stands a few pixels after the box, as on the handheld, so that a check box of the
+    // default width holds a short label ("Done") whole.
+    ui::Rect text{Plus(r.left, 14), r.top, r.right, r.bottom};
     dc.DrawText(TextProp(box, kPropText), text, kLeftLine);
 }
 

@@ -365,6 +365,26 @@ TEST_F(PalmLook, LabelSelectorAndPopupTakeTheirWidthFromTheText) {
     EXPECT_EQ(canvas.GetPixel(5, 29), kW);
 }
 
+TEST_F(PalmLook, ACheckBoxOfTheDefaultWidthShowsItsWholeLabel) {
+    // The labels check boxes commonly carry fit a new check box as on the handheld: what is drawn
+    // inside the default width is what a wide box draws, with no "..." in place of letters.
+    for (const char* label : {"Done", "Show", "Note", "Edit", "Mail", "On"}) {
+        SCOPED_TRACE(label);
+        PALM::CheckBox box;
+        const ui::Size size = box.DefaultSize();
+        Place(box, 0, 0, size.cx, size.cy);
+        box.SetString(ui::kPropText, label);
+        PALM::CheckBox wide;
+        Place(wide, 0, 0, 200, size.cy);
+        wide.SetString(ui::kPropText, label);
+        ui::Canvas fitted(size.cx, size.cy);
+        box.Draw(&fitted);
+        ui::Canvas drawnWide(size.cx, size.cy);
+        wide.Draw(&drawnWide);
+        EXPECT_EQ(fitted.Pixels(), drawnWide.Pixels());
+    }
+}
+
 TEST_F(PalmLook, ListOutlineIsSilverOnlyWhenItDropsDownFromAPopup) {
     for (int trigger : {0, 1234}) {
         PALM::List list;
