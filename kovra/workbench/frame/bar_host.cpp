@@ -249,10 +249,29 @@ int BarHost::TabsWidth(int group) const {
     return width + 8 + 24;  // the tab row's own margins and its pin button
 }
 
+int BarHost::ContentHeight(int group) const {
+    wxAuiNotebook* book = books_[group];
+    wxClientDC dc(book);
+    // The tab row as the art draws it, whether or not the tabs are in the book yet.
+    int height = 0;
+    int tabRow = book->GetTabCtrlHeight();
+    for (BarSlot bar : BarLayout::Default().ShownIn(static_cast<BarGroup>(group))) {
+        int extent = 0;
+        const wxSize tab = book->GetArtProvider()->GetTabSize(dc, book, wxString::FromUTF8(BarTitle(bar)), wxNullBitmap,
+                                                             true, wxAUI_BUTTON_STATE_HIDDEN, &extent);
+        tabRow = std::max(tabRow, tab.y + 2);
+        if (Pane(bar)) height = std::max(height, Pane(bar)->GetBestSize().y);
+    }
+    return tabRow + height + 4;  // and the borders
+}
+
 void BarHost::PlaceGroupsAsDefault() {
     for (int g = 0; g < kBarGroupCount; ++g) {
-        // Wide enough for every tab caption of the group and the pin, so that none is cut.
-        const wxSize size(std::max(kGroupPlaces[g].size.x, TabsWidth(g)), kGroupPlaces[g].size.y);
+        // Wide enough for every tab caption of the group and the pin, so that none is cut; a group
+        // docked across the frame high enough for what its bars draw (the Output bar's own tab row).
+        const bool across = kGroupPlaces[g].direction == wxAUI_DOCK_BOTTOM || kGroupPlaces[g].direction == wxAUI_DOCK_TOP;
+        const wxSize size(std::max(kGroupPlaces[g].size.x, TabsWidth(g)),
+                          across ? std::max(kGroupPlaces[g].size.y, ContentHeight(g)) : kGroupPlaces[g].size.y);
         wxAuiPaneInfo& info = manager_.GetPane(books_[g]);
         info.Dock()
             .Direction(kGroupPlaces[g].direction)

@@ -83,6 +83,8 @@ private:
     void PlaceGroupsAsDefault();
     // The width the default tabs of the group take side by side.
     int TabsWidth(int group) const;
+    // The height the group needs for its tab row and its default bars at their best height.
+    int ContentHeight(int group) const;
     void OnPageChanged(wxBookCtrlEvent& event);
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnTabButton(wxAuiNotebookEvent& event);

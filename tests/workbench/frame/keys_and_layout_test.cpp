@@ -110,4 +110,101 @@ TEST_F(FrameTest, TheLeftGroupShowsAllThreeTabCaptionsAtItsDefaultWidth) {
     EXPECT_LE(sum, tabs->GetClientSize().x);
 }
 
+TEST_F(FrameTest, TheOutputPanesTabsShowWholeAboveTheStatusBarAtTheDefaultSize) {
+    CMainFrame& main = MakeFrame();
+    ASSERT_TRUE(LaidOut(main));
+    wxWindow* group = main.Bars().GroupBook(BarGroup::Bottom);
+    COutputBar* output = main.Output();
+    ASSERT_TRUE(guitest::WaitFor([&] { return output->IsShownOnScreen(); }));
+    guitest::Pump();
+    wxWindow* tabs = output->BuildPane()->GetParent();  // the notebook of the Build and Find In Files tabs
+    const wxRect client(main.ClientToScreen(wxPoint(0, 0)), main.GetClientSize());
+    const wxRect shown = tabs->GetScreenRect();
+    // The notebook has at least the height the toolkit needs to draw its tab row and a page, and it
+    // lies inside its group, which lies inside the frame's client area (above the status bar).
+    EXPECT_GE(shown.height, tabs->GetBestSize().y);
+    EXPECT_LE(shown.GetBottom(), group->GetScreenRect().GetBottom());
+    EXPECT_LE(group->GetScreenRect().GetBottom(), client.GetBottom());
+}
+
+// Where each group stands in the frame: its place and size.
+std::vector<wxRect> GroupRects(CMainFrame& main) {
+    std::vector<wxRect> rects;
+    for (int g = 0; g < kBarGroupCount; ++g) {
+        wxWindow* book = main.Bars().GroupBook(static_cast<BarGroup>(g));
+        rects.push_back(wxRect(main.ScreenToClient(book->GetScreenPosition()), book->GetSize()));
+    }
+    return rects;
+}
+
+// Drags the sash at the given frame point by the offset with the mouse, as a user resizes a dock.
+void DragSash(CMainFrame& main, const wxPoint& at, const wxPoint& by) {
+    wxUIActionSimulator sim;
+    const wxPoint start = main.ClientToScreen(at);
+    sim.MouseMove(start);
+    guitest::Pump();
+    sim.MouseDown();
+    guitest::Pump();
+    for (int step = 1; step <= 4; ++step) {
+        sim.MouseMove(start + wxPoint(by.x * step / 4, by.y * step / 4));
+        guitest::Pump();
+    }
+    sim.MouseUp();
+    guitest::Pump();
+}
+
+// Makes the left and bottom docks smaller and larger by dragging their sashes.
+void ResizeDocks(CMainFrame& main) {
+    const std::vector<wxRect> before = GroupRects(main);
+    const wxRect left = before[static_cast<int>(BarGroup::Left)];
+    const wxRect bottom = before[static_cast<int>(BarGroup::Bottom)];
+    const int sash = wxAuiManager::GetManager(main.DocumentBook())->GetArtProvider()->GetMetric(wxAUI_DOCKART_SASH_SIZE);
+    DragSash(main, wxPoint(left.GetRight() + 1 + sash / 2 + 1, left.y + left.height / 2), wxPoint(90, 0));
+    DragSash(main, wxPoint(bottom.x + bottom.width / 2, bottom.y - 1 - sash / 2 - 1), wxPoint(0, -80));
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        const std::vector<wxRect> now = GroupRects(main);
+        return now[static_cast<int>(BarGroup::Left)].width > left.width + 40 &&
+               now[static_cast<int>(BarGroup::Bottom)].height > bottom.height + 40;
+    })) << "the sashes did not move";
+}
+
+// The place of the entry among those the keys reach in its menu (separators and disabled
+// entries are passed over).
+int KeyPlace(wxMenu& menu, int wxId) {
+    int place = 0;
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->GetId() == wxId) return place;
+        if (!item->IsSeparator() && item->IsEnabled()) ++place;
+    }
+    return -1;
+}
+
+TEST_F(FrameTest, DefaultLayoutPutsEveryGroupBackAtItsDefaultPlaceAndSize) {
+    CMainFrame& main = MakeFrame();
+    ASSERT_TRUE(LaidOut(main));
+    main.Raise();
+    guitest::Pump();
+    const std::vector<wxRect> defaults = GroupRects(main);
+
+    // Alt+D after the docks were resized.
+    ResizeDocks(main);
+    wxUIActionSimulator().Char('d', wxMOD_ALT);
+    EXPECT_TRUE(guitest::WaitFor([&] { return GroupRects(main) == defaults; }));
+    for (int g = 0; g < kBarGroupCount; ++g) EXPECT_EQ(GroupRects(main)[g], defaults[g]) << "group " << g;
+
+    // View > Default Layout chosen from the menu bar with the keys, after the same resizing.
+    ResizeDocks(main);
+    wxMenu* view = main.GetMenuBar()->GetMenu(main.GetMenuBar()->FindMenu("View"));
+    ASSERT_NE(view, nullptr);
+    const int place = KeyPlace(*view, main.WxIdOf(cmd::kDefaultLayout));
+    ASSERT_GE(place, 0);
+    wxUIActionSimulator sim;
+    sim.Char('v', wxMOD_ALT);
+    guitest::Pump();
+    for (int n = 0; n < place; ++n) sim.Char(WXK_DOWN);
+    sim.Char(WXK_RETURN);
+    EXPECT_TRUE(guitest::WaitFor([&] { return GroupRects(main) == defaults; }));
+    for (int g = 0; g < kBarGroupCount; ++g) EXPECT_EQ(GroupRects(main)[g], defaults[g]) << "group " << g;
+}
+
 }  // namespace
