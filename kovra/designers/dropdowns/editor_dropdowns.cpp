@@ -12,6 +12,7 @@
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/ide_notify.h"
 #include "kovra/project/services/ide_services.h"
+#include "kovra/workbench/controls/menu_images.h"
 #include "kovra/workbench/editor/source_documents.h"
 
 namespace designers {
@@ -61,8 +62,10 @@ std::unique_ptr<wxMenu> EditorDropDowns::CreateFunctionListMenu() {
         lines_.push_back(items[i].line);
         auto* item = new wxMenuItem(menu.get(), kFunctionsFirstCommand + static_cast<int>(i),
                                     wxString::FromUTF8(items[i].label));
-        if (const wxBitmap& image = FunctionKindImage(items[i].kind); image.IsOk()) item->SetBitmap(image);
+        const wxBitmap& image = FunctionKindImage(items[i].kind);
+        if (image.IsOk()) item->SetBitmap(image);
         menu->Append(item);
+        if (image.IsOk()) controls::AlwaysShowMenuImage(*item);
     }
     return menu;
 }

@@ -11,7 +11,7 @@
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/main_frame.h"
-#include "kovra/workbench/frame/menu_images.h"
+#include "kovra/workbench/controls/menu_images.h"
 
 namespace workbench {
 
@@ -22,7 +22,7 @@ wxMenuItem* CMainFrame::Append(wxMenu* menu, int id, const char* text, wxItemKin
     const char* art = kind == wxITEM_NORMAL ? CommandArt(id) : nullptr;
     if (art) item->SetBitmap(wxArtProvider::GetBitmapBundle(art, wxART_MENU, wxSize(16, 16)));
     menu->Append(item);
-    if (art) AlwaysShowMenuImage(*item);
+    if (art) controls::AlwaysShowMenuImage(*item);
     return item;
 }
 

@@ -1,4 +1,6 @@
 // The drop-downs over real editors and a project: their menus and where their commands lead.
+#include <dlfcn.h>
+
 #include <wx/menu.h>
 
 #include "editor_fixture.h"
@@ -20,6 +22,14 @@ std::vector<int> Ids(const wxMenu& menu) {
     std::vector<int> ids;
     for (const wxMenuItem* item : menu.GetMenuItems()) ids.push_back(item->GetId());
     return ids;
+}
+
+// Whether GTK draws the entry's image whatever the desktop's setting (GTK 3 hides menu images
+// by default).
+bool ShowsImageAlways(const wxMenuItem& item) {
+    using Get = int (*)(void*);
+    static const auto get = reinterpret_cast<Get>(dlsym(RTLD_DEFAULT, "gtk_image_menu_item_get_always_show_image"));
+    return get && item.GetMenuItem() && get(item.GetMenuItem()) != 0;
 }
 
 }  // namespace
@@ -84,6 +94,7 @@ TEST_F(EditorTest, TheFunctionListShowsTheActiveFilesFunctionsAndJumpsThere) {
     for (const wxMenuItem* item : menu->GetMenuItems()) {
         EXPECT_TRUE(item->GetBitmap().IsOk()) << item->GetItemLabelText();
         EXPECT_EQ(item->GetBitmap().GetSize(), wxSize(16, 15)) << item->GetItemLabelText();
+        EXPECT_TRUE(ShowsImageAlways(*item)) << item->GetItemLabelText();
     }
     for (int kind = 0; kind < designers::kFunctionKindCount; ++kind) EXPECT_TRUE(designers::FunctionKindImage(kind).IsOk());
     EXPECT_FALSE(designers::FunctionKindImage(designers::kFunctionKindCount).IsOk());

@@ -1,10 +1,10 @@
-#include "kovra/workbench/frame/menu_images.h"
+#include "kovra/workbench/controls/menu_images.h"
 
 #include <dlfcn.h>
 
 #include <wx/menuitem.h>
 
-namespace workbench {
+namespace controls {
 namespace {
 
 // The GTK calls, found in the toolkit the program already runs on, so that building needs no
@@ -33,4 +33,4 @@ void AlwaysShowMenuImage(wxMenuItem& item) {
 #endif
 }
 
-}  // namespace workbench
+}  // namespace controls
