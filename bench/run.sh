@@ -62,6 +62,7 @@ GOALS = [
     ("inspector: select another control, 50 x 40", "bench_inspector", "BM_SelectAnotherControl", "real", 20, "ms"),
     ("editor: open and show 100,000 lines", "bench_editor", "BM_OpenLargeFile", "real", 300, "ms"),
     ("editor: a keystroke in 100,000 lines", "bench_editor", "BM_Type.*", "real", 5, "ms"),
+    ("Find pane: 300,000 results found and shown", "bench_find_pane", "BM_FindPaneShowsResults", "real", 2000, "ms"),
     ("ratio", "XML read of a 5,000-object tree / pugixml parse alone",
      ("bench_model", "BM_ReadTree"), ("bench_model", "BM_PugixmlParseOnly"), "cpu", 2.5),
 ]

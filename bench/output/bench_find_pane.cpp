@@ -1,60 +1,97 @@
-// The Find In Files pane showing 300,000 result lines, handed to it as a search hands them on
-// (batches of 500 lines through the pane's result sink), up to the pane painted with its last
-// line in view. Needs a display (xvfb-run -a).
+// The Find In Files pane showing 300,000 results as in the program: the search worker finds them
+// in files on its own thread and hands them on in batches through the application's CallAfter
+// to the Output bar's Find In Files pane, up to the pane painted with its last line in view.
+// Wall time from the search's start to that paint (the user's wait). Needs a display (xvfb-run -a).
 #include <benchmark/benchmark.h>
 
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/init.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
-#include <vector>
+#include <thread>
 
+#include <unistd.h>
+
+#include "kovra/workbench/find/find_in_files_worker.h"
 #include "kovra/workbench/output/find_pane_results.h"
+#include "kovra/workbench/output/output_bar.h"
 #include "kovra/workbench/output/output_pane.h"
-#include "kovra/workbench/output/output_sink.h"
 
 namespace {
 
-constexpr int kLines = 300000;
-constexpr int kBatch = 500;
+namespace fs = std::filesystem;
 
-std::vector<std::vector<std::string>> ResultBatches() {
-    std::vector<std::vector<std::string>> batches;
-    for (int line = 0; line < kLines; line += kBatch) {
-        std::vector<std::string> batch;
-        for (int i = line; i < line + kBatch; ++i)
-            batch.push_back("/home/user/projects/Sample/src/unit" + std::to_string(i % 97) + ".qc(" +
-                            std::to_string(i + 1) + "):     total = total + value" + std::to_string(i) + ";");
-        batches.push_back(std::move(batch));
+constexpr int kFiles = 300;
+constexpr int kLinesPerFile = 1000;
+constexpr int kResults = kFiles * kLinesPerFile;
+
+// A project's worth of sources in which every line holds the searched word once.
+class SourceTree {
+public:
+    SourceTree() : folder_(fs::temp_directory_path() / ("bench_find_pane." + std::to_string(::getpid()))) {
+        fs::create_directories(folder_);
+        for (int file = 0; file < kFiles; ++file) {
+            std::ofstream out(folder_ / ("unit" + std::to_string(file) + ".qc"));
+            for (int line = 0; line < kLinesPerFile; ++line)
+                out << "    total = total + value" << line << ";  // step " << file << "\n";
+        }
     }
-    return batches;
-}
+    ~SourceTree() {
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+    SourceTree(const SourceTree&) = delete;
+    SourceTree& operator=(const SourceTree&) = delete;
+    const fs::path& Folder() const { return folder_; }
+
+private:
+    fs::path folder_;
+};
 
 void BM_FindPaneShowsResults(benchmark::State& state) {
+    const SourceTree tree;
     auto* frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1000, 400));
-    auto* pane = new workbench::OutputPane(frame, workbench::FindSink());
+    auto* bar = new workbench::COutputBar(frame);
+    bar->ShowTab(workbench::COutputBar::kFindTab);
+    bar->RestoreStreams();  // the benchmark's report goes to the terminal, not the Build pane
+    workbench::OutputPane* pane = bar->FindPane();
     frame->Show();
-    const auto batches = ResultBatches();
-    workbench::FindResultSink& results = workbench::FindPaneResults();
+    workbench::FindRequest request;
+    request.text = "value";
+    request.types = "*.qc";
+    request.folder = tree.Folder().string();
+    request.flags = workbench::FindRequest::kSubFolders | workbench::FindRequest::kMatchCase;
+    // The search's own lines: "Searching for ...", the results, the count, and the empty last line.
+    const int shownLines = kResults + 3;
     for (auto _ : state) {
         state.PauseTiming();
-        results.Clear();
+        workbench::FindPaneResults().Clear();
         wxTheApp->ProcessPendingEvents();
         frame->Update();
-        auto copies = batches;
+        bool finished = false;
+        workbench::FindInFilesWorker worker;
+        worker.SetOnFinished([&finished] { finished = true; });
         state.ResumeTiming();
-        for (auto& batch : copies) {
-            results.AppendLines(std::move(batch));
+        worker.Start(request, workbench::FindPaneResults());
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while ((!finished || pane->GetLineCount() < shownLines) && std::chrono::steady_clock::now() < deadline) {
             wxTheApp->ProcessPendingEvents();
+            std::this_thread::yield();
         }
         frame->Update();
-        if (pane->GetLineCount() != kLines + 1) state.SkipWithError("the pane lost lines");
+        state.PauseTiming();
+        worker.Shutdown();
+        if (pane->GetLineCount() != shownLines) state.SkipWithError("the pane lost results");
+        state.ResumeTiming();
     }
     frame->Destroy();
     wxTheApp->ProcessPendingEvents();
 }
-BENCHMARK(BM_FindPaneShowsResults)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FindPaneShowsResults)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 
