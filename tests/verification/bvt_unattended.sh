@@ -7,19 +7,7 @@
 set -u
 program=$1
 scratch=$2
-rm -rf "$scratch"
-mkdir -p "$scratch/bin"
-bin=$(dirname "$program")
-cp "$program" "$scratch/bin/kovra"
-for item in "$bin"/*; do
-  name=$(basename "$item")
-  case "$name" in
-    kovra|projectwizards) ;;
-    *.so|*.sys|*.prc|fonts) ln -s "$item" "$scratch/bin/$name" ;;
-  esac
-done
-wizards="$scratch/bin/projectwizards"
-cp -r "$bin/projectwizards" "$wizards"
+source "$(dirname "$0")/stage_program.sh"
 shipped=$(ls "$wizards")
 # Listed first in any folder order: a copy of the shipped wizard under another name, without
 # its template.

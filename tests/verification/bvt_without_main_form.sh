@@ -5,19 +5,8 @@
 set -u
 program=$1
 scratch=$2
-rm -rf "$scratch"
-mkdir -p "$scratch/bin"
-bin=$(dirname "$program")
-cp "$program" "$scratch/bin/kovra"
-for item in "$bin"/*; do
-  name=$(basename "$item")
-  case "$name" in
-    kovra|projectwizards) ;;
-    *.so|*.sys|*.prc|fonts) ln -s "$item" "$scratch/bin/$name" ;;
-  esac
-done
-cp -r "$bin/projectwizards" "$scratch/bin/projectwizards"
-for f in "$scratch"/bin/projectwizards/*/template/*; do
+source "$(dirname "$0")/stage_program.sh"
+for f in "$wizards"/*/template/*; do
   sed -i 's/mainForm/otherForm/g' "$f"
 done
 output=$("$scratch/bin/kovra" bvt --exit-with-result "--bvt-folder=$scratch/projects" 2>&1)

@@ -6,7 +6,6 @@
 
 #include "kovra/designers/designer_bars.h"
 #include "kovra/designers/form/clipboard_text.h"
-#include "kovra/designers/form/context_entries.h"
 #include "kovra/designers/form/designer_editing.h"
 #include "kovra/designers/form/undo_gesture.h"
 #include "kovra/designers/toolbox/kovra_toolbox.h"
@@ -227,27 +226,6 @@ void CFormDesignerBar::ArrowKey(int dx, int dy) {
 }
 
 void CFormDesignerBar::DeleteKey() { DeleteSelection(Tracker()); }
-
-void CFormDesignerBar::ContextMenuAt(const FormPoints& point, const wxPoint& windowPoint) {
-    CControlTracker& tracker = Tracker();
-    const HitResult hit = tracker.HitTest(point.raw, false);
-    if (!hit.tracker) return;
-    const int id = hit.tracker->ObjectId();
-    if (!hit.tracker->IsSelected()) {
-        tracker.ClearSelection();
-        tracker.Select(hit.tracker);
-    }
-    wxMenu menu;
-    for (const ContextEntry& entry : BuildContextEntries(ide::GetObject(id), CanPaste(), tracker.Selection().size() > 1)) {
-        if (entry.command == 0)
-            menu.AppendSeparator();
-        else
-            menu.Append(entry.command, wxString::FromUTF8(entry.text));
-    }
-    if (menu.GetMenuItemCount() == 0) return;
-    const int command = GetPopupMenuSelectionFromUser(menu, windowPoint);
-    if (command != wxID_NONE) RunContextCommand(command, id, point.raw);
-}
 
 void CFormDesignerBar::RunContextCommand(int command, int objectId, const ui::Point& point) {
     switch (command) {

@@ -53,10 +53,12 @@ public:
     // The grid as the options dialog applied it.
     void ApplyGridOptions(const workbench::GridOptions& options);
     void DropToolboxControl(const ui::Point& point);
-    void RunContextCommand(int command, int objectId, const ui::Point& point);
 
     int ViewZoom() const override { return zoom_; }
     FormPoints ToForm(const wxPoint& point) const override;
+
+    // Carries out a context-menu command on the object of that id, at that form point.
+    void RunContextCommand(int command, int objectId, const ui::Point& point) override;
 
 protected:
     PaintRequest MakePaintRequest(int width, int height) const override;
@@ -65,8 +67,8 @@ protected:
     void DragFinished(const DragOutcome& outcome) override;
     void ArrowKey(int dx, int dy) override;
     void DeleteKey() override;
-    void ContextMenuAt(const FormPoints& point, const wxPoint& windowPoint) override;
     const wxCursor* OverrideCursor() const override;
+    bool AlignsSelection() const override { return true; }
 
 private:
     // Shows the form's trackers, nothing selected; false when the id names no form.

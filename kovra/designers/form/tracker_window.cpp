@@ -2,8 +2,11 @@
 
 #include <wx/dcbuffer.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 
+#include "kovra/designers/form/context_entries.h"
 #include "kovra/designers/toolbox/toolbox_tools.h"
+#include "kovra/project/services/ide_services.h"
 #include "kovra/workbench/frame/toolbox_link.h"
 
 namespace designers {
@@ -155,6 +158,27 @@ void TrackerWindow::UpdateCursor(const FormPoints& p) {
     }
     const HitResult hit = tracker_.HitTest(p.raw, false);
     SetCursor(hit.tracker && hit.tracker->IsSelected() ? CursorOfHit(hit.code) : wxCursor(wxCURSOR_ARROW));
+}
+
+void TrackerWindow::ContextMenuAt(const FormPoints& point, const wxPoint& windowPoint) {
+    const HitResult hit = tracker_.HitTest(point.raw, false);
+    if (!hit.tracker) return;
+    const int id = hit.tracker->ObjectId();
+    if (!hit.tracker->IsSelected()) {
+        tracker_.ClearSelection();
+        tracker_.Select(hit.tracker);
+    }
+    wxMenu menu;
+    const bool alignment = AlignsSelection() && tracker_.Selection().size() > 1;
+    for (const ContextEntry& entry : BuildContextEntries(ide::GetObject(id), CanPaste(), alignment)) {
+        if (entry.command == 0)
+            menu.AppendSeparator();
+        else
+            menu.Append(entry.command, wxString::FromUTF8(entry.text));
+    }
+    if (menu.GetMenuItemCount() == 0) return;
+    const int command = GetPopupMenuSelectionFromUser(menu, windowPoint);
+    if (command != wxID_NONE) RunContextCommand(command, id, point.raw);
 }
 
 }  // namespace designers

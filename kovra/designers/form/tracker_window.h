@@ -47,7 +47,13 @@ protected:
     virtual void DragFinished(const DragOutcome& outcome) = 0;
     virtual void ArrowKey(int dx, int dy) = 0;
     virtual void DeleteKey() = 0;
-    virtual void ContextMenuAt(const FormPoints& point, const wxPoint& windowPoint) = 0;
+    // The context menu of the object under the point, which it selects first; the designer
+    // carries out the command chosen.
+    void ContextMenuAt(const FormPoints& point, const wxPoint& windowPoint);
+    virtual bool CanPaste() const = 0;
+    // Whether the menu offers the alignment commands when several objects are selected.
+    virtual bool AlignsSelection() const { return false; }
+    virtual void RunContextCommand(int command, int objectId, const ui::Point& point) = 0;
     // A cursor that replaces the designer's own (the armed toolbox cursor); null for none.
     virtual const wxCursor* OverrideCursor() const { return nullptr; }
 

@@ -4,7 +4,6 @@
 
 #include "kovra/designers/designer_bars.h"
 #include "kovra/designers/form/clipboard_text.h"
-#include "kovra/designers/form/context_entries.h"
 #include "kovra/designers/form/undo_gesture.h"
 #include "kovra/designers/menu/menu_drop.h"
 #include "kovra/model/menu/menu.h"
@@ -140,27 +139,6 @@ void CMenuDesignerBar::DeleteKey() {
     if (ids.empty()) return;
     UndoGesture gesture;  // one step for the whole key press
     for (int id : ids) IdeDispatch(ide::kFormDesignerBar, kActionDeleteObject, id, 0, 0);
-}
-
-void CMenuDesignerBar::ContextMenuAt(const FormPoints& point, const wxPoint& windowPoint) {
-    CControlTracker& tracker = Tracker();
-    const HitResult hit = tracker.HitTest(point.raw, false);
-    if (!hit.tracker) return;
-    const int id = hit.tracker->ObjectId();
-    if (!hit.tracker->IsSelected()) {
-        tracker.ClearSelection();
-        tracker.Select(hit.tracker);
-    }
-    wxMenu menu;
-    for (const ContextEntry& entry : BuildContextEntries(ide::GetObject(id), CanPaste(), false)) {
-        if (entry.command == 0)
-            menu.AppendSeparator();
-        else
-            menu.Append(entry.command, wxString::FromUTF8(entry.text));
-    }
-    if (menu.GetMenuItemCount() == 0) return;
-    const int command = GetPopupMenuSelectionFromUser(menu, windowPoint);
-    if (command != wxID_NONE) RunContextCommand(command, id, point.raw);
 }
 
 void CMenuDesignerBar::RunContextCommand(int command, int objectId, const ui::Point& point) {

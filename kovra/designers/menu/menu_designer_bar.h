@@ -32,10 +32,12 @@ public:
 
     bool ShowObjectOf(int id);
     int ShownBarId() const { return barId_ > 0 ? barId_ : 0; }
-    void RunContextCommand(int command, int objectId, const ui::Point& point);
 
     int ViewZoom() const override;
     FormPoints ToForm(const wxPoint& point) const override;
+
+    // Carries out a context-menu command on the object of that id, at that form point.
+    void RunContextCommand(int command, int objectId, const ui::Point& point) override;
 
 protected:
     PaintRequest MakePaintRequest(int width, int height) const override;
@@ -43,7 +45,6 @@ protected:
     void DragFinished(const DragOutcome& outcome) override;
     void ArrowKey(int, int) override {}
     void DeleteKey() override;
-    void ContextMenuAt(const FormPoints& point, const wxPoint& windowPoint) override;
 
 private:
     void LayOutAgain(ui::Defined& bar);
