@@ -71,7 +71,9 @@ bool ArrangeStandardToolbar(CMainFrame& frame, wxWindow* parent) {
     wxRearrangeDialog dialog(parent, "Choose the buttons of the Standard toolbar and their order.",
                              "Standard Toolbar", order, labels);
     if (dialog.ShowModal() != wxID_OK) return false;
-    std::vector<int> chosen(dialog.GetOrder().begin(), dialog.GetOrder().end());
+    // GetOrder gives its list by value: both ends must come from one copy.
+    const wxArrayInt picked = dialog.GetOrder();
+    const std::vector<int> chosen(picked.begin(), picked.end());
     const ToolbarLayout layout = ToolbarLayout::FromOrder(chosen, static_cast<int>(buttons.size()));
     GetProfile().WriteString(kToolbarSection, kToolbarEntry, layout.Format());
     frame.FillToolbar();

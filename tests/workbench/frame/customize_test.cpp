@@ -14,6 +14,7 @@
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
+#include <wx/rearrangectrl.h>
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
 #include <wx/timer.h>
@@ -298,6 +299,30 @@ TEST_F(Customize, ToolbarsKeysAndOptionsFromTheDialog) {
     ASSERT_TRUE(guitest::WaitFor([&] { return editor->GetModify(); }));
     sim.Char('k', wxMOD_CONTROL | wxMOD_SHIFT);
     EXPECT_TRUE(guitest::WaitFor([&] { return !editor->GetModify(); })) << "the key did not save";
+}
+
+TEST_F(Customize, ArrangingTheStandardToolbarKeepsTheOrderChosen) {
+    CMainFrame& main = MakeFrame();
+    const std::string before = GetProfile().ReadString(kToolbarSection, kToolbarEntry, "");
+    InCustomizeDialog([&](CCustomizeDialog& dialog) {
+        ShowPage(Named<wxNotebook>(dialog, "customizePages"), 1);
+        // The first button one place down, then OK: the frame goes on with the new order.
+        WhenShown<wxRearrangeDialog> arrange([](wxRearrangeDialog& rearrange) {
+            guitest::WaitFor([&] { return rearrange.IsShownOnScreen(); });
+            wxRearrangeList* list = rearrange.GetList();
+            list->SetFocus();
+            list->SetSelection(0);
+            Click(rearrange.FindWindow(wxID_DOWN));
+            EXPECT_TRUE(guitest::WaitFor([&] { return list->GetCurrentOrder()[1] == 0; }));
+            Click(rearrange.FindWindow(wxID_OK));
+        });
+        Click(Named<wxButton>(dialog, "arrangeToolbar"));
+        ASSERT_TRUE(guitest::WaitFor([&] { return arrange.done; }, std::chrono::seconds(20)));
+    });
+    const std::string after = GetProfile().ReadString(kToolbarSection, kToolbarEntry, "");
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after.rfind("1,0", 0), 0u) << after;
+    EXPECT_TRUE(main.IsShown());
 }
 
 TEST_F(Customize, ADevelopersToolbarComesBackWithTheProgram) {
