@@ -95,14 +95,25 @@ CMainFrame::CMainFrame(FrameSetup setup)
     emulator_->Start();
     findWorker_ = std::make_unique<FindInFilesWorker>();
 
-    // The rectangle to come back to from maximised, as the profile keeps it.
-    normalRect_ = GetRect();
+    // The rectangle to come back to from maximised, as the profile keeps it. Until the window
+    // is up, the places it passes through are the toolkit's and the window manager's, not the
+    // developer's.
+    if (!startPlace_) normalRect_ = GetRect();
     auto keepNormal = [this](wxEvent& event) {
         event.Skip();
-        if (!IsMaximized() && !IsIconized() && IsShown()) normalRect_ = GetRect();
+        if (!startPlace_ && !IsMaximized() && !IsIconized() && IsShown()) normalRect_ = GetRect();
     };
     Bind(wxEVT_SIZE, keepNormal);
     Bind(wxEVT_MOVE, keepNormal);
+    // The toolkit shows a new window only once the window manager has told it the size of the
+    // frame it draws around it, and by then the window manager has chosen a place of its own:
+    // the saved place is asked for again.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (!event.IsShown() || !startPlace_) return;
+        if (!IsMaximized() && GetPosition() != startPlace_->GetPosition()) Move(startPlace_->GetPosition());
+        startPlace_.reset();
+    });
 
     DragAcceptFiles(true);
     Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
@@ -210,6 +221,7 @@ void CMainFrame::ApplyStartLayout() {
     if (const auto placement = ReadFramePlacement(profile)) {
         normalRect_ = FitOnDisplay(placement->normal, wxGetClientDisplayRect());
         SetSize(normalRect_);
+        startPlace_ = normalRect_;
         if (placement->maximized) Maximize(true);
     }
     if (profile.ReadInt("UserPreference", "firsttime", 0) == 0) {

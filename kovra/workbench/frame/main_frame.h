@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -141,6 +142,7 @@ public:
 
 private:
     wxRect normalRect_;  // the window when not maximised, for the profile
+    std::optional<wxRect> startPlace_;  // the saved place, until the window manager has shown the window
     friend class FrameLinkImpl;
 
     void CreateMenus();

@@ -5,7 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -157,13 +159,89 @@ TEST(KovraProgram, AProjectOnTheCommandLineIsOpenedByTheNewInstance) {
     if (listening) {
         starting = SpawnProgram(env, second);
         // The new instance's own window (by its process id) shows the second project.
-        const std::string search = "xdotool search --pid " + std::to_string(starting) + " --name 'Second.qen' >/dev/null 2>&1";
+        const std::string search = "xdotool search --all --pid " + std::to_string(starting) + " --name 'Second.qen' >/dev/null 2>&1";
         ownWindow = WaitUntil([&] { return std::system(search.c_str()) == 0; }, 30s);
         EndProgram(starting, SIGTERM);
     }
     EndProgram(running, SIGTERM);
     ASSERT_TRUE(listening);
     EXPECT_TRUE(ownWindow);
+    fs::remove_all(home);
+}
+
+// What a command prints; empty when it fails.
+std::string Output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        std::array<char, 256> buffer{};
+        while (std::fgets(buffer.data(), buffer.size(), pipe)) text += buffer.data();
+        if (::pclose(pipe) != 0) text.clear();
+    }
+    return text;
+}
+
+// The program's shown window with the project's name in its title; empty when there is none
+// (or when a window went while the search looked).
+std::string ShownWindow(pid_t pid, const std::string& projectName) {
+    const std::string found =
+        Output("xdotool search --all --onlyvisible --pid " + std::to_string(pid) + " --name '" + projectName + "' 2>/dev/null");
+    return found.substr(0, found.find('\n'));
+}
+
+// The window's place and size as the X server has them ("X=..\nY=..\nWIDTH=..\nHEIGHT=..").
+std::string Geometry(const std::string& window) {
+    std::string geometry = Output("xdotool getwindowgeometry --shell " + window + " 2>/dev/null");
+    geometry.erase(0, geometry.find("X="));
+    return geometry.substr(0, geometry.find("SCREEN="));
+}
+
+// The window's geometry once it has held for several looks in a row and is not except.
+std::string SettledGeometry(const std::string& window, const std::string& except = "") {
+    std::string seen;
+    int same = 0;
+    WaitUntil([&] {
+        const std::string now = Geometry(window);
+        same = !now.empty() && now == seen && now != except ? same + 1 : 0;
+        seen = now;
+        return same >= 5;
+    }, 10s);
+    return same >= 5 ? seen : std::string();
+}
+
+// Moved and sized through the window manager, the window shows at that place again after a
+// restart: the toolkit shows a new window only once it knows the window manager's frame, and
+// the window manager had placed it by then.
+TEST(KovraProgram, TheWindowComesBackWhereItWasLeft) {
+    const fs::path home = fs::temp_directory_path() / ("kovra-place-" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home / "projects");
+    const std::string project = MakeProject(home / "projects", "Sample");
+    ASSERT_FALSE(project.empty());
+    const auto env = EnvironmentIn(home);
+
+    pid_t pid = SpawnProgram(env, project);
+    // Up: the opened project is on the recent list, and the window has its place.
+    const fs::path profile = home / "config/kovra/profile.ini";
+    WaitUntil([&] { return ReadText(profile).find("project1=" + project) != std::string::npos; }, 30s);
+    std::string window;
+    WaitUntil([&] { return !(window = ShownWindow(pid, "Sample.qen")).empty(); }, 30s);
+    const std::string first = window.empty() ? "" : SettledGeometry(window);
+    std::string left;
+    // A request that reaches the window manager while it is still placing the window can be
+    // lost: it is made again.
+    for (int attempt = 0; attempt < 3 && !first.empty() && left.find("WIDTH=900\nHEIGHT=640") == std::string::npos; ++attempt) {
+        std::system(("xdotool windowsize " + window + " 900 640 windowmove " + window + " 150 120").c_str());
+        left = SettledGeometry(window, first);
+    }
+    EndProgram(pid, SIGTERM);
+    ASSERT_FALSE(first.empty());
+    ASSERT_NE(left.find("WIDTH=900\nHEIGHT=640"), std::string::npos) << left << "first at\n" << first;
+
+    pid = SpawnProgram(env, project);
+    std::string again;
+    EXPECT_TRUE(WaitUntil([&] { return (again = Geometry(ShownWindow(pid, "Sample.qen"))) == left; }, 30s))
+        << "left at\n" << left << "shown at\n" << again;
+    EndProgram(pid, SIGTERM);
     fs::remove_all(home);
 }
 
