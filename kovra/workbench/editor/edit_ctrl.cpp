@@ -275,7 +275,15 @@ bool CKovraEditCtrl::RefoldSome(int budget) {
         const auto end = std::min(text.size(), static_cast<size_t>(GetLineEndPosition(line) - firstPosition));
         const LineOutline outline = outlineParser_.ParseLine(text.substr(at, end > at ? end - at : 0), state);
         const int level = (wxSTC_FOLDLEVELBASE + outline.depth) | (outline.header ? wxSTC_FOLDLEVELHEADERFLAG : 0);
-        if (levels_[static_cast<size_t>(line)] != level) {
+        const int previous = levels_[static_cast<size_t>(line)];
+        if (previous != level) {
+            // A collapsed block that is a block no more would leave its lines hidden with no
+            // marker to show them by; it is opened while the lines below still have the levels
+            // that say what it held.
+            if ((level & wxSTC_FOLDLEVELHEADERFLAG) == 0 &&
+                ((previous >= 0 ? previous : GetFoldLevel(line)) & wxSTC_FOLDLEVELHEADERFLAG) != 0 &&
+                !GetFoldExpanded(line))
+                ShowWhatItHid(line);
             levels_[static_cast<size_t>(line)] = level;
             SetFoldLevel(line, level);
         }
@@ -291,6 +299,16 @@ bool CKovraEditCtrl::RefoldSome(int budget) {
     waitFrom_ = kNothingWaits;
     waitUntil_ = -1;
     return true;
+}
+
+void CKovraEditCtrl::ShowWhatItHid(int header) {
+    SetFoldExpanded(header, true);
+    const int last = GetLastChild(header, -1);
+    for (int line = header + 1; line <= last; ++line) {
+        ShowLines(line, line);
+        // A block collapsed inside it stays collapsed.
+        if ((GetFoldLevel(line) & wxSTC_FOLDLEVELHEADERFLAG) && !GetFoldExpanded(line)) line = GetLastChild(line, -1);
+    }
 }
 
 std::string CKovraEditCtrl::FoldText(int line) const {

@@ -123,6 +123,9 @@ private:
     bool RefoldSome(int budget);
     // Parses the waiting lines down to a little past the window's last line.
     void RefoldToWindow();
+    // Opens the collapsed block at header and shows the lines it hid, but for those of the
+    // blocks collapsed inside it.
+    void ShowWhatItHid(int header);
     // Every line waits to be parsed (a new text, outlining switched on).
     void RefoldEverything();
     void ClearFolding();

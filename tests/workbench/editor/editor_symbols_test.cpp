@@ -236,6 +236,69 @@ TEST_F(EditorTest, FoldingTheWindowFirstAndTheRestLaterEqualsFoldingTheWholeText
     sameLevels(0, edited.GetLineCount() - 1, "all edits");
 }
 
+// With every block collapsed, an unclosed "{" typed in the middle starts a block that is open,
+// and every block collapsed before stays collapsed with its lines hidden, though all of them are
+// now one level deeper. A collapsed block whose "{" is taken away is no block any more: the lines
+// it hid are shown, since nothing could open them again.
+TEST_F(EditorTest, TypingInACollapsedTextKeepsTheCollapsedBlocksAndOpensTheNewOne) {
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "/* unit " + std::to_string(i) + " */\nint f" + std::to_string(i) + "() {\n  if (x) {\n    y();\n  }\n}\n";
+    ASSERT_TRUE(documents->Open(Write("collapsed.qc", text)));
+    auto& ctrl = Active();
+    const auto lineOf = [&](const std::string& marker) {
+        const size_t at = ctrl.Utf8Text().find(marker);
+        return at == std::string::npos ? -1 : ctrl.LineFromPosition(static_cast<int>(at));
+    };
+    const auto catchUp = [&] {
+        wxTheApp->ProcessPendingEvents();  // the edit's own pass
+        ctrl.Refold();                     // and idle time's
+    };
+    const auto isHeader = [&](int line) { return (ctrl.GetFoldLevel(line) & wxSTC_FOLDLEVELHEADERFLAG) != 0; };
+    PressKey('T', true, true);  // Toggle All Outlining: every block collapsed
+    for (const int i : {0, 20, 39}) {
+        const int header = lineOf("int f" + std::to_string(i) + "()");
+        ASSERT_TRUE(isHeader(header));
+        ASSERT_FALSE(ctrl.GetFoldExpanded(header));
+        ASSERT_FALSE(ctrl.GetLineVisible(header + 1));
+    }
+
+    CaretAfter("/* unit 20 */");
+    Type("{");
+    catchUp();
+    const int opened = lineOf("/* unit 20 */{");
+    EXPECT_TRUE(isHeader(opened));
+    EXPECT_TRUE(ctrl.GetFoldExpanded(opened));
+    for (const int i : {0, 19, 20, 21, 39}) {
+        const int header = lineOf("int f" + std::to_string(i) + "()");
+        EXPECT_TRUE(isHeader(header)) << i;
+        EXPECT_FALSE(ctrl.GetFoldExpanded(header)) << i;
+        EXPECT_TRUE(ctrl.GetLineVisible(header)) << i;
+        for (int inside = header + 1; inside <= header + 4; ++inside) EXPECT_FALSE(ctrl.GetLineVisible(inside)) << i;
+    }
+    const int deeper = (ctrl.GetFoldLevel(lineOf("int f21()")) & wxSTC_FOLDLEVELNUMBERMASK) - wxSTC_FOLDLEVELBASE;
+    EXPECT_EQ(deeper, 1);
+
+    // The "{" of collapsed f30 goes: its lines show; the "if" block inside stays collapsed.
+    CaretAfter("int f30() {");
+    ctrl.DeleteBack();
+    catchUp();
+    const int f30 = lineOf("int f30()");
+    EXPECT_FALSE(isHeader(f30));
+    EXPECT_TRUE(ctrl.GetLineVisible(f30 + 1));
+    EXPECT_TRUE(isHeader(f30 + 1));
+    EXPECT_FALSE(ctrl.GetFoldExpanded(f30 + 1));
+    EXPECT_FALSE(ctrl.GetLineVisible(f30 + 2));
+    EXPECT_TRUE(ctrl.GetLineVisible(f30 + 4));
+
+    auto& edited = ctrl;
+    ASSERT_TRUE(documents->Open(Write("fresh.qc", edited.Utf8Text())));
+    auto& fresh = Active();
+    fresh.Refold();
+    for (int line = 0; line < fresh.GetLineCount(); ++line)
+        ASSERT_EQ(edited.GetFoldLevel(line), fresh.GetFoldLevel(line)) << "line " << line;
+}
+
 TEST_F(EditorTest, DeclarationTipsOnDwellAppearInSourceFilesOnly) {
     const auto dwell = [&](wxEventType type, const std::string& marker) {
         const std::string text = Active().Utf8Text();
