@@ -57,10 +57,14 @@ GOALS = [
     ("quick parse of a 10,000-line file", "bench_compiler", "BM_QuickParse10000Lines", "cpu", 10, "ms"),
     ("redraw of a 40-control form, zoom 1", "bench_draw", "BM_RedrawForm40Controls", "cpu", 100, "us"),
     ("redraw of a 40-control form, zoom 3", "bench_draw", "BM_RedrawAndZoom3", "cpu", 300, "us"),
-    ("simgate's own time per round trip", "bench_simgate", "BM_HasDatabaseRoundTrip", "own_ms", 0.5, "ms"),
+    ("simgate: one HasDatabase round trip on loopback, the fake emulator's work included", "bench_simgate",
+     "BM_HasDatabaseRoundTrip", "real", 0.5, "ms"),
     ("designer: drag step, 40 controls, zoom 3", "bench_designer", "BM_DragStep40ControlsZoom3", "real", 2, "ms"),
     ("inspector: select another control, 50 x 40", "bench_inspector", "BM_SelectAnotherControl", "real", 20, "ms"),
     ("editor: open and show 100,000 lines", "bench_editor", "BM_OpenLargeFile", "real", 300, "ms"),
+    # What a key waits for: the edit, the folding down to the window's end and the paint. The
+    # folding of the lines below the window that idle time does between keys is BM_Refold...,
+    # listed without a goal.
     ("editor: a keystroke in 100,000 lines", "bench_editor", "BM_Type.*", "real", 5, "ms"),
     ("Find pane: 300,000 results found and shown", "bench_find_pane", "BM_FindPaneShowsResults", "real", 2000, "ms"),
     ("ratio", "XML read of a 5,000-object tree / pugixml parse alone",
@@ -100,7 +104,8 @@ bench = medians()
 claimed = set()
 
 def verdict(value, goal, at_least=False):
-    if value is None:
+    # A time or a ratio of times at or below zero measured nothing: the bench is at fault.
+    if value is None or value <= 0:
         return "missing"
     return "holds" if (value >= goal if at_least else value <= goal) else "misses"
 

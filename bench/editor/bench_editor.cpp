@@ -1,7 +1,8 @@
 // The editor on a large source file (100,000 lines): opening and showing it, and typing one
-// character in the middle of it (a plain letter, an unclosed "{", an unclosed "/*") with the
-// colouring, folding and painting brought up to date. Needs a display: without one it starts
-// itself again under xvfb-run.
+// character in the middle of it (a plain letter, an unclosed "{", an unclosed "/*"), with every
+// block open and with every block collapsed, the colouring, folding and painting brought up to
+// date as they are before the next key. Needs a display: without one it starts itself again under
+// xvfb-run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -24,18 +25,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A source text of structures, functions with nested blocks, comments and strings.
+// A source text of exactly so many lines: structures, functions with nested blocks, comments and
+// strings, 13 lines to a unit.
 std::string LargeSource(int lines) {
     std::string text;
-    int line = 0;
-    for (int unit = 0; line < lines; ++unit) {
+    for (int unit = 0; unit * 13 < lines; ++unit) {
         text += "/* Unit " + std::to_string(unit) + " */\n";
         text += "struct Point" + std::to_string(unit) + " {\n  int x;\n  int y;\n};\n";
         text += "int work" + std::to_string(unit) + "(int a, string s) {\n";
         text += "  if (a > 0) {\n    s = \"text \\\" { quoted\";\n    a = a - 1;\n  }\n";
         text += "  // done\n  return a;\n}\n";
-        line += 15;
     }
+    size_t end = 0;
+    for (int line = 0; line < lines; ++line) end = text.find('\n', end) + 1;
+    text.resize(end);
     return text;
 }
 
@@ -99,22 +102,24 @@ void BM_OpenLargeFileAndFoldAll(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenLargeFileAndFoldAll)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+enum class Blocks { Open, Collapsed };
+
 // Types text in the middle of the file, then lets the editor catch up as it does before the
-// next key (the queued work after the edit, then the paint); with allLines, also the folding of
-// the lines below the window that idle time does. The character is taken away again outside
-// the measured time, and idle time's folding is finished there too, so that every round starts
-// from the same text with nothing waiting.
-void TypeInTheMiddle(benchmark::State& state, const std::string& typed, bool allLines = false) {
+// next key (the queued work after the edit, then the paint). With every block collapsed, the
+// typed line's own blocks are opened to show it, as going to a line does. The character is taken
+// away again outside the measured time, and idle time's folding of the lines below the window is
+// finished there too, so that every round starts from the same text with nothing waiting.
+void TypeInTheMiddle(benchmark::State& state, const std::string& typed, Blocks blocks = Blocks::Open) {
     editors->documents->Open(editors->path);
     auto& ctrl = editors->Active();
     ctrl.Refold();
+    if (blocks == Blocks::Collapsed) ctrl.ToggleAllOutlining();
     ctrl.GoTo(50000, 0);
     ctrl.LineEnd();
     editors->Show();
     for (auto _ : state) {
         ctrl.AddTextRaw(typed.c_str(), static_cast<int>(typed.size()));
         editors->Show();
-        if (allLines) ctrl.Refold();
         state.PauseTiming();
         ctrl.Refold();
         ctrl.DeleteRange(ctrl.GetCurrentPos() - static_cast<int>(typed.size()), static_cast<int>(typed.size()));
@@ -135,8 +140,35 @@ BENCHMARK(BM_TypeOpeningBrace)->Unit(benchmark::kMillisecond)->Iterations(20);
 void BM_TypeCommentStart(benchmark::State& state) { TypeInTheMiddle(state, "/*"); }
 BENCHMARK(BM_TypeCommentStart)->Unit(benchmark::kMillisecond)->Iterations(20);
 
-void BM_TypeOpeningBraceAndFoldAll(benchmark::State& state) { TypeInTheMiddle(state, "{", true); }
-BENCHMARK(BM_TypeOpeningBraceAndFoldAll)->Unit(benchmark::kMillisecond)->Iterations(20);
+void BM_TypeOpeningBraceAllCollapsed(benchmark::State& state) { TypeInTheMiddle(state, "{", Blocks::Collapsed); }
+BENCHMARK(BM_TypeOpeningBraceAllCollapsed)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Not a keystroke's wait: after an unclosed "{" in the middle, every line below it is one level
+// deeper, and idle time sets all 50,000 of them, a slice at a time, between keys. This is the sum
+// of those slices.
+void BM_RefoldBelowAnOpeningBrace(benchmark::State& state) {
+    editors->documents->Open(editors->path);
+    auto& ctrl = editors->Active();
+    ctrl.Refold();
+    ctrl.GoTo(50000, 0);
+    ctrl.LineEnd();
+    editors->Show();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ctrl.AddTextRaw("{", 1);
+        editors->Show();
+        state.ResumeTiming();
+        ctrl.Refold();
+        state.PauseTiming();
+        ctrl.DeleteRange(ctrl.GetCurrentPos() - 1, 1);
+        editors->Show();
+        ctrl.Refold();
+        state.ResumeTiming();
+    }
+    editors->documents->CloseAll();
+    editors->Show();
+}
+BENCHMARK(BM_RefoldBelowAnOpeningBrace)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -1,13 +1,14 @@
-// How long one HasDatabase round trip takes against the fake emulator: connect, one
-// DmFindDatabase call, close. The link waits one 50 ms poll interval before its first look
-// for the reply, so everything above that is our own cost (framing, sockets, the fake's
-// answer), reported as "own_ms".
+// How long one HasDatabase round trip takes against the fake emulator on loopback: connect, one
+// DmFindDatabase call, close. The figure is the wall time a caller waits, the fake's own work
+// included: the fake runs on threads of this process, partly at the same time as simgate (its
+// accept beside simgate's connect, its close beside simgate's), so no share of it can honestly be
+// taken out. The processor time Google Benchmark reports beside it is the calling thread's alone:
+// simgate's framing and socket calls, without the fake.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "simgate/emulator_commands.h"
-#include "simgate/emulator_link.h"
 #include "tools/fake-emulator/fake_emulator.h"
 
 namespace {
@@ -19,21 +20,14 @@ void BM_HasDatabaseRoundTrip(benchmark::State& state) {
   fake.Device().AddDatabase("MathLib", 1);
   const simgate::EmulatorPorts ports{fake.Port(0), fake.Port(1)};
 
-  double totalMs = 0;
   for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
     const bool found = simgate::commands::HasDatabase(ports, "MathLib");
-    totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                   .count();
     if (!found) {
       state.SkipWithError("the fake emulator did not answer");
       break;
     }
     benchmark::DoNotOptimize(found);
   }
-  if (state.iterations() > 0)
-    state.counters["own_ms"] =
-        totalMs / static_cast<double>(state.iterations()) - simgate::EmulatorLink::kPollIntervalMs;
 }
 
 BENCHMARK(BM_HasDatabaseRoundTrip)->Unit(benchmark::kMillisecond)->UseRealTime();
