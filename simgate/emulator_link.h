@@ -16,7 +16,8 @@ namespace simgate {
 class EmulatorLink {
  public:
   // How long a reply (or a stalled send) may take before the call counts as failed, and how
-  // often a reply is polled for.
+  // long one wait on the socket lasts at most before the abandon flag is read again; a wait ends
+  // as soon as the socket is ready, so a reply is read the moment it arrives.
   static constexpr int kReplyTimeoutMs = 5000;
   static constexpr int kPollIntervalMs = 50;
   // How long a connection may take on one port: a peer whose backlog is full never completes
