@@ -131,10 +131,12 @@ for goal in GOALS:
 # Figures of the same run that have a peer outside Google Benchmark.
 text = open(os.path.join(work, "find_vs_grep.txt")).read() if os.path.exists(os.path.join(work, "find_vs_grep.txt")) else ""
 found_grep = False
-for m in re.finditer(r"^(.*?)\s+([\d.]+)s\s+([\d.]+)s\s+([\d.]+)x", text, re.M):
+for m in re.finditer(r"^(.*?)\s+([\d.]+)s\s+([\d.]+)s\s+([\d.]+)x.*?(results differ: .*)?$", text, re.M):
     found_grep = True
+    # Times of searches that found different lines compare different work: no verdict.
     rows.append((f"find in files / grep -rn: {m.group(1).strip()}", f"{float(m.group(4)):.2f}x of grep's speed"
-                 f" ({m.group(2)}s / {m.group(3)}s)", ">= 0.5x", verdict(float(m.group(4)), 0.5, at_least=True)))
+                 f" ({m.group(2)}s / {m.group(3)}s)" + (f", {m.group(5)}" if m.group(5) else ""), ">= 0.5x",
+                 "missing" if m.group(5) else verdict(float(m.group(4)), 0.5, at_least=True)))
 if not found_grep:
     rows.append(("find in files / grep -rn", "-", ">= 0.5x", "missing"))
 text = open(os.path.join(work, "startup.txt")).read() if os.path.exists(os.path.join(work, "startup.txt")) else ""

@@ -37,36 +37,48 @@ bytes=$(du -sb "$tree" | cut -f1)
 printf "tree: %d files, %.1f MB\n" "$(find "$tree" -type f | wc -l)" "$(echo "$bytes / 1048576" | bc -l)"
 cat "$tree"/*/*/* > /dev/null  # both read from the page cache
 
+# The median of five wall times of a command.
 seconds() {
-    local start end
-    start=$(date +%s.%N)
-    "$@" > /dev/null
-    end=$(date +%s.%N)
-    echo "$end - $start" | bc -l
+    local start end times=()
+    for _ in 1 2 3 4 5; do
+        start=$(date +%s.%N)
+        "$@" > /dev/null
+        end=$(date +%s.%N)
+        times+=("$(echo "$end - $start" | bc -l)")
+    done
+    printf "%s\n" "${times[@]}" | sort -g | sed -n 3p
 }
 
+# The two must find the same lines, or the times compare different work.
+lines_found() { "$@" | sed -n 's/^\([0-9]*\) occurrence(s) have been found\.$/\1/p'; }
+
 printf "\n%-28s %12s %12s %10s\n" "search" "find in files" "grep -rn" "ratio"
+# Times the commands in the arrays ours and theirs.
 run() {
-    local label=$1 ours=$2 theirs=$3 ratio
-    ratio=$(echo "$theirs / $ours" | bc -l)
-    printf "%-28s %11.3fs %11.3fs %9.2fx  (throughput of find in files / grep)\n" "$label" "$ours" "$theirs" "$ratio"
+    local label=$1 ours_count theirs_count ours_time theirs_time ratio
+    ours_count=$(lines_found "${ours[@]}")
+    theirs_count=$("${theirs[@]}" | wc -l)
+    ours_time=$(seconds "${ours[@]}")
+    theirs_time=$(seconds "${theirs[@]}")
+    ratio=$(echo "$theirs_time / $ours_time" | bc -l)
+    printf "%-28s %11.3fs %11.3fs %9.2fx  (throughput of find in files / grep)" "$label" "$ours_time" "$theirs_time" "$ratio"
+    if [[ "$ours_count" != "$theirs_count" ]]; then
+        printf "  results differ: %s / %s lines" "${ours_count:-?}" "$theirs_count"
+    fi
+    printf "\n"
 }
 
 "$cli" -c needle "*.qc" "$tree" > /dev/null  # warm up
-ours=$(seconds "$cli" -c needle '*.qc' "$tree")
-theirs=$(seconds grep -rn --include='*.qc' needle "$tree")
-run "plain word 'needle'" "$ours" "$theirs"
+ours=("$cli" -c needle '*.qc' "$tree")
+theirs=(grep -rn --include='*.qc' needle "$tree")
+run "plain word 'needle'"
 
-ours=$(seconds "$cli" -r -c 'needle[0-9]+ *$' '*.qc' "$tree")
-theirs=$(seconds grep -rnE --include='*.qc' 'needle[0-9]+ *$' "$tree")
-run "regex 'needle[0-9]+ *\$'" "$ours" "$theirs"
+# The files end their lines with CR LF: grep sees the CR before the line's end, find in files
+# does not, so grep's expression lets one stand there.
+ours=("$cli" -r -c 'needle[0-9]+ *$' '*.qc' "$tree")
+theirs=(grep -rnE --include='*.qc' $'needle[0-9]+ *\r?$' "$tree")
+run "regex 'needle[0-9]+ *\$'"
 
-ours=$(seconds "$cli" needle '*.qc' "$tree")
-theirs=$(seconds grep -rni --include='*.qc' needle "$tree")
-run "plain word, any case" "$ours" "$theirs"
-
-# Same results as grep (grep keeps the carriage returns that find in files drops).
-ours_count=$("$cli" -c needle '*.qc' "$tree" | tail -1)
-grep_count=$(grep -rn --include='*.qc' needle "$tree" | wc -l)
-echo
-echo "find in files: $ours_count   grep: $grep_count lines"
+ours=("$cli" needle '*.qc' "$tree")
+theirs=(grep -rni --include='*.qc' needle "$tree")
+run "plain word, any case"
