@@ -4,13 +4,13 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
-#include <wx/clipbrd.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "kovra/project/gui/object_clipboard.h"
 #include "kovra/workbench/editor/source_printing.h"
 #include "kovra/workbench/frame/command_descriptions.h"
 #include "kovra/workbench/frame/command_ids.h"
@@ -122,12 +122,7 @@ void KeyboardMapDialog::Refill() {
     list_->Thaw();
 }
 
-void KeyboardMapDialog::Copy() {
-    wxClipboardLocker locker;
-    if (!locker) return;
-    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(KeyboardMap::AsText(shown_))));
-    wxTheClipboard->Flush();
-}
+void KeyboardMapDialog::Copy() { CObjectClipboard::SetText(KeyboardMap::AsText(shown_)); }
 
 void KeyboardMapDialog::Print() {
     SourcePrinting printing(this);

@@ -7,15 +7,22 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 
 #include <wx/aui/auibook.h>
+#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/stc/stc.h>
 #include <wx/clipbrd.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include "kovra/project/gui/object_clipboard.h"
 #include "kovra/project/profile.h"
 #include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/editor_book.h"
 #include "kovra/workbench/frame/keyboard_map_dialog.h"
 #include "kovra/workbench/frame/tab_group_layout.h"
@@ -35,12 +42,17 @@ std::string Read(const fs::path& path) {
 
 class TabGroups : public frametest::FrameTest {
 protected:
+    // A few lines of a source file named stem.
+    static std::string SourceOf(const std::string& stem) {
+        return "// Counts the " + stem + " events.\nint " + stem + "Count;\n\nvoid " + stem +
+               "Reset(void)\n{\n    " + stem + "Count = 0;\n}\n";
+    }
     // Three source files of the sample project, open in that order.
     std::vector<fs::path> OpenThree(CMainFrame& main) {
         std::vector<fs::path> files;
-        for (const char* name : {"one.qc", "two.qc", "three.qc"}) {
-            const fs::path path = fs::path(studio->GetProjectFolder()) / name;
-            std::ofstream(path) << "int " << name[0] << ";\n";
+        for (const char* name : {"one", "two", "three"}) {
+            const fs::path path = fs::path(studio->GetProjectFolder()) / (std::string(name) + ".qc");
+            std::ofstream(path) << SourceOf(name);
             EXPECT_TRUE(main.Documents().Open(path.string()));
             files.push_back(path);
         }
@@ -95,28 +107,65 @@ protected:
         guitest::Pump();
         return chooser.Shown();
     }
-    // Runs script on the modal dialog of that class once it shows (looked for again at each
-    // turn of whichever event loop runs, the dialog's own included), then ends it.
+    // Runs script on the modal dialog of that class once it shows, from a timer that the
+    // dialog's own event loop runs, then ends the dialog.
     template <class Dialog>
     void WhenShown(std::function<void(Dialog&)> script) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        wxTheApp->CallAfter([this, script, deadline] { LookFor<Dialog>(script, deadline); });
+        watch_ = std::make_unique<wxTimer>();
+        watch_->Bind(wxEVT_TIMER, [this, script](wxTimerEvent&) {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<Dialog*>(window); dialog && dialog->IsModal()) {
+                    watch_->Stop();
+                    script(*dialog);
+                    if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
+                    scriptDone = true;
+                    return;
+                }
+        });
+        watch_->Start(50);
     }
-    template <class Dialog>
-    void LookFor(std::function<void(Dialog&)> script, std::chrono::steady_clock::time_point deadline) {
-        Dialog* dialog = nullptr;
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto* found = dynamic_cast<Dialog*>(window); found && found->IsModal()) dialog = found;
-        if (!dialog) {
-            if (std::chrono::steady_clock::now() < deadline)
-                wxTheApp->CallAfter([this, script, deadline] { LookFor<Dialog>(script, deadline); });
-            return;
-        }
-        script(*dialog);
-        if (dialog->IsModal()) dialog->EndModal(wxID_CANCEL);
-        scriptDone = true;
-    }
+    std::unique_ptr<wxTimer> watch_;
     bool scriptDone = false;
+
+    // Opens a top menu with its key, then chooses the entry that keys reaches.
+    static void ChooseFromMenu(char menu, const std::function<void(wxUIActionSimulator&)>& keys) {
+        wxUIActionSimulator sim;
+        sim.Char(menu, wxMOD_ALT);
+        guitest::Pump();
+        keys(sim);
+    }
+    // Clicks the list's row, with Ctrl held to add it to the selection.
+    static void ClickRow(wxListCtrl* list, long row, bool add) {
+        wxRect rect;
+        ASSERT_TRUE(list->GetItemRect(row, rect));
+        const wxPoint point = list->ClientToScreen(wxPoint(rect.x + 20, rect.y + rect.height / 2));
+        wxUIActionSimulator sim;
+        sim.MouseMove(point);
+        guitest::Pump();
+        if (add) sim.KeyDown(WXK_CONTROL);
+        sim.MouseClick();
+        if (add) sim.KeyUp(WXK_CONTROL);
+        guitest::Pump();
+    }
+    static void ClickButton(wxWindow* button) {
+        ASSERT_NE(button, nullptr);
+        wxUIActionSimulator sim;
+        sim.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(button->GetSize().x / 2, button->GetSize().y / 2));
+        guitest::Pump();
+        sim.MouseClick();
+        guitest::Pump();
+    }
+    static wxWindow* ButtonLabelled(wxWindow& dialog, const wxString& label) {
+        for (wxWindow* child : dialog.GetChildren())
+            if (child->IsKindOf(wxCLASSINFO(wxButton)) && child->GetLabel() == label) return child;
+        ADD_FAILURE() << "no button " << label;
+        return nullptr;
+    }
+    static std::vector<std::string> Names(wxListCtrl* list) {
+        std::vector<std::string> names;
+        for (long row = 0; row < list->GetItemCount(); ++row) names.push_back(list->GetItemText(row).utf8_string());
+        return names;
+    }
 };
 
 TEST_F(TabGroups, TheTabMenuSplitsTheEditorAreaMovesEditorsAndTheGroupsComeBackWithTheProject) {
@@ -198,6 +247,165 @@ TEST_F(TabGroups, TheTabMenuSplitsTheEditorAreaMovesEditorsAndTheGroupsComeBackW
     EXPECT_GT(below->GetScreenPosition().y, above->GetScreenPosition().y);
     ChooseFromTabMenu(main, PageOf(main, files[0]), 0);
     EXPECT_TRUE(guitest::WaitFor([&] { return GroupNames(main).size() == 1 && main.DocumentBook()->GetPageCount() == 2; }));
+}
+
+// Window > Windows... lists the open editors; several are saved or closed at once with the
+// mouse, and Activate brings the chosen one to the front.
+TEST_F(TabGroups, TheWindowsDialogSavesClosesAndActivatesTheChosenEditors) {
+    CMainFrame& main = MakeFrame();
+    MakeSample();
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+    main.Documents().CloseAll();
+    auto files = OpenThree(main);
+    const fs::path four = fs::path(studio->GetProjectFolder()) / "four.qc";
+    std::ofstream(four) << SourceOf("four");
+    ASSERT_TRUE(main.Documents().Open(four.string()));
+    files.push_back(four);
+    // "two.qc" and "four.qc" typed into.
+    wxUIActionSimulator sim;
+    for (const fs::path& path : {files[1], files[3]}) {
+        main.Documents().Activate(path.string());
+        wxStyledTextCtrl* editor = main.Documents().ActiveEditor();
+        main.Raise();
+        editor->SetFocus();
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == editor; }));
+        sim.Text("z");
+        ASSERT_TRUE(guitest::WaitFor([&] { return editor->GetModify(); }));
+    }
+
+    WhenShown<WindowsDialog>([&](WindowsDialog& dialog) {
+        ASSERT_TRUE(guitest::WaitFor([&] { return dialog.IsShownOnScreen() && dialog.IsActive(); }));
+        wxListCtrl* list = dialog.List();
+        EXPECT_EQ(Names(list), (std::vector<std::string>{"one.qc", "two.qc*", "three.qc", "four.qc*"}));
+        EXPECT_EQ(list->GetItemText(1, 1).utf8_string(), files[1].string());
+
+        // The two modified ones chosen with the mouse and saved.
+        ClickRow(list, 1, false);
+        ClickRow(list, 3, true);
+        ASSERT_TRUE(guitest::WaitFor([&] { return list->GetSelectedItemCount() == 2; }));
+        ClickButton(ButtonLabelled(dialog, "&Save"));
+        EXPECT_TRUE(guitest::WaitFor([&] { return Names(list) == std::vector<std::string>{"one.qc", "two.qc", "three.qc", "four.qc"}; }));
+        EXPECT_EQ(Read(files[1]), "z" + SourceOf("two"));
+        EXPECT_EQ(Read(files[3]), "z" + SourceOf("four"));
+        EXPECT_TRUE(prompts.asked.empty());
+
+        // "three.qc", modified now, closed with "one.qc": it is asked about, the answer No lets
+        // both go, and its file stays as it was.
+        main.Documents().Activate(files[2].string());
+        main.Documents().ActiveEditor()->AppendText("x");
+        dialog.Refill();
+        ASSERT_EQ(list->GetItemText(2).utf8_string(), "three.qc*");
+        prompts.answers = {studio::kAnswerNo};
+        ClickRow(list, 0, false);
+        ClickRow(list, 2, true);
+        ASSERT_TRUE(guitest::WaitFor([&] { return list->GetSelectedItemCount() == 2; }));
+        ClickButton(ButtonLabelled(dialog, "&Close Window(s)"));
+        EXPECT_TRUE(guitest::WaitFor([&] { return Names(list) == std::vector<std::string>{"two.qc", "four.qc"}; }));
+        ASSERT_EQ(prompts.asked.size(), 1u);
+        EXPECT_NE(prompts.asked[0].find("three.qc"), std::string::npos) << prompts.asked[0];
+        EXPECT_EQ(Read(files[2]), SourceOf("three"));
+        EXPECT_EQ(main.DocumentBook()->GetPageCount(), 2u);
+
+        // Activate: "two.qc" comes to the front and the dialog closes.
+        ClickRow(list, 0, false);
+        ASSERT_TRUE(guitest::WaitFor([&] { return list->GetSelectedItemCount() == 1; }));
+        ClickButton(ButtonLabelled(dialog, "&Activate"));
+        EXPECT_TRUE(guitest::WaitFor([&] { return !dialog.IsModal(); }));
+    });
+    main.Raise();
+    main.Documents().ActiveEditor()->SetFocus();
+    guitest::Pump();
+    // The entry has no mnemonic of its own: the last one of the menu.
+    ChooseFromMenu('w', [](wxUIActionSimulator& keys) {
+        keys.Char(WXK_END);
+        keys.Char(WXK_RETURN);
+    });
+    ASSERT_TRUE(guitest::WaitFor([&] { return scriptDone; }, std::chrono::seconds(30)));
+    EXPECT_EQ(main.Documents().ActivePath(), files[1].string());
+}
+
+// Help > Keyboard Map... lists every entry of the menus with its menu, description and keys;
+// the text field narrows the list; Copy puts the rows shown on the clipboard.
+TEST_F(TabGroups, TheKeyboardMapListsEveryCommandFiltersAndCopies) {
+    CMainFrame& main = MakeFrame();
+    // Every entry of the menu bar that is a command of its own, as (menu, entry) without marks.
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::function<void(const std::string&, wxMenu&)> walk = [&](const std::string& category, wxMenu& menu) {
+        for (wxMenuItem* item : menu.GetMenuItems()) {
+            if (item->IsSeparator()) continue;
+            if (item->GetSubMenu()) {
+                walk(category, *item->GetSubMenu());
+                continue;
+            }
+            const int command = main.CommandOf(item->GetId());
+            if ((command >= cmd::kRecentProjectFirst && command <= cmd::kRecentProjectLast) ||
+                (command >= cmd::kWindowFirst && command <= cmd::kWindowLast))
+                continue;
+            entries.emplace_back(category, wxMenuItem::GetLabelText(item->GetItemLabel()).utf8_string());
+        }
+    };
+    wxMenuBar* bar = main.GetMenuBar();
+    for (size_t m = 0; m < bar->GetMenuCount(); ++m) walk(bar->GetMenuLabelText(m).utf8_string(), *bar->GetMenu(m));
+    ASSERT_GT(entries.size(), 50u);
+
+    std::string copied;
+    WhenShown<KeyboardMapDialog>([&](KeyboardMapDialog& dialog) {
+        ASSERT_TRUE(guitest::WaitFor([&] { return dialog.IsShownOnScreen() && dialog.IsActive(); }));
+        wxListCtrl* list = dialog.List();
+        ASSERT_EQ(static_cast<size_t>(list->GetItemCount()), dialog.Shown().size());
+        // Every menu entry is a row with its menu as category, a description and its keys.
+        for (const auto& [category, command] : entries) {
+            long row = -1;
+            for (long r = 0; r < list->GetItemCount() && row < 0; ++r)
+                if (list->GetItemText(r, 0).utf8_string() == command && list->GetItemText(r, 3).utf8_string() == category) row = r;
+            EXPECT_GE(row, 0) << category << " > " << command;
+            if (row >= 0) EXPECT_FALSE(list->GetItemText(row, 2).empty()) << command;
+        }
+        const auto keysOf = [&](const std::string& command) {
+            for (long r = 0; r < list->GetItemCount(); ++r)
+                if (list->GetItemText(r, 0).utf8_string() == command) return list->GetItemText(r, 1).utf8_string();
+            return std::string("(none)");
+        };
+        EXPECT_EQ(keysOf("Build"), "F7");
+        EXPECT_EQ(keysOf("Next Editor"), "Ctrl+Tab");
+
+        // Typed into the find field, the list keeps the rows that hold the text.
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == dialog.FindField(); }));
+        const long all = list->GetItemCount();
+        wxUIActionSimulator sim;
+        sim.Text("save");
+        ASSERT_TRUE(guitest::WaitFor([&] { return dialog.FindField()->GetValue() == "save"; }));
+        EXPECT_LT(list->GetItemCount(), all);
+        EXPECT_GE(list->GetItemCount(), 3);
+        for (long r = 0; r < list->GetItemCount(); ++r) {
+            const wxString row = (list->GetItemText(r, 0) + " " + list->GetItemText(r, 1) + " " + list->GetItemText(r, 2)).Lower();
+            EXPECT_NE(row.Find("save"), wxNOT_FOUND) << row;
+        }
+
+        // Copy through its key, from the find field and from the list: the rows shown, as text,
+        // on the clipboard. (The clipboard is read only once the copy is done: while a read
+        // waits for its answer, the key would find the clipboard taken.)
+        for (const bool fromList : {false, true}) {
+            SCOPED_TRACE(fromList ? "from the list" : "from the find field");
+            if (fromList) {
+                ClickRow(list, 1, false);
+                ASSERT_TRUE(guitest::WaitFor([&] {
+                    const wxWindow* focus = wxWindow::FindFocus();
+                    return focus && (focus == list || focus->GetParent() == list);
+                }));
+            }
+            const unsigned long before = CObjectClipboard::Generation();
+            sim.Char('o', wxMOD_ALT);
+            EXPECT_TRUE(guitest::WaitFor([&] { return CObjectClipboard::Generation() != before; }));
+            copied = CObjectClipboard::GetText();
+            EXPECT_EQ(copied, KeyboardMap::AsText(dialog.Shown()));
+        }
+    });
+    main.Raise();
+    guitest::Pump();
+    ChooseFromMenu('h', [](wxUIActionSimulator& keys) { keys.Char('k'); });
+    ASSERT_TRUE(guitest::WaitFor([&] { return scriptDone; }, std::chrono::seconds(30)));
+    EXPECT_NE(copied.find("\nFile\tSave\tSaves the active source file\tCtrl+S\n"), std::string::npos) << copied;
 }
 
 }  // namespace
