@@ -20,19 +20,21 @@ double ContrastRatio(Rgb a, Rgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-BalloonGeometry LayoutBalloon(const wxSize& icon, const wxSize& title, const wxSize& text) {
+BalloonGeometry LayoutBalloon(const wxSize& icon, const wxSize& title, const wxSize& text, bool stemDown) {
     using G = BalloonGeometry;
     BalloonGeometry g;
-    const int top = G::kStemHeight + G::kPadding;
+    g.stemDown = stemDown;
+    const int bodyTop = stemDown ? 0 : G::kStemHeight;
+    const int top = bodyTop + G::kPadding;
     const int headerHeight = std::max({icon.y, title.y, G::kCloseSide});
     g.icon = wxPoint(G::kPadding, top + (headerHeight - icon.y) / 2);
     g.title = wxPoint(G::kPadding + icon.x + G::kGap, top + (headerHeight - title.y) / 2);
     const int headerWidth = icon.x + G::kGap + title.x + G::kGap * 2 + G::kCloseSide;
     const int width = G::kPadding * 2 + std::max(headerWidth, text.x);
     g.text = wxPoint(G::kPadding, top + headerHeight + G::kGap);
-    const int height = g.text.y + text.y + G::kPadding;
-    g.size = wxSize(width, height);
-    g.body = wxRect(0, G::kStemHeight, width, height - G::kStemHeight);
+    const int bodyHeight = g.text.y + text.y + G::kPadding - bodyTop;
+    g.size = wxSize(width, bodyHeight + G::kStemHeight);
+    g.body = wxRect(0, bodyTop, width, bodyHeight);
     g.closeBox = wxRect(width - G::kPadding - G::kCloseSide, top + (headerHeight - G::kCloseSide) / 2, G::kCloseSide,
                         G::kCloseSide);
     return g;

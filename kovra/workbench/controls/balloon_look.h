@@ -18,16 +18,19 @@ inline constexpr Rgb kBalloonBackground{255, 255, 225};
 inline constexpr Rgb kBalloonText{0, 0, 0};
 inline constexpr Rgb kBalloonBorder{118, 118, 118};
 
-// The parts of a balloon, in its own coordinates. The stem points up at the field from the
-// balloon's top-left, so the balloon's origin lies kStemHeight below the point it is shown for.
+// The parts of a balloon, in its own coordinates. The stem points at the field from near the
+// balloon's left edge: up from its top when the balloon hangs below the field, down from its
+// bottom when it stands above.
 struct BalloonGeometry {
     static constexpr int kPadding = 8;
     static constexpr int kGap = 6;
     static constexpr int kStemHeight = 10;
+    static constexpr int kStemLeft = 12;
     static constexpr int kCloseSide = 14;
 
     wxSize size;        // the whole window, stem included
-    wxRect body;        // the rounded box under the stem
+    wxRect body;        // the rounded box beside the stem
+    bool stemDown = false;
     wxPoint icon;
     wxPoint title;
     wxPoint text;
@@ -36,6 +39,6 @@ struct BalloonGeometry {
     bool HitsClose(const wxPoint& p) const { return closeBox.Contains(p); }
 };
 
-BalloonGeometry LayoutBalloon(const wxSize& icon, const wxSize& title, const wxSize& text);
+BalloonGeometry LayoutBalloon(const wxSize& icon, const wxSize& title, const wxSize& text, bool stemDown = false);
 
 }  // namespace controls

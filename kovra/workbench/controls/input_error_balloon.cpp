@@ -12,6 +12,7 @@
 #include <wx/weakref.h>
 
 #include "kovra/workbench/controls/balloon_look.h"
+#include "kovra/workbench/controls/balloon_place.h"
 #include "kovra/workbench/controls/balloon_time.h"
 #include "kovra/workbench/controls/kovra_art.h"
 
@@ -56,20 +57,18 @@ public:
         SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
         icon_ = wxArtProvider::GetBitmap(wxART_WARNING, wxART_MESSAGE_BOX, wxSize(16, 16));
         lines_ = LineCutter(this, text, kWrapWidth).Lines();
-        wxSize textSize;
         for (const wxString& line : lines_) {
             const wxSize extent = GetTextExtent(line.empty() ? wxString(" ") : line);
-            textSize.x = std::max(textSize.x, extent.x);
-            textSize.y += extent.y;
+            textSize_.x = std::max(textSize_.x, extent.x);
+            textSize_.y += extent.y;
         }
         lineHeight_ = GetCharHeight();
-        wxSize titleSize;
         {
             wxClientDC dc(this);
             dc.SetFont(titleFont_);
-            titleSize = dc.GetTextExtent(kTitle);
+            titleSize_ = dc.GetTextExtent(kTitle);
         }
-        geometry_ = LayoutBalloon(icon_.IsOk() ? icon_.GetSize() : wxSize(16, 16), titleSize, textSize);
+        geometry_ = Layout(false);
         SetSize(geometry_.size);
         Bind(wxEVT_PAINT, &BalloonWindow::OnPaint, this);
         Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { Close(); });
@@ -83,12 +82,10 @@ public:
         if (g_shown == this) g_shown = nullptr;
     }
 
-    void ShowFor(const wxPoint& screenPoint, int milliseconds) {
-        // Kept on the screen the owner is on.
-        const wxRect screen = wxGetClientDisplayRect();
-        wxPoint at = screenPoint;
-        at.x = std::max(screen.GetLeft(), std::min(at.x, screen.GetRight() - GetSize().x));
-        Move(at);
+    void ShowFor(const wxRect& field, const std::vector<wxRect>& keepClear, int milliseconds) {
+        const BalloonPlace place = PlaceBalloon(field, GetSize(), wxGetClientDisplayRect(), keepClear);
+        geometry_ = Layout(place.stemDown);
+        Move(place.origin);
         Show();
         timer_.StartOnce(milliseconds);
     }
@@ -107,6 +104,10 @@ public:
     }
 
 private:
+    BalloonGeometry Layout(bool stemDown) const {
+        return LayoutBalloon(icon_.IsOk() ? icon_.GetSize() : wxSize(16, 16), titleSize_, textSize_, stemDown);
+    }
+
     // Any key typed anywhere closes the balloon and then goes on to where it was typed; so does
     // the owner's window going away (a dialog ended with the balloon up).
     int FilterEvent(wxEvent& event) override {
@@ -129,11 +130,15 @@ private:
         dc.SetPen(wxPen(Colour(kBalloonBorder)));
         dc.SetBrush(wxBrush(background));
         dc.DrawRoundedRectangle(geometry_.body, 4);
-        const int s = BalloonGeometry::kStemHeight;
-        const wxPoint stem[] = {{12, s + 1}, {12, 0}, {12 + s, s + 1}};
+        // The stem's base overlaps the body by a pixel, and the border under it is painted out.
+        const int s = BalloonGeometry::kStemHeight, left = BalloonGeometry::kStemLeft;
+        const int tip = geometry_.stemDown ? geometry_.size.y - 1 : 0;
+        const int base = geometry_.stemDown ? geometry_.size.y - s - 2 : s + 1;
+        const int border = geometry_.stemDown ? geometry_.size.y - s - 1 : s;
+        const wxPoint stem[] = {{left, base}, {left, tip}, {left + s, base}};
         dc.DrawPolygon(3, stem);
         dc.SetPen(wxPen(background));
-        dc.DrawLine(13, s, 12 + s, s);
+        dc.DrawLine(left + 1, border, left + s, border);
 
         if (icon_.IsOk()) dc.DrawBitmap(icon_, geometry_.icon, true);
         dc.SetTextForeground(Colour(kBalloonText));
@@ -155,6 +160,7 @@ private:
     wxFont titleFont_;
     wxBitmap icon_;
     wxArrayString lines_;
+    wxSize textSize_, titleSize_;
     int lineHeight_ = 0;
     BalloonGeometry geometry_;
     bool closing_ = false;
@@ -162,14 +168,15 @@ private:
 
 }  // namespace
 
-void ShowInputError(wxWindow* owner, const wxRect& at, const std::string& text) {
+void ShowInputError(wxWindow* owner, const wxRect& at, const std::string& text, const std::vector<wxRect>& keepClear) {
     if (!owner) return;
     Shown().push_back({owner, text});
     if (g_shown) g_shown->Close();
     const wxString message = wxString::FromUTF8(text);
     const wxRect target = at.width > 0 || at.height > 0 ? at : wxRect(at.GetPosition(), wxSize(1, 1));
     auto* balloon = new BalloonWindow(owner, message);  // a child of the owner: it goes with it
-    balloon->ShowFor(owner->ClientToScreen(target.GetBottomLeft()), GetBalloonDisplayTime(text));
+    balloon->ShowFor(wxRect(owner->ClientToScreen(target.GetTopLeft()), target.GetSize()), keepClear,
+                     GetBalloonDisplayTime(text));
 }
 
 wxWindow* ShownBalloonWindow() { return g_shown; }

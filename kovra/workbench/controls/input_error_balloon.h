@@ -13,9 +13,10 @@ class wxWindow;
 
 namespace controls {
 
-// Points at the rectangle of the window (client coordinates). A new balloon replaces one that
-// is still up.
-void ShowInputError(wxWindow* owner, const wxRect& at, const std::string& text);
+// Points at the rectangle of the window (client coordinates), without covering the rectangles
+// of keepClear (screen coordinates). A new balloon replaces one that is still up.
+void ShowInputError(wxWindow* owner, const wxRect& at, const std::string& text,
+                    const std::vector<wxRect>& keepClear = {});
 
 // The balloon that is up, or null.
 wxWindow* ShownBalloonWindow();

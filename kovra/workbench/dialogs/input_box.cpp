@@ -165,8 +165,12 @@ void CInputBox::SetRestriction(const std::string& pattern, const std::string& he
 }
 
 void CInputBox::ShowInputError(const std::string& text) {
-    // The balloon hangs below the edit, so that the value stays in sight while it is corrected.
-    controls::ShowInputError(edit_, wxRect(0, 0, 1, edit_->GetSize().y), text);
+    // The balloon points at the edit's left end and leaves the box's buttons free to click: it
+    // hangs below the edit where there is room, else it stands above it.
+    std::vector<wxRect> buttons;
+    for (wxWindow* button : {FindWindow(wxID_OK), FindWindow(wxID_CANCEL), static_cast<wxWindow*>(browse_)})
+        if (button && button->IsShown()) buttons.push_back(button->GetScreenRect());
+    controls::ShowInputError(edit_, wxRect(0, 0, 1, edit_->GetSize().y), text, buttons);
 }
 
 void CInputBox::OnOK(wxCommandEvent&) {

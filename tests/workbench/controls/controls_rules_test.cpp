@@ -1,8 +1,10 @@
-// The rules of the small controls and the input box, without a display: the balloon's time,
+// The rules of the small controls and the input box, without a display: the balloon's time and place,
 // the character filter, the paragraph's lines and the verdict on OK.
 #include <gtest/gtest.h>
 
 #include "kovra/project/services/input_check.h"
+#include "kovra/workbench/controls/balloon_look.h"
+#include "kovra/workbench/controls/balloon_place.h"
 #include "kovra/workbench/controls/balloon_time.h"
 #include "kovra/workbench/controls/char_filter.h"
 #include "kovra/workbench/controls/paragraph_layout.h"
@@ -16,6 +18,44 @@ TEST(BalloonTime, GrowsWithWholeRunsOfFifteenCharacters) {
         int ms;
     } cases[] = {{0, 2500}, {15, 2500}, {16, 2500}, {29, 2500}, {30, 5000}, {45, 7500}};
     for (const auto& c : cases) EXPECT_EQ(controls::GetBalloonDisplayTime(std::string(c.length, 'x')), c.ms) << c.length;
+}
+
+TEST(BalloonPlace, BelowTheFieldWhereThereIsRoomElseAboveAndAlwaysOnTheScreen) {
+    const wxRect screen(0, 0, 1000, 800);
+    const wxRect field(100, 300, 200, 20);  // rows 300 to 319
+    const wxSize balloon(300, 80);
+    const wxRect buttonsBelow(250, 330, 80, 25);
+    const wxRect labelAbove(100, 270, 60, 15);
+    const struct {
+        const char* what;
+        wxRect field;
+        std::vector<wxRect> keepClear;
+        wxPoint origin;
+        bool stemDown;
+    } cases[] = {
+        {"room below", field, {}, {100, 319}, false},
+        {"buttons below", field, {buttonsBelow}, {100, 220}, true},
+        {"buttons beside, not under it", field, {wxRect(420, 330, 80, 25)}, {100, 319}, false},
+        {"no room above either: below", field, {buttonsBelow, labelAbove}, {100, 319}, false},
+        {"screen's bottom", wxRect(100, 740, 200, 20), {}, {100, 660}, true},
+        {"screen's right edge", wxRect(900, 300, 60, 20), {}, {700, 319}, false},
+        {"screen's top, buttons below: below", wxRect(100, 10, 200, 20), {wxRect(100, 40, 80, 25)}, {100, 29}, false},
+    };
+    for (const auto& c : cases) {
+        const controls::BalloonPlace place = controls::PlaceBalloon(c.field, balloon, screen, c.keepClear);
+        EXPECT_EQ(place.origin, c.origin) << c.what;
+        EXPECT_EQ(place.stemDown, c.stemDown) << c.what;
+    }
+}
+
+TEST(BalloonPlace, TheStemStandsOnTheSideThatFacesTheField) {
+    const controls::BalloonGeometry up = controls::LayoutBalloon({16, 16}, {70, 14}, {200, 30}, false);
+    const controls::BalloonGeometry down = controls::LayoutBalloon({16, 16}, {70, 14}, {200, 30}, true);
+    EXPECT_EQ(up.size, down.size);
+    EXPECT_EQ(up.body.GetTop(), controls::BalloonGeometry::kStemHeight);
+    EXPECT_EQ(down.body.GetTop(), 0);
+    EXPECT_EQ(down.body.GetBottom(), down.size.y - 1 - controls::BalloonGeometry::kStemHeight);
+    EXPECT_EQ(up.text.y - up.body.GetTop(), down.text.y - down.body.GetTop());
 }
 
 TEST(CharFilter, AllowedSetWinsAndBackspacePasses) {

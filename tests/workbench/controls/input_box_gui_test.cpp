@@ -26,7 +26,7 @@ class RefuseTaken : public CInputCheck {
 public:
     bool Check(const std::string& value, std::string& error) override {
         if (value != "taken") return true;
-        error = "Name taken is already in use";
+        error = "Please enter another form name, this name is already taken.";
         return false;
     }
 };
@@ -118,7 +118,7 @@ TEST_F(InputBoxTest, EachOtherRefusalShowsItsBalloonAndKeepsTheValue) {
         std::string message;
     } refusals[] = {
         {"1form", "letters, numbers and the underscore only"},
-        {"taken", "Name taken is already in use"},
+        {"taken", "Please enter another form name, this name is already taken."},
     };
     size_t shown = 0;
     for (const auto& r : refusals) {
@@ -144,6 +144,33 @@ TEST_F(InputBoxTest, KeysTypedWhileTheBalloonIsUpReachTheEditAndCloseIt) {
     ASSERT_TRUE(guitest::WaitFor([&] { return !box->IsShown(); }));
     EXPECT_EQ(box->GetValue(), "secondForm");
     EXPECT_EQ(controls::ShownBalloonWindow(), nullptr);
+}
+
+TEST_F(InputBoxTest, TheBalloonPointsAtTheEditAndLeavesTheButtonsFreeToClick) {
+    TypeAndEnter("taken");
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        return controls::ShownBalloonWindow() && controls::ShownBalloonWindow()->IsShownOnScreen();
+    }));
+    const wxRect balloon = controls::ShownBalloonWindow()->GetScreenRect();
+    const wxRect edit = box->Edit()->GetScreenRect();
+    wxWindow* ok = box->FindWindow(wxID_OK);
+    for (wxWindow* button : {ok, box->FindWindow(wxID_CANCEL)})
+        EXPECT_FALSE(balloon.Intersects(button->GetScreenRect())) << button->GetLabel() << " is covered";
+    // The stem's tip touches the edit's top or bottom edge, near its left end.
+    EXPECT_TRUE(balloon.GetBottom() + 1 == edit.GetTop() || balloon.GetTop() == edit.GetBottom())
+        << "balloon rows " << balloon.GetTop() << "-" << balloon.GetBottom() << ", edit rows " << edit.GetTop() << "-"
+        << edit.GetBottom();
+    EXPECT_EQ(balloon.GetLeft(), edit.GetLeft());
+
+    // A click on OK with the balloon up reaches OK, which refuses the name again.
+    const size_t shown = controls::ShownInputErrors().size();
+    wxUIActionSimulator sim;
+    const wxRect okRect = ok->GetScreenRect();
+    sim.MouseMove(okRect.GetLeft() + 6, okRect.GetTop() + okRect.GetHeight() / 2);
+    sim.MouseClick();
+    EXPECT_TRUE(guitest::WaitFor([&] { return controls::ShownInputErrors().size() > shown; }))
+        << "the click did not reach OK";
+    EXPECT_TRUE(box->IsShown());
 }
 
 TEST_F(InputBoxTest, TheBalloonIsReadable) {
