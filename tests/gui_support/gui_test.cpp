@@ -69,7 +69,10 @@ bool CaptureWindow(wxWindow* window, const std::string& pngPath) {
     window->Refresh();
     window->Update();
     Pump();
-    const wxRect r = window->GetScreenRect();
+    return CaptureScreen(window->GetScreenRect(), pngPath);
+}
+
+bool CaptureScreen(const wxRect& r, const std::string& pngPath) {
     if (r.width <= 0 || r.height <= 0) return false;
     // The arguments are numbers and a path of the test's own choosing.
     const std::string command = "xwd -root -silent | convert xwd:- -crop " + std::to_string(r.width) + "x" +

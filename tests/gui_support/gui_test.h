@@ -10,6 +10,7 @@
 class wxTopLevelWindow;
 class wxWindow;
 class wxMenuEvent;
+class wxRect;
 
 namespace guitest {
 
@@ -30,6 +31,9 @@ void Pump();
 // Saves a PNG of the window's area of the X screen, taken from the X server itself (xwd and
 // ImageMagick's convert), after the window has been painted. False when the capture failed.
 bool CaptureWindow(wxWindow* window, const std::string& pngPath);
+// Saves a PNG of an area of the X screen (screen coordinates) as it is now, without running
+// the event loop first.
+bool CaptureScreen(const wxRect& area, const std::string& pngPath);
 
 // Chooses an entry of the next popup menu that opens for owner as a developer does: once the
 // menu is up, Home, Down to the entry's place (0 the first) and Return, sent through the X

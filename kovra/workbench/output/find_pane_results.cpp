@@ -7,7 +7,13 @@ namespace {
 
 class FindPaneSink : public FindResultSink {
 public:
-    void Clear() override { FindSink().Clear(); }
+    // The pane is emptied on the screen before the search starts: the search's batches keep the
+    // event queue busy, and a clear left to the queue would show only with the new total, with
+    // the previous search's lines on screen all the while.
+    void Clear() override {
+        FindSink().Clear();
+        FindSink().ShowNow();
+    }
     void AppendLines(std::vector<std::string> lines) override {
         std::string text;
         for (const std::string& line : lines) text.append(line).push_back('\n');

@@ -61,10 +61,17 @@ OutputPane::OutputPane(wxWindow* parent, OutputSink& sink)
     // The wake-up may come from any thread; CallAfter is the one safe way onto the UI thread,
     // and a pane that is gone takes its pending calls with it.
     sink_.SetWakeup([this] { CallAfter(&OutputPane::Drain); });
+    sink_.SetShowNow([this] {
+        Drain();
+        Update();
+    });
     Drain();
 }
 
-OutputPane::~OutputPane() { sink_.SetWakeup({}); }
+OutputPane::~OutputPane() {
+    sink_.SetWakeup({});
+    sink_.SetShowNow({});
+}
 
 void OutputPane::Drain() {
     unsigned clears = 0;

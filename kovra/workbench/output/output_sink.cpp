@@ -41,6 +41,20 @@ void OutputSink::SetWakeup(Wakeup wakeup) {
     wakeup_ = std::move(wakeup);
 }
 
+void OutputSink::SetShowNow(std::function<void()> showNow) {
+    std::lock_guard<std::mutex> hold(lock_);
+    showNow_ = std::move(showNow);
+}
+
+void OutputSink::ShowNow() {
+    std::function<void()> showNow;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        showNow = showNow_;
+    }
+    if (showNow) showNow();  // outside the lock: the window takes the pending text
+}
+
 OutputSink& BuildSink() {
     static OutputSink sink;
     return sink;

@@ -31,12 +31,19 @@ public:
 
     // The window that shows the sink; an empty function detaches it.
     void SetWakeup(Wakeup wakeup);
+    // UI thread: how the window that shows the sink takes in what it holds and draws it before
+    // anything else runs; an empty function detaches it.
+    void SetShowNow(std::function<void()> showNow);
+    // UI thread: the window shows what the sink holds (or its emptiness after a clear) at once,
+    // where the wake-up would wait for the events queued before it.
+    void ShowNow();
 
 private:
     mutable std::mutex lock_;
     std::string pending_;
     unsigned clears_ = 0;
     Wakeup wakeup_;
+    std::function<void()> showNow_;
 };
 
 // The sinks of the two panes of the output window. They live as long as the program, so a

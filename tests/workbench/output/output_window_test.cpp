@@ -9,8 +9,11 @@
 #include <thread>
 
 #include <wx/frame.h>
+#include <wx/image.h>
 
+#include "kovra/workbench/find/find_in_files_worker.h"
 #include "kovra/workbench/frame/window_messages.h"
+#include "kovra/workbench/output/find_pane_results.h"
 #include "kovra/workbench/output/output_bar.h"
 #include "kovra/workbench/output/output_pane.h"
 #include "kovra/workbench/output/output_sink.h"
@@ -97,6 +100,49 @@ TEST_F(OutputWindow, LinesWithNulBytesOrNamesInAnotherEncodingAreShownAndNoLineI
     EXPECT_EQ(pane->GetLineText(1).utf8_string(), "/tmp/b.qc(2): with a \xE2\x90\x80 byte");
     EXPECT_EQ(pane->GetLineText(2).utf8_string(), "/tmp/caf\xC3\xA9.qc(3): a Latin-1 name");
     EXPECT_EQ(pane->GetLineText(3), "/tmp/d.qc(4): after them");
+}
+
+// Pixels of text on the pane's light background, as the X server shows the pane.
+int TextPixelsShown(wxWindow* pane, const std::string& png) {
+    if (!guitest::CaptureScreen(pane->GetScreenRect(), png)) return -1;
+    wxImage image(png);
+    if (!image.IsOk()) return -1;
+    int dark = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y) < 3 * 80) ++dark;
+    return dark;
+}
+
+TEST_F(OutputWindow, ANewSearchEmptiesTheFindPaneOnTheScreenAsItStarts) {
+    wxInitAllImageHandlers();
+    frame->SetSize(700, 400);
+    bar->ShowTab(COutputBar::kFindTab);
+    workbench::OutputPane* pane = bar->FindPane();
+    std::vector<std::string> previous(40, "/tmp/old.qc(1): a line of the previous search");
+    workbench::FindPaneResults().AppendLines(previous);
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        return pane->GetLineCount() > 40 && pane->IsShownOnScreen() && pane->GetSize().x > 400 && pane->GetSize().y > 100;
+    }));
+    const std::string png = testing::TempDir() + "find-pane.png";
+    ASSERT_TRUE(guitest::CaptureWindow(pane, png));
+    ASSERT_GT(TextPixelsShown(pane, png), 1000) << "the previous lines are on the screen";
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kovra-find-clear-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    workbench::FindInFilesWorker worker;
+    workbench::FindRequest request;
+    request.text = "nothing";
+    request.types = "*.qc";
+    request.folder = folder.string();
+    ASSERT_TRUE(worker.Start(request, workbench::FindPaneResults()));
+    // As the search starts, before the event loop runs again: the pane holds nothing, on the screen too.
+    EXPECT_EQ(pane->GetText().utf8_string(), "");
+    EXPECT_LT(TextPixelsShown(pane, png), 40) << "at most the caret";
+    worker.Shutdown();
+    guitest::Pump();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(OutputWindow, ThePaneIsReadOnlyAndUsesAMonospacedFace) {
