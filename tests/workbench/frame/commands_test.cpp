@@ -9,6 +9,7 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <regex>
 
 #include <wx/print.h>
 #include <wx/propgrid/propgrid.h>
@@ -330,6 +331,33 @@ TEST_F(Commands, HelpTopicsSaysSoWhenTheGuideCannotBeShown) {
     SetDesktopOpener({});
     ASSERT_EQ(prompts.shown.size(), 1u);
     EXPECT_EQ(prompts.shown[0], "Failed to launch help.");
+}
+
+// Every link of the guide beside the program leads to a section of it, and every picture it
+// shows lies beside it, staged (and installed) with it.
+TEST(UserGuide, EveryLinkLeadsToASectionAndEveryPictureIsThere) {
+    const fs::path guide = fs::path(GetModuleDir()) / "kovra-help.html";
+    std::ifstream in(guide);
+    ASSERT_TRUE(in) << guide;
+    const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::regex reference(R"re((href|src)="([^"]*)")re");
+    int links = 0, pictures = 0;
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), reference); it != std::sregex_iterator(); ++it) {
+        const std::string target = (*it)[2];
+        if ((*it)[1] == "href") {
+            ASSERT_FALSE(target.empty());
+            if (target[0] != '#') continue;  // an address outside the guide
+            ++links;
+            EXPECT_NE(page.find("id=\"" + target.substr(1) + "\""), std::string::npos) << target;
+        } else {
+            ++pictures;
+            const fs::path picture = guide.parent_path() / target;
+            std::error_code ec;
+            EXPECT_TRUE(fs::is_regular_file(picture) && fs::file_size(picture, ec) > 1000) << target;
+        }
+    }
+    EXPECT_GE(links, 20);
+    EXPECT_GE(pictures, 4);
 }
 
 TEST_F(Commands, ASecondInstanceHandsItsFileToTheFrameWhichOpensIt) {
