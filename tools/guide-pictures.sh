@@ -3,7 +3,8 @@
 # on a sample project, captured from the X server: docs/kovra-at-work.png (the main form selected,
 # its source open), docs/tab-groups.png (two editor tab groups side by side, a tab's menu open) and
 # docs/feedback/after-input-box*.png (the Enter Form Name box, its refusal of "9lives" and of the
-# name of a form that is there already).
+# name of a form that is there already) and docs/feedback/after-inspector-error.png (an emptied X
+# refused in the inspector).
 # Run from the source folder after a build:  KOVRA_WM=1 tools/xvfb-run-test.sh tools/guide-pictures.sh
 set -eu
 work=$(mktemp -d)
@@ -39,6 +40,11 @@ xdotool type --delay 40 9lives; xdotool key Return; sleep 1
 picture "$frame" docs/feedback/after-input-box-error.png
 xdotool type --delay 40 mainForm; xdotool key Return; sleep 1
 picture "$frame" docs/feedback/after-input-box-taken.png
+xdotool key Escape; sleep 0.3; xdotool key Escape; sleep 1
+
+# The welcome label's X emptied in the inspector and Return.
+click 146 231; click 1119 395; xdotool key ctrl+a BackSpace Return; sleep 1
+picture "$frame" docs/feedback/after-inspector-error.png
 xdotool key Escape; sleep 0.3; xdotool key Escape; sleep 1
 
 # The main form selected in the Project tree, its source open from the Source tree.
