@@ -26,16 +26,28 @@ std::optional<FramePlacement> ReadFramePlacement(const Profile& profile) {
     placement.normal = wxRect(profile.ReadInt(kSection, "WindowX", 0), profile.ReadInt(kSection, "WindowY", 0),
                               profile.ReadInt(kSection, "WindowWidth", 0), profile.ReadInt(kSection, "WindowHeight", 0));
     placement.maximized = profile.ReadInt(kSection, "WindowMaximized", 0) != 0;
-    if (placement.normal.width < kSmallest || placement.normal.height < kSmallest) return std::nullopt;
     return placement;
 }
 
-wxRect FitOnDisplay(const wxRect& saved, const wxRect& display) {
+std::optional<wxRect> FitOnDisplays(const wxRect& saved, const std::vector<wxRect>& displays) {
+    if (saved.width < kSmallest || saved.height < kSmallest) return std::nullopt;
+    // The display that holds most of it.
+    const wxRect* home = nullptr;
+    long most = 0;
+    for (const wxRect& display : displays) {
+        const wxRect common = saved.Intersect(display);
+        const long area = common.IsEmpty() ? 0 : static_cast<long>(common.width) * common.height;
+        if (area > most) {
+            most = area;
+            home = &display;
+        }
+    }
+    if (!home) return std::nullopt;
     wxRect fitted = saved;
-    fitted.width = std::min(fitted.width, display.width);
-    fitted.height = std::min(fitted.height, display.height);
-    fitted.x = std::clamp(fitted.x, display.x, display.GetRight() + 1 - fitted.width);
-    fitted.y = std::clamp(fitted.y, display.y, display.GetBottom() + 1 - fitted.height);
+    fitted.width = std::min(fitted.width, home->width);
+    fitted.height = std::min(fitted.height, home->height);
+    fitted.x = std::clamp(fitted.x, home->x, home->GetRight() + 1 - fitted.width);
+    fitted.y = std::clamp(fitted.y, home->y, home->GetBottom() + 1 - fitted.height);
     return fitted;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <wx/gdicmn.h>
 
@@ -16,11 +17,12 @@ struct FramePlacement {
 };
 
 void WriteFramePlacement(Profile& profile, const FramePlacement& placement);
-// Nothing when no placement was saved or the saved one is unusable.
+// Nothing when no placement was saved.
 std::optional<FramePlacement> ReadFramePlacement(const Profile& profile);
 
-// The saved rectangle made to fit the display: no larger than it, and moved onto it when the
-// display it was on is gone.
-wxRect FitOnDisplay(const wxRect& saved, const wxRect& display);
+// The saved rectangle made to fit the display it is on (of the displays' work areas): no larger
+// than it, and moved onto it where it reaches past its edges. Nothing when the rectangle is too
+// small to work in or lies on no display: the window then takes its default size and place.
+std::optional<wxRect> FitOnDisplays(const wxRect& saved, const std::vector<wxRect>& displays);
 
 }  // namespace workbench

@@ -4,9 +4,11 @@
 #include "kovra/workbench/frame/frame_editor_ui.h"
 
 
+#include <wx/display.h>
 #include <wx/statusbr.h>
 #include <wx/stc/stc.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -95,13 +97,33 @@ CMainFrame::CMainFrame(FrameSetup setup)
     emulator_->Start();
     findWorker_ = std::make_unique<FindInFilesWorker>();
 
-    // The rectangle to come back to from maximised, as the profile keeps it. Until the window
-    // is up, the places it passes through are the toolkit's and the window manager's, not the
-    // developer's.
-    if (!startPlace_) normalRect_ = GetRect();
+    // The rectangle to come back to from maximised, as the profile keeps it; without one, the
+    // default size in the middle of the screen.
+    if (!startPlace_) normalRect_ = wxRect(GetSize()).CentreIn(wxGetClientDisplayRect());
     auto keepNormal = [this](wxEvent& event) {
         event.Skip();
-        if (!startPlace_ && !IsMaximized() && !IsIconized() && IsShown()) normalRect_ = GetRect();
+        // Until the window is up, the places it passes through are the toolkit's and the window
+        // manager's, not the developer's.
+        if (!placed_ || !IsShown() || IsIconized()) return;
+        if (IsMaximized()) {
+            maximized_ = true;
+            return;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (maximized_) {
+            // Back from maximised. The first place reported on the way is still the maximised
+            // one; a window shown maximised from the start never had its normal size on the
+            // screen, so the window manager gives back only the least room its menus need; and
+            // the toolkit learns the frame drawn around a normal window only after the size was
+            // asked for. So while the window settles, it is given the normal rectangle again.
+            maximized_ = false;
+            restoringUntil_ = now + std::chrono::seconds(1);
+        }
+        if (now < restoringUntil_) {
+            if (GetRect() != normalRect_) SetSize(normalRect_);
+            return;
+        }
+        normalRect_ = GetRect();
     };
     Bind(wxEVT_SIZE, keepNormal);
     Bind(wxEVT_MOVE, keepNormal);
@@ -110,8 +132,9 @@ CMainFrame::CMainFrame(FrameSetup setup)
     // the saved place is asked for again.
     Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
         event.Skip();
-        if (!event.IsShown() || !startPlace_) return;
-        if (!IsMaximized() && GetPosition() != startPlace_->GetPosition()) Move(startPlace_->GetPosition());
+        if (!event.IsShown() || placed_) return;
+        placed_ = true;
+        if (startPlace_ && !IsMaximized() && GetPosition() != startPlace_->GetPosition()) Move(startPlace_->GetPosition());
         startPlace_.reset();
     });
 
@@ -219,9 +242,14 @@ void CMainFrame::OnUpdateUi(wxUpdateUIEvent& event) {
 void CMainFrame::ApplyStartLayout() {
     Profile& profile = GetProfile();
     if (const auto placement = ReadFramePlacement(profile)) {
-        normalRect_ = FitOnDisplay(placement->normal, wxGetClientDisplayRect());
-        SetSize(normalRect_);
-        startPlace_ = normalRect_;
+        // A saved rectangle too small to work in or on no display leaves the default one.
+        std::vector<wxRect> displays;
+        for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) displays.push_back(wxDisplay(i).GetClientArea());
+        if (const auto place = FitOnDisplays(placement->normal, displays)) {
+            normalRect_ = *place;
+            SetSize(normalRect_);
+            startPlace_ = normalRect_;
+        }
         if (placement->maximized) Maximize(true);
     }
     if (profile.ReadInt("UserPreference", "firsttime", 0) == 0) {

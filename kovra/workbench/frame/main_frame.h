@@ -4,6 +4,7 @@
 // each group of commands lives in a file of its own and adds itself with AddCommand.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -143,6 +144,9 @@ public:
 private:
     wxRect normalRect_;  // the window when not maximised, for the profile
     std::optional<wxRect> startPlace_;  // the saved place, until the window manager has shown the window
+    bool placed_ = false;               // the window manager has shown the window
+    bool maximized_ = false;            // as last seen while shown
+    std::chrono::steady_clock::time_point restoringUntil_;  // back from maximised, settling
     friend class FrameLinkImpl;
 
     void CreateMenus();

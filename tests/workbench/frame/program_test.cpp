@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include "kovra/project/dev_studio.h"
 
@@ -246,3 +248,107 @@ TEST(KovraProgram, TheWindowComesBackWhereItWasLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+struct SavedPlace {
+    int x, y, width, height, maximized;
+};
+
+void WritePlace(const fs::path& profile, const SavedPlace& place) {
+    fs::create_directories(profile.parent_path());
+    std::ofstream(profile) << "[Workspace]\nWindowX=" << place.x << "\nWindowY=" << place.y << "\nWindowWidth="
+                           << place.width << "\nWindowHeight=" << place.height
+                           << "\nWindowMaximized=" << place.maximized << "\n";
+}
+
+// The profile's saved window place.
+SavedPlace ReadPlace(const fs::path& profile) {
+    SavedPlace place{-1, -1, -1, -1, -1};
+    std::ifstream in(profile);
+    bool workspace = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line[0] == '[') workspace = line == "[Workspace]";
+        const auto equals = line.find('=');
+        if (!workspace || equals == std::string::npos) continue;
+        const std::string key = line.substr(0, equals);
+        const int value = std::atoi(line.c_str() + equals + 1);
+        if (key == "WindowX") place.x = value;
+        if (key == "WindowY") place.y = value;
+        if (key == "WindowWidth") place.width = value;
+        if (key == "WindowHeight") place.height = value;
+        if (key == "WindowMaximized") place.maximized = value;
+    }
+    return place;
+}
+
+// The window covers the screen but for the window manager's title bar.
+bool Maximised(const std::string& geometry) {
+    const std::string screen = Output("xdotool getdisplaygeometry 2>/dev/null");
+    const int width = std::atoi(screen.c_str());
+    const auto at = geometry.find("WIDTH=");
+    return width > 0 && at != std::string::npos && std::atoi(geometry.c_str() + at + 6) == width;
+}
+
+// Starts the program, waits for its window to settle, runs act on it, and ends it along its
+// shutdown path (which saves the profile). The settled geometry after act.
+std::string RunOnce(const std::vector<std::string>& env, const std::string& project, const std::function<void(const std::string&)>& act) {
+    const pid_t pid = SpawnProgram(env, project);
+    std::string window;
+    WaitUntil([&] { return !(window = ShownWindow(pid, "Sample.qen")).empty(); }, 30s);
+    std::string geometry = window.empty() ? "" : SettledGeometry(window);
+    if (!geometry.empty() && act) {
+        act(geometry);
+        geometry = SettledGeometry(window);
+    }
+    EndProgram(pid, SIGTERM);
+    return geometry;
+}
+
+// A double click on the title bar of the maximised window brings it back from maximised.
+void DoubleClickTopTitleBar(const std::string&) {
+    std::system("xdotool mousemove 300 8 click --repeat 2 --delay 80 1");
+}
+
+}  // namespace
+
+// A window maximised when the program ended comes back maximised however often the program
+// starts again, and brought back from maximised it takes the size and place it had before.
+TEST(KovraProgram, AMaximisedWindowStaysMaximisedAndComesBackToItsNormalPlace) {
+    const fs::path home = fs::temp_directory_path() / ("kovra-maximised-" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home / "projects");
+    const std::string project = MakeProject(home / "projects", "Sample");
+    ASSERT_FALSE(project.empty());
+    const auto env = EnvironmentIn(home);
+    const fs::path profile = home / "config/kovra/profile.ini";
+    WritePlace(profile, {150, 120, 900, 640, 1});
+
+    for (int run = 0; run < 2; ++run) {
+        const std::string shown = RunOnce(env, project, nullptr);
+        EXPECT_TRUE(Maximised(shown)) << "run " << run << "\n" << shown;
+        const SavedPlace saved = ReadPlace(profile);
+        EXPECT_EQ(saved.maximized, 1) << "run " << run;
+        EXPECT_EQ(std::vector<int>({saved.x, saved.y, saved.width, saved.height}), std::vector<int>({150, 120, 900, 640}))
+            << "run " << run;
+    }
+    const std::string restored = RunOnce(env, project, DoubleClickTopTitleBar);
+    SavedPlace saved = ReadPlace(profile);
+    EXPECT_EQ(saved.maximized, 0);
+    EXPECT_EQ(std::vector<int>({saved.x, saved.y, saved.width, saved.height}), std::vector<int>({150, 120, 900, 640}));
+    // The window shown at that place from the start looks the same on the screen.
+    const std::string normal = RunOnce(env, project, nullptr);
+    EXPECT_FALSE(restored.empty());
+    EXPECT_EQ(restored, normal);
+
+    // A saved rectangle too small to work in, or on no screen, gives way to the default one; the
+    // window still comes back maximised.
+    for (const SavedPlace unusable : {SavedPlace{1, 20, 4, 26, 1}, SavedPlace{5000, 4000, 900, 640, 1}}) {
+        WritePlace(profile, unusable);
+        const std::string shown = RunOnce(env, project, DoubleClickTopTitleBar);
+        saved = ReadPlace(profile);
+        EXPECT_EQ(saved.maximized, 0) << unusable.x;
+        EXPECT_EQ(std::vector<int>({saved.width, saved.height}), std::vector<int>({1200, 800})) << unusable.x << "\n" << shown;
+    }
+    fs::remove_all(home);
+}
