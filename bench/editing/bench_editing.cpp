@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "kovra/model/core/defined.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/profile.h"
 #include "qencompiler/compiler.h"
@@ -44,6 +45,8 @@ void BM_CheckPoint(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckPoint)->Unit(benchmark::kMillisecond);
 
+// One undo of a user's drag: a control of the first form moved, as the form designer records it.
+// The redo that brings the move back between undos is not measured.
 void BM_Undo(benchmark::State& state) {
     OpenLargeProject large;
     if (!large.Opened()) {
@@ -52,11 +55,23 @@ void BM_Undo(benchmark::State& state) {
     }
     CDevStudio& studio = large.Studio();
     studio.CheckPoint(0);
-    studio.CheckPoint(0);
+    constexpr int kDragged = 1001;  // the first control of the first form
+    ui::Defined* control = studio.GetPtr(kDragged);
+    if (!control) {
+        state.SkipWithError("the control to drag is missing");
+        return;
+    }
+    control->SetInt(ui::kPropX, control->GetProp(ui::kPropX).GetInt() + 8);
+    studio.CheckPointMerge(kDragged);
+    if (!studio.CanUndo()) {
+        state.SkipWithError("the drag took no undo step");
+        return;
+    }
     for (auto _ : state) {
         studio.Undo();
         state.PauseTiming();
         studio.Redo();
+        if (studio.CanRedo() || !studio.CanUndo()) state.SkipWithError("undo and redo did not take their steps");
         state.ResumeTiming();
     }
 }

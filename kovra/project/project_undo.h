@@ -1,6 +1,7 @@
 // Undo and redo of the resource model by whole-project snapshots. After each edit the editing
 // code takes a checkpoint: the live project is converted into a compiler project record and put
-// on the undo list. Undo and redo rebuild the live project from a neighbouring snapshot. The
+// on the undo list. Undo and redo bring the live project to a neighbouring snapshot: a step that
+// changed forms only rebuilds the forms it changed, any other step the whole project. The
 // project service derives from this base and supplies how a snapshot is taken and restored.
 #pragma once
 

@@ -87,15 +87,20 @@ bool CDevStudio::RestoreState(const UndoState& state) {
         GetLog().Write("CDevStudio::RestoreState without a project");
         return false;
     }
-    // The rebuilt trees take their ids from a fresh pool, as an open does, so that no step of
-    // undo or redo uses up ids; a failure gives the pool back the live project's ids.
-    CountedPointer<project> rebuilt;
+    const int inspected = ide::PropertyView::Selected();
+    const std::vector<int> formsBefore = FormIds(*current);
+    // A step that changed forms only rebuilds the forms it changed in the live project; any
+    // other step rebuilds the whole project. Either way the trees end with the ids of the
+    // snapshot and the pool holds exactly those ids, as after an open, so that no step of undo
+    // or redo uses up ids; a failure gives the pool back the live project's ids.
+    CountedPointer<project> restored = current;
     try {
-        ui::ResetIds();
-        rebuilt = CountedPointer<project>(new project);
-        rebuilt->FromPalmProject(*state.record);
+        if (!current->RestoreForms(*state.record)) {
+            ui::ResetIds();
+            restored = CountedPointer<project>(new project);
+            restored->FromPalmProject(*state.record);
+        }
     } catch (const std::exception&) {
-        rebuilt.Release();
         MarkProjectIds(*current);
         GetLog().Write("CDevStudio::Failed allocate memory for undo,redo operation");
         ui_.prompts->Show(res::LoadString(kTextUndoFailed), studio::MessageKind::Error);
@@ -103,7 +108,7 @@ bool CDevStudio::RestoreState(const UndoState& state) {
     }
     // Forms live only in the forms folder: its children are looked up instead of both trees.
     std::unordered_map<int, PALM::Form*> forms;
-    for (const auto& child : rebuilt->FormsFolder()->Children())
+    for (const auto& child : restored->FormsFolder()->Children())
         if (auto* form = dynamic_cast<PALM::Form*>(child.get()); form && HasObjectId(form)) forms.emplace(form->Id(), form);
     for (const auto& [formId, source] : state.formSources) {
         const auto found = forms.find(formId);
@@ -114,9 +119,7 @@ bool CDevStudio::RestoreState(const UndoState& state) {
             GetLog().Write("CDevStudio::RestoreState source of form %d: %s", formId, e.what());
         }
     }
-    const int inspected = ide::PropertyView::Selected();
-    const std::vector<int> formsBefore = FormIds(*current);
-    SetCurrentProject(rebuilt);
-    ReloadBars(inspected, formsBefore, *rebuilt);
+    if (restored.Get() != current.Get()) SetCurrentProject(restored);
+    ReloadBars(inspected, formsBefore, *restored);
     return true;
 }

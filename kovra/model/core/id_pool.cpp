@@ -64,6 +64,11 @@ void MarkIdUsed(int id) {
     pool.used.set(id);
 }
 
+void ReleaseIdsOfTree(const Defined& root) {
+    for (const auto& child : root.Children()) ReleaseIdsOfTree(*child);
+    if (root.HasId() && root.GetProp(kPropId).Type() == kTypeInt) ReleaseId(root.Id());
+}
+
 void ResetIds() {
     Pool& pool = ThePool();
     criticalsection_lock hold(pool.lock);

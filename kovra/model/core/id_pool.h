@@ -3,6 +3,8 @@
 
 namespace ui {
 
+class Defined;
+
 inline constexpr int kIdPoolSize = 20000;
 inline constexpr int kFirstControlId = 1000;  // ids that enter the compiler record
 inline constexpr int kLastControlId = 7999;
@@ -17,6 +19,8 @@ int NewFileId();
 void ReleaseId(int id);
 // Marks the id used. Ids outside the pool are ignored.
 void MarkIdUsed(int id);
+// Marks free the id of each object of the subtree that has an integer id.
+void ReleaseIdsOfTree(const Defined& root);
 // Frees every id, then marks id 0 used.
 void ResetIds();
 // How many requests for a new id found their range exhausted since the program started; a

@@ -37,12 +37,6 @@ bool StartsWithNoCase(const char* text, const char* prefix) {
     return true;
 }
 
-// The pool ids of a subtree that failed to read, so that they can be given out again.
-void ReleaseSubtreeIds(const Defined& object) {
-    for (const auto& child : object.Children()) ReleaseSubtreeIds(*child);
-    if (object.HasId() && object.GetProp(kPropId).Type() == kTypeInt) ReleaseId(object.Id());
-}
-
 }  // namespace
 
 int ParseAttrWord(const char* text) {
@@ -153,7 +147,7 @@ std::unique_ptr<Defined> CreateFromXmlElement(const pugi::xml_node& element) {
         if (hasName) object->SetString(kPropName, newName);
     } catch (...) {
         if (hasId) object->SetInt(kPropId, newId);  // the text may have put another object's id there
-        ReleaseSubtreeIds(*object);
+        ReleaseIdsOfTree(*object);  // a subtree that failed to read gives its ids back
         throw;
     }
     return object;

@@ -2,6 +2,7 @@
 // The in-memory root of one open project: the tree of its Palm resources under the application
 // node, the tree of its files under the file root, direct access to the seven folders below
 // them, and the project description text that the compiler library's project record carries.
+#include <memory>
 #include <string>
 
 #include "kovra/model/nodes/app_file.h"
@@ -69,11 +70,19 @@ public:
     ui::ResString* AddString(const StringRecord& record);
     ui::ResBitmap* AddBitmap(const BitmapRecord& record);
     PALM::Form* AddForm(const FormRecord& record);
+    // A form read from its record and not yet in any folder; null when none could be made.
+    static std::unique_ptr<PALM::Form> ReadForm(const FormRecord& record);
 
     // The whole model to and from the compiler library's project record; defined with the
     // record conversion.
     void ToPalmProject(PalmProject& record);
     void FromPalmProject(const PalmProject& record);
+    // Brings the model to the record when the two differ in their forms only: each form whose
+    // record is unchanged stays the very object it is, with its subtree; the others are read
+    // anew and the forms folder takes the record's order, so that an undo of an edit of one
+    // form rebuilds that form alone. False, with the model untouched, when anything else the
+    // record holds differs. Like FromPalmProject, the pool then holds exactly the trees' ids.
+    bool RestoreForms(const PalmProject& record);
 
 private:
     std::string description_;

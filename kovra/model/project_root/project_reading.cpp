@@ -54,9 +54,10 @@ ui::ResBitmap* project::AddBitmap(const BitmapRecord& record) {
     return Append(*bitmaps_, std::move(node));
 }
 
-PALM::Form* project::AddForm(const FormRecord& record) {
+std::unique_ptr<PALM::Form> project::ReadForm(const FormRecord& record) {
     auto form = ui::OwnedCast<PALM::Form>(ui::CreateByClassName("PALM::Form"));
-    if (!form) return nullptr;
-    form->FromFormRecord(record);
-    return Append(*forms_, std::move(form));
+    if (form) form->FromFormRecord(record);
+    return form;
 }
+
+PALM::Form* project::AddForm(const FormRecord& record) { return Append(*forms_, ReadForm(record)); }

@@ -1,9 +1,14 @@
 // The whole project to and from the compiler library's project record.
 #include <exception>
+#include <memory>
 #include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include <qencompiler/records.h>
 
+#include "kovra/model/core/id_pool.h"
 #include "kovra/model/core/model_host.h"
 #include "kovra/model/nodes/forms.h"
 #include "kovra/model/nodes/icon.h"
@@ -57,6 +62,16 @@ void Guarded(const char* what, Step&& step) {
     }
 }
 
+// Every field of the two records but their forms, compared exactly.
+bool SameBesideForms(const PalmProject& a, const PalmProject& b) {
+    auto fields = [](const PalmProject& r) {
+        return std::tie(r.appName, r.launcherName, r.dbName, r.version, r.creatorId, r.outputFile, r.icons, r.bitmaps,
+                        r.reservedBitmaps, r.strings, r.reservedList, r.reserved1, r.locked, r.hidden, r.reserved2,
+                        r.reserved3, r.reserved4, r.gadgetFiles, r.sourceFiles, r.languageFiles, r.description);
+    };
+    return fields(a) == fields(b);
+}
+
 }  // namespace
 
 void project::ToPalmProject(PalmProject& rec) {
@@ -88,4 +103,56 @@ void project::FromPalmProject(const PalmProject& rec) {
     // The ids are final before the description names the language file by its id.
     ids.Settle({&appRes_, &appFile_});
     Guarded("description", [&] { ReadProjectXml(); });
+}
+
+bool project::RestoreForms(const PalmProject& rec) {
+    // The model's own record, made now rather than remembered, so that an edit made since the
+    // last record was taken cannot be missed.
+    PalmProject live;
+    ToPalmProject(live);
+    if (!SameBesideForms(live, rec)) return false;
+
+    // The folder's forms in the order of their records, and the first of them of each id.
+    ui::Defined::ChildList& children = forms_->Children();
+    std::vector<std::size_t> livePlace;  // place in the folder of live.forms[i]
+    for (std::size_t place = 0; place < children.size(); ++place)
+        if (dynamic_cast<const PALM::Form*>(children[place].get())) livePlace.push_back(place);
+    std::unordered_map<int, std::size_t> liveById;
+    for (std::size_t i = 0; i < live.forms.size(); ++i) liveById.emplace(live.forms[i].id, i);
+
+    // Every form of the record: an unchanged live form kept by its place, or one read anew.
+    std::vector<std::size_t> keptPlace(rec.forms.size(), children.size());  // children.size(): read anew
+    std::vector<bool> taken(live.forms.size(), false);
+    for (std::size_t i = 0; i < rec.forms.size(); ++i) {
+        const auto found = liveById.find(rec.forms[i].id);
+        if (found != liveById.end() && !taken[found->second] && live.forms[found->second] == rec.forms[i]) {
+            taken[found->second] = true;
+            keptPlace[i] = livePlace[found->second];
+        }
+    }
+    // The forms that go give their ids back first, so that the forms read in their place take
+    // the record's ids and, for the objects the record does not number (a menu bar's menus),
+    // the ids the forms that go had. The model is not touched until every form is at hand.
+    for (std::size_t i = 0; i < live.forms.size(); ++i)
+        if (!taken[i]) ui::ReleaseIdsOfTree(*children[livePlace[i]]);
+    record::IdSession ids;
+    std::vector<std::unique_ptr<PALM::Form>> read(rec.forms.size());
+    for (std::size_t i = 0; i < rec.forms.size(); ++i)
+        if (keptPlace[i] == children.size()) Guarded("form", [&] { read[i] = ReadForm(rec.forms[i]); });
+    ui::Defined::ChildList next;
+    next.reserve(rec.forms.size());
+
+    // From here on nothing throws: the folder takes its new list, the forms left out go.
+    for (std::size_t i = 0; i < rec.forms.size(); ++i) {
+        if (keptPlace[i] < children.size()) {
+            next.push_back(std::move(children[keptPlace[i]]));
+        } else if (read[i]) {
+            read[i]->SetParent(forms_);
+            next.push_back(std::move(read[i]));
+        }
+    }
+    children.swap(next);
+    next.clear();
+    ids.Settle({&appRes_, &appFile_});
+    return true;
 }

@@ -82,14 +82,15 @@ void IdSession::Settle(const std::vector<ui::Defined*>& roots) {
         if (root) Collect(root, all);
 
     ui::ResetIds();
-    std::set<int> kept;
+    std::vector<bool> kept(ui::kIdPoolSize);  // every id in a range is within the pool
     std::vector<std::pair<ui::Defined*, bool>> pending;  // object, takes a record id
     for (ui::Defined* obj : all) {
         if (ui::IsA<ui::Forms>(*obj)) continue;  // the forms folder keeps id 0
         const int id = IntOf(*obj, ui::kPropId);
         const bool recordRange = HasRecordId(*obj);
         const bool inRange = recordRange ? InControlRange(id) : InFileRange(id);
-        if (inRange && kept.insert(id).second) {
+        if (inRange && !kept[id]) {
+            kept[id] = true;
             ui::MarkIdUsed(id);
         } else {
             pending.emplace_back(obj, recordRange);

@@ -247,3 +247,204 @@ TEST_F(FailedRestoreTest, AFailedUndoOrRedoLeavesListsAndProjectAsTheyWere) {
     studio->Undo();
     EXPECT_EQ(StringCount(Project()), 3);
 }
+
+namespace {
+
+// Everything of the project an undo must bring back: the record, each form's source, every
+// object's id in tree order, and the pool's free ids.
+struct ProjectPicture {
+    PalmProject record;
+    std::vector<std::pair<int, std::string>> sources;
+    std::vector<int> ids;
+    PoolPicture pool;
+    bool operator==(const ProjectPicture&) const = default;
+};
+
+// Which parts of two pictures differ, for a failure's message; empty when none. The pool after
+// an edit may hold ids that only the next restore gives back, so it counts only when asked.
+std::string Differences(const ProjectPicture& a, const ProjectPicture& b, bool withPool = true) {
+    std::string parts;
+    if (!(a.record == b.record)) parts += " record";
+    if (a.sources != b.sources) parts += " sources";
+    if (a.ids != b.ids) parts += " ids";
+    if (withPool && !(a.pool == b.pool))
+        parts += " pool (lowest file " + std::to_string(a.pool.lowestFile) + " / " + std::to_string(b.pool.lowestFile) +
+                 ", lowest control " + std::to_string(a.pool.lowestControl) + " / " + std::to_string(b.pool.lowestControl) + ")";
+    return parts;
+}
+
+void CollectIds(const ui::Defined& object, std::vector<int>& ids) {
+    ids.push_back(object.HasId() ? object.Id() : -1);
+    for (const auto& child : object.Children()) CollectIds(*child, ids);
+}
+
+ProjectPicture PictureOf(project& p) {
+    ProjectPicture picture;
+    p.ToPalmProject(picture.record);
+    for (const auto& form : p.FormsFolder()->Children())
+        picture.sources.emplace_back(form->Id(), form->GetProp(PALM::kPropSource).GetString());
+    CollectIds(p.ResourceRoot(), picture.ids);
+    CollectIds(p.FileRoot(), picture.ids);
+    picture.pool = TakePicture();
+    return picture;
+}
+
+// The sample project with two more forms like its own: 2000 and 3000, with controls from 2001
+// and 3001 on.
+PalmProject ThreeFormRecord() {
+    PalmProject record = SampleRecord();
+    for (int first : {2000, 3000}) {
+        FormRecord form = record.forms.front();
+        form.name = "form" + std::to_string(first);
+        form.id = first;
+        form.menuBars.clear();
+        form.menuBarId = 0;
+        for (std::size_t i = 0; i < form.controls.size(); ++i) {
+            form.controls[i].id = first + 1 + static_cast<int>(i);
+            form.controls[i].name += std::to_string(first);
+        }
+        record.forms.push_back(form);
+    }
+    return record;
+}
+
+constexpr int kSecondForm = 2000;
+constexpr int kThirdForm = 3000;
+
+class ThreeFormUndoTest : public EditingTest {
+public:
+    void SetUp() override {
+        EditingTest::SetUp();
+        studio = std::make_unique<CDevStudio>(std::filesystem::path(KOVRA_SOURCE_DIR) / "data");
+        studio->SetUi(ui.Ui());
+        ASSERT_TRUE(studio->OpenProject(MakeProject("three", "three", ThreeFormRecord())));
+        ASSERT_NE(Object(kThirdForm + 3), nullptr);
+        studio->CheckPoint(0);
+        journal.clear();
+    }
+    void Move(int id, int dx) { Object(id)->SetInt(ui::kPropX, XOf(Object(id)) + dx); }
+    void Rename(int id, const std::string& name) { Object(id)->SetString(ui::kPropName, name); }
+
+    using EditingTest::Object;
+    using EditingTest::Project;
+    using EditingTest::studio;
+    using EditingTest::kHelloString;
+    using EditingTest::kMainForm;
+    using EditingTest::kOkButton;
+    using EditingTest::kUndoItem;
+};
+
+struct StepCase {
+    const char* name;
+    void (*edit)(ThreeFormUndoTest&);
+    // Forms the step leaves alone where it changes forms only: they stay the same objects.
+    std::vector<int> untouched;
+};
+
+const StepCase kSteps[] = {
+    {"MovesInTwoForms",
+     [](ThreeFormUndoTest& t) {
+         t.Move(ThreeFormUndoTest::kOkButton, 5);
+         t.Move(kSecondForm + 2, -3);
+         t.studio->CheckPoint(0);
+     },
+     {kThirdForm}},
+    {"AControlDeleted",
+     [](ThreeFormUndoTest&) { IdeDispatch(ide::kFormDesignerBar, kActionDeleteObject, kSecondForm + 3, 0, 0); },
+     {ThreeFormUndoTest::kMainForm, kThirdForm}},
+    {"AControlAdded",
+     [](ThreeFormUndoTest&) { ASSERT_NE(IdeDispatch(ide::kFormDesignerBar, kActionAddLabel + 2, kThirdForm, 20, 30), 0); },
+     {ThreeFormUndoTest::kMainForm, kSecondForm}},
+    {"AControlRenamed",
+     [](ThreeFormUndoTest& t) {
+         t.Rename(kSecondForm + 1, "renamedLabel");
+         t.studio->CheckPoint(kSecondForm + 1);
+     },
+     {ThreeFormUndoTest::kMainForm, kThirdForm}},
+    {"AMenuItemDeleted",
+     [](ThreeFormUndoTest&) { IdeDispatch(ide::kMenuDesignerBar, kActionDeleteObject, ThreeFormUndoTest::kUndoItem, 0, 0); },
+     {kSecondForm, kThirdForm}},
+    {"AFormRenamed",
+     [](ThreeFormUndoTest& t) {
+         t.Rename(kSecondForm, "renamedForm");
+         t.studio->CheckPoint(kSecondForm);
+     },
+     {}},
+    {"AFormDeleted", [](ThreeFormUndoTest&) { IdeDispatch(ide::kResourceTreeBar, kActionDeleteObject, kSecondForm, 0, 0); },
+     {}},
+    {"AFormMovedDown",
+     [](ThreeFormUndoTest&) { IdeDispatch(ide::kResourceTreeBar, kActionMoveDownObject, ThreeFormUndoTest::kMainForm, 0, 0); },
+     {}},
+    {"AFormsSourceChanged",
+     [](ThreeFormUndoTest& t) {
+         t.Object(kThirdForm)->SetString(PALM::kPropSource, "third.qc");
+         t.studio->CheckPoint(kThirdForm);
+     },
+     {}},
+    {"AStringAdded",
+     [](ThreeFormUndoTest& t) {
+         IdeDispatch(ide::kResourceTreeBar, kActionAddStringResource, t.Project().StringsFolder()->Id(), 0, 0);
+     },
+     {}},
+    {"AControlMovedAndAStringRenamed",
+     [](ThreeFormUndoTest& t) {
+         t.Move(kThirdForm + 1, 4);
+         t.Rename(ThreeFormUndoTest::kHelloString, "greeting");
+         t.studio->CheckPoint(0);
+     },
+     {}},
+};
+
+class UndoStepCase : public ThreeFormUndoTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(UndoStepCase, UndoAndRedoBringBackExactlyTheStatesOnEitherSide) {
+    const StepCase& c = GetParam();
+    const ProjectPicture before = PictureOf(Project());
+    std::vector<std::pair<int, ui::Defined*>> kept;
+    for (int id : c.untouched) kept.emplace_back(id, Object(id));
+    c.edit(*this);
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(studio->UndoCount(), 2u);
+    const ProjectPicture after = PictureOf(Project());
+    ASSERT_NE(Differences(after, before), "");
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        studio->Undo();
+        EXPECT_EQ(Differences(PictureOf(Project()), before), "");
+        studio->Redo();
+        EXPECT_EQ(Differences(PictureOf(Project()), after, false), "");
+    }
+    for (const auto& [id, object] : kept) EXPECT_EQ(Object(id), object) << id;
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, UndoStepCase, ::testing::ValuesIn(kSteps),
+                         [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ThreeFormUndoTest, AnEditNoCheckpointRecordedIsUndoneWithTheStepBeforeIt) {
+    const ProjectPicture before = PictureOf(Project());
+    Move(kOkButton, 5);
+    studio->CheckPoint(kOkButton);
+    const int recorded = XOf(Object(kOkButton));
+    Move(kThirdForm + 2, 7);  // no checkpoint follows
+    studio->Undo();
+    EXPECT_EQ(Differences(PictureOf(Project()), before), "");
+    studio->Redo();
+    EXPECT_EQ(XOf(Object(kOkButton)), recorded);
+    EXPECT_EQ(XOf(Object(kThirdForm + 2)), before.record.forms[2].controls[1].x);
+}
+
+TEST_F(ThreeFormUndoTest, AControlStepReloadsTheBarsInOrderAndKeepsTheInspectedControl) {
+    Move(kSecondForm + 2, 5);
+    studio->CheckPointMerge(kSecondForm + 2);
+    journal.clear();
+    studio->Undo();
+    EXPECT_EQ(journal, (Journal{"form.Reload()", "menu.Reload()", "res.Rebuild()", "src.Rebuild()", "insp.UpdateRows()"}));
+
+    inspector.selected = kSecondForm + 2;
+    studio->Redo();
+    EXPECT_EQ(inspector.selected, kSecondForm + 2);
+    EXPECT_TRUE(Journaled(Call("res", "SelectNode", kSecondForm + 2)));
+}
+
+}  // namespace
