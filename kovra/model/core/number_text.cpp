@@ -1,6 +1,5 @@
 #include "kovra/model/core/number_text.h"
 
-#include <cctype>
 #include <climits>
 #include <cstdlib>
 
@@ -9,12 +8,14 @@ namespace ui {
 int LeadingInt(const char* text) {
     if (!text) return 0;
     const auto* p = reinterpret_cast<const unsigned char*>(text);
-    while (std::isspace(*p)) ++p;
+    // The "C" locale's white space and digits, tested inline: numbers are read per property
+    // of every object of a tree.
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
     bool negative = false;
     if (*p == '+' || *p == '-') negative = (*p++ == '-');
     long long value = 0;
     const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-    for (; std::isdigit(*p); ++p) {
+    for (; *p >= '0' && *p <= '9'; ++p) {
         value = value * 10 + (*p - '0');
         if (value >= limit) {
             value = limit;

@@ -120,7 +120,11 @@ public:
     // Reads the value by the present type; never fails (no number gives 0).
     void FromString(const char* text);
 
-    // The `prop` element of the object-tree text.
+    // The `prop` element of the object-tree text. Reading replaces every field but the filter
+    // and its help, and the value of the read type only; a field the text lacks reads as a new
+    // property's. A property that has a type keeps it: a text of another type throws wrongtype
+    // "mismatch of property type", and a character without a character std::invalid_argument,
+    // both before anything changes.
     std::string ToXml() const;
     void FromXml(const pugi::xml_node& element);
 

@@ -1,8 +1,6 @@
 // Reading the object-tree text. The text may come from outside (the clipboard), so a read
 // either builds the whole tree or leaves nothing behind.
-#include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <stdexcept>
 
 #include "kovra/model/core/factory.h"
@@ -37,12 +35,19 @@ bool StartsWithNoCase(const char* text, const char* prefix) {
     return true;
 }
 
+// Whether the attribute or element name is `expected`; a plain loop rather than a library
+// call, since it runs for each attribute of each property of a tree.
+bool Named(const char* name, const char* expected) {
+    for (; *expected; ++name, ++expected)
+        if (*name != *expected) return false;
+    return *name == '\0';
+}
+
 }  // namespace
 
 int ParseAttrWord(const char* text) {
-    const std::size_t length = std::min<std::size_t>(std::strlen(text), 20);
     int word = 0;
-    for (std::size_t i = 0; i < length; ++i) {
+    for (int i = 0; i < 20 && text[i] != '\0'; ++i) {
         if (text[i] != '0' && text[i] != '1') throw std::invalid_argument("invalid bitset<N> char");
         word = (word << 1) | (text[i] - '0');
     }
@@ -64,44 +69,50 @@ void prop::FromXml(const pugi::xml_node& element) {
         const char* n = a.name();
         const char** slot = nullptr;
         switch (n[0]) {
-            case 'a': slot = std::strcmp(n, "attr") == 0 ? &attr : nullptr; break;
-            case 't': slot = std::strcmp(n, "type") == 0 ? &type : nullptr; break;
-            case 'v': slot = std::strcmp(n, "val") == 0 ? &val : nullptr; break;
-            case 'n': slot = std::strcmp(n, "name") == 0 ? &name : nullptr; break;
-            case 'r':
-                slot = std::strcmp(n, "regexp") == 0 ? &regexp : std::strcmp(n, "regexphlp") == 0 ? &regexphlp : nullptr;
-                break;
-            case 'i': slot = std::strcmp(n, "id") == 0 ? &id : std::strcmp(n, "info") == 0 ? &info : nullptr; break;
+            case 'a': slot = Named(n, "attr") ? &attr : nullptr; break;
+            case 't': slot = Named(n, "type") ? &type : nullptr; break;
+            case 'v': slot = Named(n, "val") ? &val : nullptr; break;
+            case 'n': slot = Named(n, "name") ? &name : nullptr; break;
+            case 'r': slot = Named(n, "regexp") ? &regexp : Named(n, "regexphlp") ? &regexphlp : nullptr; break;
+            case 'i': slot = Named(n, "id") ? &id : Named(n, "info") ? &info : nullptr; break;
             default: break;
         }
         if (slot && !*slot) *slot = a.value();  // the first of a repeated attribute counts
     }
-    if (attr) attr_ = ParseAttrWord(attr);
-    if (type) type_ = LeadingInt(type);
-    if (val) {
-        switch (type_) {
-            case kTypeString: strval_ = val; break;
-            case kTypeInt: int_ = LeadingInt(val); break;
-            case kTypeReal: real_ = LeadingReal(val); break;
-            case kTypeBool: bool_ = StartsWithNoCase(val, "true"); break;
-            case kTypeChar:
-                if (!*val) throw std::invalid_argument("character property without a character");
-                char_ = val[0];
-                break;
-            default: break;
-        }
+    // Everything that can refuse the text is checked before the property changes.
+    const int readType = type ? LeadingInt(type) : kTypeUndefined;
+    if (type_ != kTypeUndefined && readType != type_) throw wrongtype("mismatch of property type");
+    const int readAttr = attr ? ParseAttrWord(attr) : 0;
+    if (readType == kTypeChar && val && !*val) throw std::invalid_argument("character property without a character");
+
+    // The text is read over the property in place, so that its texts and lists keep their
+    // storage: a read of an object's whole tree makes no second property for each one.
+    attr_ = readAttr;
+    type_ = readType;
+    switch (type_) {
+        case kTypeString:
+            if (val) strval_ = val;
+            else strval_.clear();
+            break;
+        case kTypeInt: int_ = val ? LeadingInt(val) : 0; break;
+        case kTypeReal: real_ = val ? LeadingReal(val) : 0.0; break;
+        case kTypeBool: bool_ = val && StartsWithNoCase(val, "true"); break;
+        case kTypeChar: char_ = val ? val[0] : '\0'; break;
+        default: break;
     }
-    if (name) name_ = name;
-    if (regexp) regexp_ = LeadingInt(regexp);
-    if (regexphlp) regexphlp_ = LeadingInt(regexphlp);
-    if (id) id_ = LeadingInt(id);
-    if (info) info_ = LeadingInt(info);
+    if (!name) name_.clear();
+    else if (name_ != name) name_ = name;
+    regexp_ = regexp ? LeadingInt(regexp) : 0;
+    regexphlp_ = regexphlp ? LeadingInt(regexphlp) : 0;
+    id_ = id ? LeadingInt(id) : 0;
+    info_ = info ? LeadingInt(info) : 0;
+    description_.reset();  // the text carries none
     depends_.clear();
     choices_.clear();
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (std::strcmp(child.name(), "depend") == 0) {
+        if (Named(child.name(), "depend")) {
             if (auto a = child.attribute("id")) depends_.push_back(LeadingInt(a.value()));
-        } else if (std::strcmp(child.name(), "choice") == 0) {
+        } else if (Named(child.name(), "choice")) {
             choices_.push_back({child.attribute("name").value(), LeadingInt(child.attribute("id").value())});
         }
     }
@@ -110,19 +121,17 @@ void prop::FromXml(const pugi::xml_node& element) {
 void Defined::FromXml(const pugi::xml_node& element) {
     if (auto a = element.attribute("attr")) attr_ = ParseAttrWord(a.value());
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (std::strcmp(child.name(), "member") == 0) {
+        const char* name = child.name();
+        if (Named(name, "member")) {
             const int id = LeadingInt(child.attribute("Id").value());
             pugi::xml_node propElement = child.child("prop");
             if (!propElement) continue;
-            prop read;
+            // A text must not turn a property of this class into one of another type, nor
+            // leave it without a value; either refuses the whole text.
+            prop& read = props_[id];
             read.FromXml(propElement);
-            // A text must not turn a property of this class into one of another type.
-            auto existing = props_.find(id);
-            if (existing != props_.end() && existing->second.Type() != kTypeUndefined &&
-                existing->second.Type() != read.Type())
-                throw wrongtype("mismatch of property type");
-            props_[id] = std::move(read);
-        } else if (std::strcmp(child.name(), "Defined") == 0) {
+            if (read.Type() < kTypeString || read.Type() > kTypeChar) throw wrongtype("undefined");
+        } else if (Named(name, "Defined")) {
             std::unique_ptr<Defined> made = CreateFromXmlElement(child);
             if (!made) throw std::invalid_argument("object of unknown class");
             AddChild(std::move(made));
