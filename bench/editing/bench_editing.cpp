@@ -1,5 +1,6 @@
 // The undo snapshot's two costs on a large project (50 forms of 40 controls each): a checkpoint
-// after every edit converts the whole project, an undo rebuilds it.
+// after every edit converts the whole project, an undo compares it with the snapshot and rebuilds
+// what the step changed.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
