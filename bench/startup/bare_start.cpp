@@ -1,4 +1,6 @@
 // The yardstick: a wx program that shows a frame with one pane and nothing else.
+#include <memory>
+
 #include <wx/app.h>
 #include <wx/aui/aui.h>
 #include <wx/frame.h>
@@ -26,10 +28,17 @@ class BareApp : public wxApp {
 public:
     bool OnInit() override {
         auto* frame = new BareFrame;
+        watch_ = std::make_unique<startbench::ShownWatch>([frame] { return frame; });
         frame->Show();
-        CallAfter([frame] { startbench::ReportWhenSettled(frame, [frame] { frame->Destroy(); }); });
+        CallAfter([this, frame] {
+            startbench::ReportWhenShown(*watch_, [frame] { frame->Destroy(); });
+            watch_.reset();
+        });
         return true;
     }
+
+private:
+    std::unique_ptr<startbench::ShownWatch> watch_;
 };
 
 }  // namespace

@@ -54,7 +54,7 @@ void BM_MainFrameWithSampleProject(benchmark::State& state) {
         setup.prompts = &prompts;
         auto* frame = new workbench::CMainFrame(std::move(setup));
         studio.OpenProject(project.string());
-        startbench::ShowAndSettle(frame);
+        startbench::ShowAndWait(frame);
         state.PauseTiming();
         studio.ProjectClose(false);
         frame->CloseFrame(true);
@@ -72,7 +72,7 @@ void BM_BareFrameWithOnePane(benchmark::State& state) {
         manager->AddPane(new wxTextCtrl(frame, wxID_ANY, "pane", wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE),
                          wxAuiPaneInfo().CenterPane());
         manager->Update();
-        startbench::ShowAndSettle(frame);
+        startbench::ShowAndWait(frame);
         state.PauseTiming();
         manager->UnInit();
         delete manager;

@@ -1,6 +1,8 @@
 // Kovra's own start-up, as a person starts it with a project on the command line: the real
-// application object, then the probe reports when the main window is up and closes it along
+// application object, then the probe reports when the main window is shown and closes it along
 // the frame's shutdown path.
+#include <memory>
+
 #include <wx/app.h>
 #include <wx/init.h>
 
@@ -14,13 +16,17 @@ namespace {
 class ProbeApp : public workbench::CKovraApp {
 public:
     bool OnInit() override {
+        watch_ = std::make_unique<startbench::ShownWatch>([] { return workbench::GetMainFrame(); });
         if (!CKovraApp::OnInit()) return false;
-        CallAfter([] {
-            workbench::CMainFrame* frame = workbench::GetMainFrame();
-            startbench::ReportWhenSettled(frame, [frame] { frame->CloseFrame(true); });
+        CallAfter([this] {
+            startbench::ReportWhenShown(*watch_, [] { workbench::GetMainFrame()->CloseFrame(true); });
+            watch_.reset();
         });
         return true;
     }
+
+private:
+    std::unique_ptr<startbench::ShownWatch> watch_;
 };
 
 }  // namespace

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Prints, side by side, the time from launch to a shown main window with the sample project and
 # the time from launch to a shown bare wx frame with one pane, and their ratio (the goal is at
-# most 1.5). Each program is started afresh, in turns, several times (the median is shown), with a
-# profile of its own that the first, unmeasured start fills as a person's would be. A second line
-# shows the frame alone, made again and again in one warm process.
+# most 1.5). Shown means mapped by the X server and painted (start_probe.h), for both programs on
+# the same X server and window manager. Each program is started afresh, in turns, several times
+# (the median is shown), with a profile of its own that the first, unmeasured start fills as a
+# person's would be. A second line shows the frame alone, made again and again in one warm process.
 #   bench/startup/run.sh [build folder]
 set -euo pipefail
 if [[ -z "${DISPLAY:-}" ]]; then
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  KOVRA_WM=1 exec "$(dirname "$0")/../../tools/xvfb-run-test.sh" "$0" "$@"
 fi
 build=$(realpath "${1:-$(dirname "$0")/../../build}")
 cmake --build "$build" --target bench_startup kovra_start bare_start new-project > /dev/null
