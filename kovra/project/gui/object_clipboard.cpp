@@ -36,7 +36,7 @@ bool OffersText() { return wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTh
 
 }  // namespace
 
-bool CObjectClipboard::Init(wxWindow* owner) {
+void CObjectClipboard::Init(wxWindow* owner) {
     if (owner_ != owner) {
         owner_ = owner;
         Watch() = owner ? ClipboardWatch::Open() : nullptr;
@@ -48,9 +48,6 @@ bool CObjectClipboard::Init(wxWindow* owner) {
                 Watch().reset();
             });
     }
-    ++reads_;
-    OpenClipboard clipboard;
-    return clipboard && OffersText();
 }
 
 unsigned long CObjectClipboard::Generation() {

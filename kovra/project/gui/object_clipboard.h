@@ -11,8 +11,9 @@ class wxWindow;
 
 class CObjectClipboard {
 public:
-    // Remembers the owner (the main window); true when text is on the clipboard now.
-    static bool Init(wxWindow* owner);
+    // Remembers the owner (the main window) and watches the clipboard for changes. Reads
+    // nothing: asking the clipboard waits on its owner, another program.
+    static void Init(wxWindow* owner);
     // True when the clipboard offers no text. A clipboard that cannot be opened counts as
     // holding something.
     static bool IsEmpty();

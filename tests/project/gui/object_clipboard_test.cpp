@@ -23,7 +23,7 @@ TEST(ObjectClipboardTest, TextOfAnotherWriterIsOffered) {
     ASSERT_TRUE(wxTheClipboard->Open());
     wxTheClipboard->SetData(new wxTextDataObject("from elsewhere"));
     wxTheClipboard->Close();
-    EXPECT_TRUE(CObjectClipboard::Init(nullptr));
+    CObjectClipboard::Init(nullptr);
     EXPECT_FALSE(CObjectClipboard::IsEmpty());
     EXPECT_EQ(CObjectClipboard::GetText(), "from elsewhere");
 }
@@ -34,7 +34,6 @@ TEST(ObjectClipboardTest, AnEmptyClipboardOffersNoText) {
     wxTheClipboard->Close();
     EXPECT_TRUE(CObjectClipboard::IsEmpty());
     EXPECT_EQ(CObjectClipboard::GetText(), "");
-    EXPECT_FALSE(CObjectClipboard::Init(nullptr));
 }
 
 TEST(ObjectClipboardTest, EmptyTextReadsBackEmpty) {

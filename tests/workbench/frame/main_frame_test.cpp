@@ -253,6 +253,19 @@ TEST_F(FrameTest, TheClipboardIsWatchedSoIdlePassesKeepTheirAnswer) {
     CloseFrame();
 }
 
+// Reading the clipboard waits on its owner, another program: the start-up must not.
+TEST_F(FrameTest, MakingTheFrameReadsNothingFromTheClipboard) {
+    const unsigned long reads = CObjectClipboard::ReadCount();
+    workbench::FrameSetup setup;
+    setup.studio = studio.get();
+    setup.prompts = &prompts;
+    setup.dialogs = &dialogs;
+    frame = new CMainFrame(std::move(setup));
+    EXPECT_EQ(CObjectClipboard::ReadCount(), reads);
+    EXPECT_EQ(CObjectClipboard::Owner(), frame);
+    CloseFrame();
+}
+
 TEST_F(FrameTest, TheShutdownTakesTheBarsOutAndGivesTheStreamsBack) {
     std::streambuf* before = std::cout.rdbuf();
     MakeFrame();
