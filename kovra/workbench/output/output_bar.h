@@ -28,7 +28,8 @@ public:
     bool CanCopy() const override;
 
     OutputPane* BuildPane() const { return build_; }
-    OutputPane* FindPane() const { return find_; }
+    // Made when first asked for (or when its tab is first shown).
+    OutputPane* FindPane();
     void ShowTab(Tab tab);
     int ActiveTab() const;
     // Puts the streams' own buffers back now (the shutdown does it before workers are joined
@@ -36,10 +37,12 @@ public:
     void RestoreStreams();
 
 private:
+    // The pane of the tab in front; null while the Find In Files pane is not made.
     OutputPane* ActivePane() const;
 
     wxNotebook* tabs_ = nullptr;
     OutputPane* build_ = nullptr;
+    wxPanel* findPage_ = nullptr;
     OutputPane* find_ = nullptr;
     std::unique_ptr<StreamRedirect> redirect_;
 };

@@ -7,6 +7,7 @@
 
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include <wx/frame.h>
 #include <wx/image.h>
@@ -143,6 +144,33 @@ TEST_F(OutputWindow, ANewSearchEmptiesTheFindPaneOnTheScreenAsItStarts) {
     worker.Shutdown();
     guitest::Pump();
     std::filesystem::remove_all(folder);
+}
+
+// The panes the window shows on screen below the bar, other than the Build pane.
+std::vector<workbench::OutputPane*> OtherPanesShown(wxWindow* window, const workbench::OutputPane* build) {
+    std::vector<workbench::OutputPane*> found;
+    auto* pane = dynamic_cast<workbench::OutputPane*>(window);
+    if (pane && pane != build && pane->IsShownOnScreen()) found.push_back(pane);
+    for (wxWindow* child : window->GetChildren())
+        for (workbench::OutputPane* inner : OtherPanesShown(child, build)) found.push_back(inner);
+    return found;
+}
+
+TEST_F(OutputWindow, LinesFoundBeforeTheFindTabIsFirstShownAppearWhenItIs) {
+    // The pane is made when its tab first shows; what was found before waits for it.
+    workbench::AppendFindLines("/tmp/a.qc(1): found early");
+    guitest::Pump();
+    EXPECT_TRUE(OtherPanesShown(bar, bar->BuildPane()).empty());
+    bar->ShowTab(COutputBar::kFindTab);
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        const auto shown = OtherPanesShown(bar, bar->BuildPane());
+        return shown.size() == 1 && shown.front()->GetText() == "/tmp/a.qc(1): found early\n";
+    }));
+    EXPECT_EQ(OtherPanesShown(bar, bar->BuildPane()).front(), bar->FindPane());
+    // It fills its tab, as the Build pane does.
+    workbench::OutputPane* pane = bar->FindPane();
+    EXPECT_TRUE(guitest::WaitFor([&] { return pane->GetSize() == bar->BuildPane()->GetSize(); }))
+        << pane->GetSize().x << "x" << pane->GetSize().y;
 }
 
 TEST_F(OutputWindow, ThePaneIsReadOnlyAndUsesAMonospacedFace) {
