@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class wxBitmap;
 class wxWindow;
 
 namespace workbench {
@@ -41,6 +42,9 @@ inline constexpr const char* kToolbarEntry = "Standard";
 // The image of a command that has one on the Standard toolbar (also shown in the menus); null
 // when it has none.
 const char* CommandArt(int command);
+// The art's image at one size, loaded from the icon theme once and shared by the menus and the
+// toolbars (the art provider keeps it).
+wxBitmap CommandImage(const char* art, int side);
 // The Options page's choices, kept in the toolbars' section: tips on the buttons, large images.
 inline constexpr const char* kToolTipsEntry = "ToolTips";
 inline constexpr const char* kLargeIconsEntry = "LargeIcons";

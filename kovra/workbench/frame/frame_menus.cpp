@@ -1,6 +1,6 @@
 // The main frame's menu bar, Standard toolbar, status bar and accelerators.
 #include <wx/accel.h>
-#include <wx/artprov.h>
+#include <wx/bitmap.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
@@ -20,7 +20,7 @@ wxMenuItem* CMainFrame::Append(wxMenu* menu, int id, const char* text, wxItemKin
     auto* item = new wxMenuItem(menu, WxIdOf(id), wxString::FromUTF8(text), wxEmptyString, kind);
     // A command with a toolbar image shows it in the menus too (a check mark has no room for one).
     const char* art = kind == wxITEM_NORMAL ? CommandArt(id) : nullptr;
-    if (art) item->SetBitmap(wxArtProvider::GetBitmapBundle(art, wxART_MENU, wxSize(16, 16)));
+    if (art) item->SetBitmap(CommandImage(art, 16));
     menu->Append(item);
     if (art) controls::AlwaysShowMenuImage(*item);
     return item;

@@ -37,6 +37,12 @@ const char* CommandArt(int command) {
     return nullptr;
 }
 
+wxBitmap CommandImage(const char* art, int side) {
+    // One client for every use: the provider keeps one image per art, client and size. The
+    // menus' own client would load each image again, and as a bundle of several sizes.
+    return wxArtProvider::GetBitmap(art, wxART_TOOLBAR, wxSize(side, side));
+}
+
 bool ToolbarTipsShown() { return GetProfile().ReadInt(kToolbarSection, kToolTipsEntry, 1) != 0; }
 
 int ToolbarImageSide() { return GetProfile().ReadInt(kToolbarSection, kLargeIconsEntry, 0) ? 24 : 16; }
@@ -104,7 +110,7 @@ void CMainFrame::FillToolbar() {
             toolbar->AddSeparator();
             continue;
         }
-        const wxBitmap art = wxArtProvider::GetBitmap(button.art, wxART_TOOLBAR, size);
+        const wxBitmap art = CommandImage(button.art, size.x);
         // Find in Files carries the check mark of a running search.
         const wxItemKind kind = button.command == cmd::kFindInFiles ? wxITEM_CHECK : wxITEM_NORMAL;
         toolbar->AddTool(WxIdOf(button.command), button.label, art, tips ? button.label : "", kind);

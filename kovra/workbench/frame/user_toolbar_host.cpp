@@ -1,6 +1,5 @@
 #include "kovra/workbench/frame/user_toolbar_host.h"
 
-#include <wx/artprov.h>
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 
@@ -47,13 +46,13 @@ void UserToolbarHost::Sync(const UserToolbarList& list) {
 void UserToolbarHost::Fill(wxAuiToolBar& bar, const std::vector<int>& commands) {
     bar.ClearTools();
     const auto catalog = CommandCatalog(frame_);
-    const wxSize size(ToolbarImageSide(), ToolbarImageSide());
+    const int side = ToolbarImageSide();
     const bool tips = ToolbarTipsShown();
     for (int command : commands) {
         const wxString label = wxString::FromUTF8(CommandName(catalog, command));
         const char* art = CommandArt(command);
         // A command with an image shows it alone; one without shows its name.
-        const wxBitmap image = art ? wxArtProvider::GetBitmap(art, wxART_TOOLBAR, size) : wxBitmap();
+        const wxBitmap image = art ? CommandImage(art, side) : wxBitmap();
         bar.AddTool(frame_.WxIdOf(command), art ? wxString() : label, image, tips ? label : wxString());
     }
     if (commands.empty()) bar.AddLabel(wxID_ANY, "(empty)");
