@@ -1,6 +1,8 @@
 // Reading the object-tree text. The text may come from outside (the clipboard), so a read
 // either builds the whole tree or leaves nothing behind.
+#include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <stdexcept>
 
 #include "kovra/model/core/factory.h"
@@ -35,19 +37,12 @@ bool StartsWithNoCase(const char* text, const char* prefix) {
     return true;
 }
 
-// Whether the attribute or element name is `expected`; a plain loop rather than a library
-// call, since it runs for each attribute of each property of a tree.
-bool Named(const char* name, const char* expected) {
-    for (; *expected; ++name, ++expected)
-        if (*name != *expected) return false;
-    return *name == '\0';
-}
-
 }  // namespace
 
 int ParseAttrWord(const char* text) {
+    const std::size_t length = std::min<std::size_t>(std::strlen(text), 20);
     int word = 0;
-    for (int i = 0; i < 20 && text[i] != '\0'; ++i) {
+    for (std::size_t i = 0; i < length; ++i) {
         if (text[i] != '0' && text[i] != '1') throw std::invalid_argument("invalid bitset<N> char");
         word = (word << 1) | (text[i] - '0');
     }
@@ -69,12 +64,14 @@ void prop::FromXml(const pugi::xml_node& element) {
         const char* n = a.name();
         const char** slot = nullptr;
         switch (n[0]) {
-            case 'a': slot = Named(n, "attr") ? &attr : nullptr; break;
-            case 't': slot = Named(n, "type") ? &type : nullptr; break;
-            case 'v': slot = Named(n, "val") ? &val : nullptr; break;
-            case 'n': slot = Named(n, "name") ? &name : nullptr; break;
-            case 'r': slot = Named(n, "regexp") ? &regexp : Named(n, "regexphlp") ? &regexphlp : nullptr; break;
-            case 'i': slot = Named(n, "id") ? &id : Named(n, "info") ? &info : nullptr; break;
+            case 'a': slot = std::strcmp(n, "attr") == 0 ? &attr : nullptr; break;
+            case 't': slot = std::strcmp(n, "type") == 0 ? &type : nullptr; break;
+            case 'v': slot = std::strcmp(n, "val") == 0 ? &val : nullptr; break;
+            case 'n': slot = std::strcmp(n, "name") == 0 ? &name : nullptr; break;
+            case 'r':
+                slot = std::strcmp(n, "regexp") == 0 ? &regexp : std::strcmp(n, "regexphlp") == 0 ? &regexphlp : nullptr;
+                break;
+            case 'i': slot = std::strcmp(n, "id") == 0 ? &id : std::strcmp(n, "info") == 0 ? &info : nullptr; break;
             default: break;
         }
         if (slot && !*slot) *slot = a.value();  // the first of a repeated attribute counts
@@ -110,9 +107,9 @@ void prop::FromXml(const pugi::xml_node& element) {
     depends_.clear();
     choices_.clear();
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (Named(child.name(), "depend")) {
+        if (std::strcmp(child.name(), "depend") == 0) {
             if (auto a = child.attribute("id")) depends_.push_back(LeadingInt(a.value()));
-        } else if (Named(child.name(), "choice")) {
+        } else if (std::strcmp(child.name(), "choice") == 0) {
             choices_.push_back({child.attribute("name").value(), LeadingInt(child.attribute("id").value())});
         }
     }
@@ -122,7 +119,7 @@ void Defined::FromXml(const pugi::xml_node& element) {
     if (auto a = element.attribute("attr")) attr_ = ParseAttrWord(a.value());
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         const char* name = child.name();
-        if (Named(name, "member")) {
+        if (std::strcmp(name, "member") == 0) {
             const int id = LeadingInt(child.attribute("Id").value());
             pugi::xml_node propElement = child.child("prop");
             if (!propElement) continue;
@@ -131,7 +128,7 @@ void Defined::FromXml(const pugi::xml_node& element) {
             prop& read = props_[id];
             read.FromXml(propElement);
             if (read.Type() < kTypeString || read.Type() > kTypeChar) throw wrongtype("undefined");
-        } else if (Named(name, "Defined")) {
+        } else if (std::strcmp(name, "Defined") == 0) {
             std::unique_ptr<Defined> made = CreateFromXmlElement(child);
             if (!made) throw std::invalid_argument("object of unknown class");
             AddChild(std::move(made));
