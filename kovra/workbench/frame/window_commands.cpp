@@ -1,5 +1,8 @@
 // The Window menu: the open editors (the active one checked), chosen to activate them, and the
 // Windows dialog; the Help menu's Keyboard Map.
+#include <memory>
+#include <vector>
+
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
 
@@ -18,23 +21,29 @@ wxMenu* WindowMenu(CMainFrame& frame) {
     return index == wxNOT_FOUND ? nullptr : bar->GetMenu(static_cast<size_t>(index));
 }
 
-// The editors' entries at the menu's top, numbered as their mnemonics, then a separator.
-void FillWindowMenu(CMainFrame& frame, wxMenu& menu) {
+// The texts of the editors' entries, numbered as their mnemonics.
+std::vector<wxString> EditorEntries(CMainFrame& frame) {
+    wxAuiNotebook* book = frame.DocumentBook();
+    const size_t count = std::min<size_t>(book->GetPageCount(), cmd::kWindowLast - cmd::kWindowFirst + 1);
+    std::vector<wxString> entries;
+    for (size_t i = 0; i < count; ++i) entries.push_back(wxString::Format("&%d %s", static_cast<int>(i + 1), book->GetPageText(i)));
+    return entries;
+}
+
+// The editors' entries at the menu's top, then a separator.
+void FillWindowMenu(CMainFrame& frame, wxMenu& menu, const std::vector<wxString>& entries) {
     while (menu.GetMenuItemCount() > 0) {
         wxMenuItem* first = menu.FindItemByPosition(0);
         const int command = frame.CommandOf(first->GetId());
         if (!first->IsSeparator() && (command < cmd::kWindowFirst || command > cmd::kWindowLast)) break;
         menu.Destroy(first);
     }
-    wxAuiNotebook* book = frame.DocumentBook();
-    const size_t count = std::min<size_t>(book->GetPageCount(), cmd::kWindowLast - cmd::kWindowFirst + 1);
-    const int active = book->GetSelection();
-    for (size_t i = 0; i < count; ++i) {
-        const wxString text = wxString::Format("&%d %s", static_cast<int>(i + 1), book->GetPageText(i));
-        wxMenuItem* item = menu.Insert(i, frame.WxIdOf(cmd::kWindowFirst + static_cast<int>(i)), text, wxEmptyString, wxITEM_CHECK);
+    const int active = frame.DocumentBook()->GetSelection();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        wxMenuItem* item = menu.Insert(i, frame.WxIdOf(cmd::kWindowFirst + static_cast<int>(i)), entries[i], wxEmptyString, wxITEM_CHECK);
         item->Check(static_cast<int>(i) == active);
     }
-    if (count > 0) menu.InsertSeparator(count);
+    if (!entries.empty()) menu.InsertSeparator(entries.size());
 }
 
 }  // namespace
@@ -55,10 +64,17 @@ void AddWindowCommands(CMainFrame& frame) {
         KeyboardMapDialog dialog(&frame, GatherKeyboardMap(frame));
         dialog.ShowModal();
     });
-    frame.Bind(wxEVT_MENU_OPEN, [&frame](wxMenuEvent& event) {
+    // The toolkit sizes a menu before it tells that the menu opens, so the entries follow the
+    // editors while the menu is closed: when the list or a title changed, at the next idle time.
+    auto filled = std::make_shared<std::vector<wxString>>();
+    frame.Bind(wxEVT_IDLE, [&frame, filled](wxIdleEvent& event) {
         event.Skip();
-        wxMenu* menu = WindowMenu(frame);
-        if (menu && event.GetMenu() == menu) FillWindowMenu(frame, *menu);
+        std::vector<wxString> entries = EditorEntries(frame);
+        if (entries == *filled) return;
+        if (wxMenu* menu = WindowMenu(frame)) {
+            FillWindowMenu(frame, *menu, entries);
+            *filled = std::move(entries);
+        }
     });
 }
 

@@ -2,7 +2,9 @@
 // reached through the real frame's tab menu, menus and keys.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -406,6 +408,113 @@ TEST_F(TabGroups, TheKeyboardMapListsEveryCommandFiltersAndCopies) {
     ChooseFromMenu('h', [](wxUIActionSimulator& keys) { keys.Char('k'); });
     ASSERT_TRUE(guitest::WaitFor([&] { return scriptDone; }, std::chrono::seconds(30)));
     EXPECT_NE(copied.find("\nFile\tSave\tSaves the active source file\tCtrl+S\n"), std::string::npos) << copied;
+}
+
+// The shown popup windows of the screen (menus) as the X server has them.
+std::vector<wxRect> ShownPopups() {
+    std::vector<wxRect> popups;
+    std::vector<std::string> ids;
+    if (FILE* pipe = ::popen("xwininfo -root -children 2>/dev/null", "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, pipe)) {
+            // The children's lines: "     0x400003 (has no name): ..."
+            const std::string text(line);
+            const auto at = text.find_first_not_of(' ');
+            if (at >= 2 && at != std::string::npos && text.compare(at, 2, "0x") == 0) ids.push_back(text.substr(at, text.find(' ', at) - at));
+        }
+        ::pclose(pipe);
+    }
+    for (const std::string& id : ids) {
+        FILE* info = ::popen(("xwininfo -id " + id + " 2>/dev/null").c_str(), "r");
+        if (!info) continue;
+        wxRect rect;
+        bool viewable = false, popup = false;
+        char line[512];
+        while (std::fgets(line, sizeof line, info)) {
+            const std::string text(line);
+            const int value = text.find(':') == std::string::npos ? 0 : std::atoi(text.c_str() + text.find(':') + 1);
+            if (text.find("Map State: IsViewable") != std::string::npos) viewable = true;
+            if (text.find("Override Redirect State: yes") != std::string::npos) popup = true;
+            if (text.find("Absolute upper-left X:") != std::string::npos) rect.x = value;
+            if (text.find("Absolute upper-left Y:") != std::string::npos) rect.y = value;
+            if (text.find("  Width: ") != std::string::npos) rect.width = value;
+            if (text.find("  Height: ") != std::string::npos) rect.height = value;
+        }
+        ::pclose(info);
+        // The toolkit keeps a 1x1 window of its own mapped.
+        if (viewable && popup && rect.width > 1 && rect.height > 1) popups.push_back(rect);
+    }
+    return popups;
+}
+
+// How many colours the screen shows in the rectangle: one or two for an empty area, many where
+// text is drawn.
+int ColoursIn(const wxRect& rect) {
+    const std::string command = "import -window root -crop " + std::to_string(rect.width) + "x" +
+                                std::to_string(rect.height) + "+" + std::to_string(rect.x) + "+" +
+                                std::to_string(rect.y) + " -format %k png:- 2>/dev/null | identify -format %k - 2>/dev/null";
+    int colours = 0;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        if (std::fscanf(pipe, "%d", &colours) != 1) colours = 0;
+        ::pclose(pipe);
+    }
+    return colours;
+}
+
+// The Window menu opened after another editor opened shows every editor and its own entry,
+// whole, as the X server draws it; its entries are chosen with the keys.
+TEST_F(TabGroups, TheWindowMenuShowsEveryEditorAfterTheListGrew) {
+    CMainFrame& main = MakeFrame();
+    MakeSample();
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+    main.Documents().CloseAll();
+    auto files = OpenThree(main);
+    wxUIActionSimulator sim;
+    // Opens the menu with its key; the menu as the screen shows it once it is drawn with its
+    // texts (nothing when it is not) and has held its size.
+    const auto openWindowMenu = [&] {
+        main.Raise();
+        main.Documents().ActiveEditor()->SetFocus();
+        guitest::Pump();
+        sim.Char('w', wxMOD_ALT);
+        wxRect seen;
+        int same = 0;
+        guitest::WaitFor([&] {
+            const auto popups = ShownPopups();
+            const wxRect now = popups.size() == 1 && ColoursIn(popups[0]) > 8 ? popups[0] : wxRect();
+            same = !now.IsEmpty() && now == seen ? same + 1 : 0;
+            seen = now;
+            return same >= 3;
+        });
+        return same >= 3 ? seen.height : 0;
+    };
+    const int three = openWindowMenu();
+    sim.Char(WXK_ESCAPE);
+    ASSERT_TRUE(guitest::WaitFor([] { return ShownPopups().empty(); }));
+
+    // A fourth editor: one entry more, as tall as the others; "3 three.qc" chosen by its
+    // mnemonic.
+    const fs::path four = fs::path(studio->GetProjectFolder()) / "four.qc";
+    std::ofstream(four) << "int f;\n";
+    ASSERT_TRUE(main.Documents().Open(four.string()));
+    guitest::Pump();
+    const int withFour = openWindowMenu();
+    sim.Char('3');
+    EXPECT_TRUE(guitest::WaitFor([&] { return main.Documents().ActivePath() == files[2].string(); }))
+        << main.Documents().ActivePath();
+    ASSERT_TRUE(guitest::WaitFor([] { return ShownPopups().empty(); }));
+
+    // Closed again, the menu is as it was with three.
+    main.Documents().Activate(four.string());
+    ASSERT_TRUE(main.Documents().CloseActive());
+    guitest::Pump();
+    const int again = openWindowMenu();
+    sim.Char(WXK_ESCAPE);
+    EXPECT_GT(three, 0);
+    EXPECT_EQ(again, three);
+    EXPECT_GE(withFour - three, 15) << three << " " << withFour;
+    EXPECT_LE(withFour - three, 40) << three << " " << withFour;
+    EXPECT_TRUE(guitest::WaitFor([] { return ShownPopups().empty(); }));
 }
 
 }  // namespace
