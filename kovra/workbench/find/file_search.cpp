@@ -7,10 +7,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
 #include "kovra/support/cp1252.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace workbench {
 
@@ -41,21 +47,72 @@ std::string JoinPath(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
-// Removes every carriage return from data[from, end); returns the new end.
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kLow7 = kOnes * 0x7F;
+
+// The top bit of each byte of word that is a carriage return, and no other bit.
+std::uint64_t CarriageReturnBits(std::uint64_t word) {
+    const std::uint64_t v = word ^ (kOnes * '\r');
+    return ~(((v & kLow7) + kLow7) | v | kLow7);
+}
+
+// Removes every carriage return from data[from, end); returns the new end. Files with CR LF
+// ends have one every line, so the bytes go eight at a time, a return taken out of the word
+// by a shift, rather than a run per memmove.
 std::size_t RemoveCarriageReturns(char* data, std::size_t from, std::size_t end) {
     char* cr = static_cast<char*>(std::memchr(data + from, '\r', end - from));
     if (!cr) return end;
     char* out = cr;
-    const char* in = cr + 1;
+    const char* in = cr;
     const char* const stop = data + end;
-    while (in < stop) {
-        const char* next = static_cast<const char*>(std::memchr(in, '\r', static_cast<std::size_t>(stop - in)));
-        const char* runEnd = next ? next : stop;
-        std::memmove(out, in, static_cast<std::size_t>(runEnd - in));
-        out += runEnd - in;
-        in = runEnd + 1;
+    while (stop - in >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, in, 8);
+        in += 8;
+        const std::uint64_t returns = CarriageReturnBits(word);
+        const std::uint64_t lowest = returns & (0 - returns);
+        if (std::endian::native == std::endian::big || returns != lowest) {
+            // Two returns in eight bytes (or a big-endian word): the bytes kept, one at a time.
+            for (int i = 0; i < 8; ++i) {
+                *out = in[i - 8];
+                out += in[i - 8] != '\r';
+            }
+            continue;
+        }
+        // At most one return, at byte j (bits 8j..8j+7 of the word): the bytes above it move
+        // down one. Without a return every byte stays; no branch either way.
+        const std::uint64_t below = (lowest >> 7) - 1;
+        word = (word & below) | ((word >> 8) & ~below);
+        std::memcpy(out, &word, 8);
+        out += 8 - (lowest != 0);
+    }
+    for (; in < stop; ++in) {
+        *out = *in;
+        out += *in != '\r';
     }
     return static_cast<std::size_t>(out - data);
+}
+
+// The line feeds of text. The compiler's own count widens every byte to a 64-bit sum; here
+// sixteen byte-wide sums run for up to 255 rounds before they are added up.
+std::size_t CountLineFeeds(std::string_view text) {
+    std::size_t total = 0;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i lineFeed = _mm_set1_epi8('\n');
+    while (text.size() - i >= 16) {
+        __m128i sums = _mm_setzero_si128();
+        const std::size_t rounds = std::min<std::size_t>(255, (text.size() - i) / 16);
+        for (std::size_t r = 0; r < rounds; ++r, i += 16) {
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+            sums = _mm_sub_epi8(sums, _mm_cmpeq_epi8(chunk, lineFeed));  // a match is -1
+        }
+        const __m128i halves = _mm_sad_epu8(sums, _mm_setzero_si128());
+        total += static_cast<std::size_t>(_mm_cvtsi128_si32(halves)) +
+                 static_cast<std::size_t>(_mm_cvtsi128_si32(_mm_unpackhi_epi64(halves, halves)));
+    }
+#endif
+    return total + static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(), '\n'));
 }
 
 // Cuts every line longer than the longest line by putting a line feed after its first kMaxLine
@@ -199,14 +256,14 @@ void FileSearch::SearchFile(const std::string& path) {
         // The block is every whole line; at the end of the file, also the last one.
         const std::size_t blockEnd = atEnd ? used : lineStart;
         if (blockEnd == 0) continue;
-        if (!SearchBlock(std::string_view(data, blockEnd), path, lineNumber)) return;
+        if (!SearchBlock(std::string_view(data, blockEnd), path, lineNumber, atEnd)) return;
         std::memmove(data, data + blockEnd, used - blockEnd);
         used -= blockEnd;
         lineStart -= std::min(lineStart, blockEnd);
     }
 }
 
-bool FileSearch::SearchBlock(std::string_view block, const std::string& path, int& lineNumber) {
+bool FileSearch::SearchBlock(std::string_view block, const std::string& path, int& lineNumber, bool last) {
     matcher_.SetBlock(block);
     std::size_t counted = 0;  // line numbers are counted up to here
     std::size_t pos = 0;
@@ -217,14 +274,15 @@ bool FileSearch::SearchBlock(std::string_view block, const std::string& path, in
         while (start > pos && block[start - 1] != '\n') --start;
         const std::size_t nl = block.find('\n', hit);
         const std::size_t end = nl == std::string_view::npos ? block.size() : nl;
-        lineNumber += static_cast<int>(std::count(block.begin() + counted, block.begin() + start, '\n'));
+        lineNumber += static_cast<int>(CountLineFeeds(block.substr(counted, start - counted)));
         counted = start;
         ++matches_;
         output_.WriteLine(ResultLine(path, lineNumber, block.substr(start, end - start)));
         pos = end + 1;
         if (WasCancelled()) return false;
     }
-    lineNumber += static_cast<int>(std::count(block.begin() + counted, block.end(), '\n'));
+    // After the file's last match no line number is needed.
+    if (!last) lineNumber += static_cast<int>(CountLineFeeds(block.substr(counted)));
     return !WasCancelled();
 }
 

@@ -46,8 +46,9 @@ public:
 private:
     void SearchFolder(const std::string& folder);
     void SearchFile(const std::string& path);
-    // Reports the matching lines of a block of whole lines; false once cancelled.
-    bool SearchBlock(std::string_view block, const std::string& path, int& lineNumber);
+    // Reports the matching lines of a block of whole lines (the file's last block when last);
+    // false once cancelled.
+    bool SearchBlock(std::string_view block, const std::string& path, int& lineNumber, bool last);
 
     const FindRequest request_;
     const std::atomic<bool>& cancel_;

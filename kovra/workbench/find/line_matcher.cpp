@@ -2,19 +2,18 @@
 
 #include <re2/re2.h>
 
-#include <array>
 #include <cstring>
+
+#include "kovra/workbench/find/find_literal.h"
+#include "kovra/workbench/find/required_literal.h"
 
 namespace workbench {
 
 namespace {
 
-constexpr std::array<unsigned char, 256> MakeLowerTable() {
-    std::array<unsigned char, 256> table{};
-    for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-    return table;
-}
-constexpr auto kLower = MakeLowerTable();
+// Lines that hold the literal but miss the expression cost one run of the expression each;
+// past this many in a block, one run over the rest of the block is cheaper.
+constexpr int kMaxMissedLines = 16;
 
 std::unique_ptr<re2::RE2> Compile(const std::string& text, bool matchCase) {
     re2::RE2::Options options;
@@ -39,7 +38,9 @@ void LowerCaseInto(std::string_view text, std::string& out) {
     out.resize(text.size());
     auto* dest = reinterpret_cast<unsigned char*>(out.data());
     const auto* src = reinterpret_cast<const unsigned char*>(text.data());
-    for (std::size_t i = 0; i < text.size(); ++i) dest[i] = kLower[src[i]];
+    // Arithmetic rather than a table, so that the compiler does many bytes at once.
+    for (std::size_t i = 0; i < text.size(); ++i)
+        dest[i] = static_cast<unsigned char>(src[i] + (static_cast<unsigned char>(src[i] - 'A') < 26 ? 32 : 0));
 }
 
 LineMatcher::LineMatcher(const std::string& text, bool matchCase, bool regularExpression)
@@ -49,6 +50,7 @@ LineMatcher::LineMatcher(const std::string& text, bool matchCase, bool regularEx
     else
         LowerCaseInto(text, needle_);
     if (regularExpression) expression_ = Compile(text, matchCase);
+    if (expression_) literal_ = RequiredLiteral(text, matchCase);
 }
 
 LineMatcher::~LineMatcher() = default;
@@ -57,6 +59,7 @@ void LineMatcher::SetBlock(std::string_view block) {
     block_ = block;
     lowered_.clear();
     plainFrom_ = plainAt_ = exprFrom_ = exprAt_ = npos;
+    missedLines_ = 0;
     if (!matchCase_) LowerCaseInto(block_, lowered_);
 }
 
@@ -75,21 +78,46 @@ std::size_t LineMatcher::FindPlain(std::size_t from) {
     // A known answer stays good for any later start up to the match it found.
     if (plainFrom_ != npos && plainFrom_ <= from && (plainAt_ == npos || plainAt_ >= from)) return plainAt_;
     const std::string_view haystack = matchCase_ ? block_ : std::string_view(lowered_);
-    const void* hit = memmem(haystack.data() + from, haystack.size() - from, needle_.data(), needle_.size());
     plainFrom_ = from;
-    plainAt_ = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - haystack.data()) : npos;
+    plainAt_ = FindLiteral(haystack, from, needle_);
     return plainAt_;
 }
 
 std::size_t LineMatcher::FindExpression(std::size_t from) {
     if (exprFrom_ != npos && exprFrom_ <= from && (exprAt_ == npos || exprAt_ >= from)) return exprAt_;
+    exprFrom_ = from;
+    exprAt_ = literal_.empty() ? RunExpression(from, block_.size()) : FindThroughLiteral(from);
+    return exprAt_;
+}
+
+std::size_t LineMatcher::RunExpression(std::size_t from, std::size_t end) const {
+    // The whole block stays the context, so "^" and "$" see the line feeds around [from, end).
     re2::StringPiece text(block_.data(), block_.size());
     re2::StringPiece match;
-    exprFrom_ = from;
-    exprAt_ = npos;
-    if (expression_->Match(text, from, block_.size(), re2::RE2::UNANCHORED, &match, 1))
-        exprAt_ = static_cast<std::size_t>(match.data() - block_.data());
-    return exprAt_;
+    if (!expression_->Match(text, from, end, re2::RE2::UNANCHORED, &match, 1)) return npos;
+    return static_cast<std::size_t>(match.data() - block_.data());
+}
+
+std::size_t LineMatcher::FindThroughLiteral(std::size_t from) {
+    // No match crosses a line feed, so a match lies on a line that holds the literal; the
+    // lines before the literal's next occurrence cannot match.
+    const std::string_view haystack = matchCase_ ? block_ : std::string_view(lowered_);
+    const char* const data = block_.data();
+    std::size_t pos = from;
+    while (pos < block_.size()) {
+        const std::size_t at = FindLiteral(haystack, pos, literal_);
+        if (at == npos) return npos;
+        const void* before = memrchr(data + pos, '\n', at - pos);
+        const std::size_t lineStart = before ? static_cast<std::size_t>(static_cast<const char*>(before) - data) + 1 : pos;
+        if (missedLines_ >= kMaxMissedLines) return RunExpression(lineStart, block_.size());
+        const void* after = std::memchr(data + at, '\n', block_.size() - at);
+        const std::size_t lineEnd = after ? static_cast<std::size_t>(static_cast<const char*>(after) - data) : block_.size();
+        const std::size_t match = RunExpression(lineStart, lineEnd);
+        if (match != npos) return match;
+        ++missedLines_;
+        pos = lineEnd + 1;
+    }
+    return npos;
 }
 
 }  // namespace workbench

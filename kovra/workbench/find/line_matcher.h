@@ -38,10 +38,15 @@ public:
 private:
     std::size_t FindPlain(std::size_t from);
     std::size_t FindExpression(std::size_t from);
+    // The expression's first match in [from, end) of the block; npos when none.
+    std::size_t RunExpression(std::size_t from, std::size_t end) const;
+    // The expression's first match from from on, run only on lines that hold literal_.
+    std::size_t FindThroughLiteral(std::size_t from);
 
     std::string needle_;  // lower case without matchCase
     bool matchCase_;
     std::unique_ptr<re2::RE2> expression_;
+    std::string literal_;  // what every match of the expression holds; lower case without matchCase
 
     std::string_view block_;
     std::string lowered_;  // the block in lower case, made only when needed
@@ -49,6 +54,7 @@ private:
     // that found nothing up to the block's end is not run again.
     std::size_t plainFrom_ = npos, plainAt_ = npos;
     std::size_t exprFrom_ = npos, exprAt_ = npos;
+    int missedLines_ = 0;  // lines of this block that held literal_ but did not match
 };
 
 // ASCII lower case of a block of bytes into out (resized to fit).

@@ -232,3 +232,35 @@ TEST(FileSearch, AwkwardFilesAndPatternsGiveTheLinesGrepGives) {
         }
     }
 }
+
+// Carriage returns are dropped wherever they stand: alone, in runs, at the line's end and
+// before the file's end, at every place within the eight-byte steps that move the text.
+TEST(FileSearch, CarriageReturnsAnywhereAreDropped) {
+    const std::vector<std::string> lines = {"a\rb\r\r\rc needle\r", "\r\r\r\r\r\r\r\r\r\rneedle\r\r", "1234567\rneedle\r",
+                                            "needle \r\r x\r"};
+    FindTree tree;
+    std::string content;
+    std::vector<std::string> expected;
+    int number = 0;
+    for (int shift = 0; shift < 8; ++shift) {
+        for (const std::string& line : lines) {
+            const std::string text = std::string(static_cast<std::size_t>(shift), 'p') + line;
+            content += text + "\n";
+            std::string shown = text;
+            std::erase(shown, '\r');
+            expected.push_back(tree.Path("cr.qc") + "(" + std::to_string(++number) + "):" + shown);
+        }
+    }
+    content += "tail\rneedle\r";  // the last line without a line feed
+    expected.push_back(tree.Path("cr.qc") + "(" + std::to_string(++number) + "):tailneedle");
+    tree.Write("cr.qc", content);
+    auto found = Search(tree.Root().string(), "needle", "*.qc", FindRequest::kSubFolders | FindRequest::kMatchCase);
+    found.erase(found.begin());
+    found.pop_back();
+    EXPECT_EQ(found, expected);
+
+    // "$" sees the line's end once the returns are gone.
+    const auto atEnd = Results(Search(tree.Root().string(), "needle$", "*.qc",
+                                      FindRequest::kSubFolders | FindRequest::kRegularExpression));
+    EXPECT_EQ(atEnd.size(), 8u * 3 + 1);
+}
