@@ -1,55 +1,42 @@
 #include "kovra/designers/inspector/properties_list.h"
 
-#include <wx/textctrl.h>
-
 #include "kovra/designers/inspector/property_rows.h"
 #include "kovra/workbench/controls/input_error_balloon.h"
 
 namespace designers {
 
 CPropertiesList::CPropertiesList(wxWindow* parent)
-    : wxPropertyGrid(parent, 2, wxDefaultPosition, wxDefaultSize, wxPG_DEFAULT_STYLE | wxPG_SPLITTER_AUTO_CENTER) {
-    // A refusal is shown in the balloon; the grid itself only keeps the editor open.
-    SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY);
+    : CCheckedPropertyGrid(parent, 2, wxPG_DEFAULT_STYLE | wxPG_SPLITTER_AUTO_CENTER) {
+    Bind(wxEVT_CHAR_HOOK, &CPropertiesList::OnCharHook, this);
     Bind(wxEVT_KEY_DOWN, &CPropertiesList::OnKeyDown, this);
     Bind(wxEVT_KEY_UP, &CPropertiesList::OnKeyUp, this);
     Bind(wxEVT_LEFT_DOWN, &CPropertiesList::OnLeftDown, this);
 }
 
 void CPropertiesList::EndEditItem(bool takeData) {
-    if (!GetSelection() || !IsEditorFocused()) return;
-    if (takeData)
-        CommitChangesFromEditor();
-    else
-        UnfocusEditor();
-}
-
-void CPropertiesList::ShowInputError(wxPGProperty* row, const std::string& message) {
-    if (!row) return;
-    const wxRect rect = GetPropertyRect(row, row);
-    const wxPoint at(GetSplitterPosition(), rect.y);
-    controls::ShowInputError(this, wxRect(CalcScrolledPosition(at), wxSize(1, rect.height)), message);
-}
-
-bool CPropertiesList::DoOnValidationFailure(wxPGProperty* row, wxVariant& invalidValue) {
-    const bool stay = wxPropertyGrid::DoOnValidationFailure(row, invalidValue);
-    std::string message = m_validationInfo.GetFailureMessage().utf8_string();
-    if (message.empty() && refusalReason_ && row) {
-        // A text the grid's own check refused never became a value: the reason is the typed text's.
-        const auto* typed = wxDynamicCast(GetEditorControl(), wxTextCtrl);
-        const wxString text = typed               ? typed->GetValue()
-                              : invalidValue.IsNull() ? wxString()
-                                                      : row->ValueToString(invalidValue, wxPG_FULL_VALUE);
-        message = refusalReason_(row, text.utf8_string());
-    }
-    // The message belongs to this refusal only.
-    m_validationInfo.SetFailureMessage(wxString());
-    if (!message.empty()) ShowInputError(row, message);
-    return stay;
+    if (GetSelection() && GetEditorControl() && (!takeData || !CommitChangesFromEditor())) DropRefusedEdit();
+    // The rows a balloon points at are about to give way to others.
+    controls::CloseInputError(this);
 }
 
 wxPGProperty* CPropertiesList::RowOfProperty(int propId) const {
     return GetPropertyByName(wxString::FromUTF8(PropertyRowName(propId)));
+}
+
+void CPropertiesList::OnCharHook(wxKeyEvent& event) {
+    if (event.GetKeyCode() != WXK_TAB || event.ControlDown() || event.AltDown()) {
+        event.Skip();
+        return;
+    }
+    if (!IsEditorFocused()) {
+        tabPressed_ = true;
+        tabUp_ = event.ShiftDown();
+        return;
+    }
+    // Tab in an open editor takes its text and goes on to the next row's editor, ready for
+    // typing; a refused text stays in its editor, the balloon saying why.
+    tabPressed_ = false;
+    if (CommitChangesFromEditor()) MoveSelection(event.ShiftDown(), true);
 }
 
 void CPropertiesList::OnKeyDown(wxKeyEvent& event) {
@@ -71,14 +58,24 @@ void CPropertiesList::OnKeyUp(wxKeyEvent& event) {
         event.Skip();
         return;
     }
+    if (!tabPressed_) return;
+    tabPressed_ = false;
+    MoveSelection(tabUp_, false);
+}
+
+void CPropertiesList::MoveSelection(bool up, bool intoEditor) {
     wxPGProperty* row = GetSelection();
     if (!row) return;
     wxPropertyGridIterator it = GetIterator(wxPG_ITERATE_VISIBLE, row);
-    if (event.ShiftDown())
+    if (up)
         it.Prev();
     else
         it.Next();
-    if (!it.AtEnd() && *it) SelectProperty(*it);
+    if (it.AtEnd() || !*it) return;
+    // Selected as a click selects, so that whoever follows the selection (the description under
+    // the grid) hears of it.
+    DoSelectProperty(*it, intoEditor ? wxPG_SEL_FOCUS : 0);
+    if (!IsEditorFocused() && !HasFocus()) SetFocus();
 }
 
 }  // namespace designers

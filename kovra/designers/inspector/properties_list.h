@@ -1,44 +1,39 @@
-// The inspector's grid: the rows of the inspected object, its id, and the "Input Error" balloon
-// at a row's value cell.
+// The inspector's grid: the rows of the inspected object, its id, the "Input Error" balloon at a
+// row's value cell, and the keys: the arrows do not move the selection, Tab and Shift+Tab do.
 #pragma once
 
-#include <functional>
 #include <string>
 
-#include <wx/propgrid/propgrid.h>
+#include "kovra/workbench/controls/checked_property_grid.h"
 
 namespace designers {
 
-class CPropertiesList : public wxPropertyGrid {
+class CPropertiesList : public controls::CCheckedPropertyGrid {
 public:
     explicit CPropertiesList(wxWindow* parent);
 
     int GetObjectId() const { return objectId_; }
     void SetObjectId(int id) { objectId_ = id; }
 
-    // Ends an edit in progress, taking its text when asked to.
+    // Ends an edit in progress, taking its text when asked to. A text refused on the way is
+    // dropped: the grid is about to show something else.
     void EndEditItem(bool takeData);
-    // The balloon at the screen point of the row's value cell.
-    void ShowInputError(wxPGProperty* row, const std::string& message);
     // The row of a property id; null when the grid has none.
     wxPGProperty* RowOfProperty(int propId) const;
 
-    // Why the row refuses the text; empty when it takes it.
-    using RefusalReason = std::function<std::string(wxPGProperty* row, const std::string& text)>;
-    void SetRefusalReason(RefusalReason reason) { refusalReason_ = std::move(reason); }
-
-protected:
-    // Every refused value is reported here, also those the grid refuses before the change check
-    // sees them (its own check of a number's text refuses an emptied one).
-    bool DoOnValidationFailure(wxPGProperty* row, wxVariant& invalidValue) override;
-
 private:
     void OnKeyDown(wxKeyEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnKeyUp(wxKeyEvent& event);
+    // One row down, or up; the row's editor takes the focus when asked, the grid keeps it otherwise.
+    void MoveSelection(bool up, bool intoEditor);
 
     int objectId_ = 0;
-    RefusalReason refusalReason_;
+    // A Tab pressed in the grid moves the selection when it is let go, in the direction it was
+    // pressed in (Shift is not always reported on the release).
+    bool tabPressed_ = false;
+    bool tabUp_ = false;
 };
 
 }  // namespace designers

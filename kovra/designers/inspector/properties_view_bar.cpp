@@ -20,6 +20,7 @@
 #include "kovra/project/services/ide_notify.h"
 #include "kovra/project/services/ide_services.h"
 #include "kovra/res/string_table.h"
+#include "kovra/workbench/controls/input_error_balloon.h"
 
 namespace designers {
 namespace {
@@ -136,11 +137,20 @@ void CPropertiesViewBar::SetObject(int id) {
 
 void CPropertiesViewBar::RefreshProperties(int id) {
     if (id != 0 && ide::GetObject(id)) grid_->SetObjectId(id);
-    if (!Inspected()) return;
+    if (!Inspected()) {
+        ForgetVanishedObject();
+        return;
+    }
     OnShowProperties();
 }
 
+void CPropertiesViewBar::ForgetVanishedObject() {
+    // An undo or redo took the inspected object away: none of its rows stays on show.
+    if (grid_->GetObjectId() != 0) Clear();
+}
+
 void CPropertiesViewBar::OnShowProperties() {
+    controls::CloseInputError(grid_);
     grid_->Freeze();
     grid_->Clear();
     ui::Defined* object = Inspected();
@@ -193,7 +203,10 @@ void CPropertiesViewBar::OnShowEvents(ui::Defined& object) {
 
 void CPropertiesViewBar::UpdateRows() {
     ui::Defined* object = Inspected();
-    if (!object) return;
+    if (!object) {
+        ForgetVanishedObject();
+        return;
+    }
     object->Refresh();
     for (wxPropertyGridIterator it = grid_->GetIterator(wxPG_ITERATE_PROPERTIES); !it.AtEnd(); ++it) {
         wxPGProperty* row = *it;
@@ -256,13 +269,11 @@ void CPropertiesViewBar::OnSourceFileChanged(const std::string& path) {
 }
 
 void CPropertiesViewBar::ObjectRemoved(int id) {
-    if (id != grid_->GetObjectId()) return;
-    grid_->SetObjectId(0);
-    grid_->Clear();
-    DescribeSelection();
+    if (id == grid_->GetObjectId()) Clear();
 }
 
 void CPropertiesViewBar::Clear() {
+    controls::CloseInputError(grid_);
     grid_->SetObjectId(0);
     grid_->Clear();
     grid_->Refresh();

@@ -50,6 +50,7 @@ private:
     ui::Defined* Inspected() const;
     const ui::Defined* SourceFileOf(const ui::Defined& object) const;
     void OnShowEvents(ui::Defined& object);
+    void ForgetVanishedObject();
 
     void OnChanging(wxPropertyGridEvent& event);
     void OnChanged(wxPropertyGridEvent& event);

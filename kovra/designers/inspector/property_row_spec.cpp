@@ -1,6 +1,9 @@
 #include "kovra/designers/inspector/property_row_spec.h"
 
 #include <charconv>
+#include <limits>
+
+#include "kovra/model/checks/whole_number.h"
 
 namespace designers {
 namespace {
@@ -110,17 +113,9 @@ std::optional<ui::prop> ValueFromRowText(const ui::prop& p, const std::string& t
 
 std::string WhyNoValue(const ui::prop& p, const std::string& text) {
     switch (p.Type()) {
-        case ui::kTypeInt: {
+        case ui::kTypeInt:
             if (p.Attributes() & ui::kAttrDropDown) return "Please choose one of the listed values.";
-            const auto digits = text.find_first_not_of(' ');
-            if (digits == std::string::npos) return "Please enter a number.";
-            long long wide = 0;
-            const char* first = text.data() + digits;
-            const auto [end, error] = std::from_chars(first, text.data() + text.size(), wide);
-            if (error == std::errc::result_out_of_range || (error == std::errc() && end == text.data() + text.size()))
-                return "The number must lie between -2147483648 and 2147483647.";
-            return "Please enter a whole number.";
-        }
+            return ui::WhyNotWholeNumber(text, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
         case ui::kTypeBool: return "Please choose True or False.";
         default: return "This value cannot be set here.";
     }

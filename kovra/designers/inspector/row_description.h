@@ -23,6 +23,7 @@ public:
     // An empty preview value shows no picture.
     void ShowRow(const std::string& name, const std::string& description, const std::string& previewValue);
     bool HasPreview() const { return preview_.IsOk(); }
+    const std::string& RowName() const { return name_; }
 
 private:
     void OnPaint(wxPaintEvent& event);

@@ -179,6 +179,10 @@ void ShowInputError(wxWindow* owner, const wxRect& at, const std::string& text, 
                      GetBalloonDisplayTime(text));
 }
 
+void CloseInputError(const wxWindow* owner) {
+    if (g_shown && g_shown->GetParent() == owner) g_shown->Close();
+}
+
 wxWindow* ShownBalloonWindow() { return g_shown; }
 
 const std::vector<ShownBalloon>& ShownInputErrors() { return Shown(); }

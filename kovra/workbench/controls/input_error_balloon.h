@@ -18,6 +18,9 @@ namespace controls {
 void ShowInputError(wxWindow* owner, const wxRect& at, const std::string& text,
                     const std::vector<wxRect>& keepClear = {});
 
+// Takes away the balloon that is up when it belongs to the owner.
+void CloseInputError(const wxWindow* owner);
+
 // The balloon that is up, or null.
 wxWindow* ShownBalloonWindow();
 

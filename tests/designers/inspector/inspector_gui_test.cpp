@@ -12,6 +12,9 @@
 #include "kovra/designers/inspector/row_description.h"
 #include "kovra/model/palm/palm_props.h"
 #include "kovra/project/ide_options.h"
+#include "kovra/project/services/ide_dispatch.h"
+#include "kovra/model/palm/check_box.h"
+#include "kovra/model/core/factory.h"
 
 namespace {
 
@@ -67,6 +70,35 @@ protected:
         guitest::Pump();
         sim.MouseDblClick();
         guitest::Pump();
+    }
+
+    // Opens the row's editor with a click on its value and waits until it has the keys.
+    wxTextCtrl* OpenEditor(int propId) {
+        ClickValue(Row(propId));
+        if (!guitest::WaitFor([&] { return Grid().GetSelection() == Row(propId) && Grid().IsEditorFocused(); }))
+            return nullptr;
+        return wxDynamicCast(Grid().GetEditorControl(), wxTextCtrl);
+    }
+
+    // Replaces the focused editor's text with keys, as Ctrl+A and typing do.
+    void Retype(const char* text) {
+        wxUIActionSimulator sim;
+        sim.Char('A', wxMOD_CONTROL);
+        guitest::Pump();
+        sim.Text(text);
+        guitest::Pump();
+    }
+
+    // A key with its modifiers held across its press and release, as a keyboard sends it.
+    static void XKey(const std::string& keys) {
+        ASSERT_EQ(std::system(("xdotool key " + keys).c_str()), 0) << keys;
+        guitest::Pump();
+    }
+
+    // The value's text in the editor, or "" without one.
+    std::string EditorText() {
+        auto* editor = wxDynamicCast(Grid().GetEditorControl(), wxTextCtrl);
+        return editor ? editor->GetValue().utf8_string() : std::string();
     }
 
     wxPGProperty* EventRow(const std::string& name) {
@@ -347,6 +379,145 @@ TEST_F(InspectorTest, ArrowsDoNotMoveTheSelectionWhileTabDoes) {
     EXPECT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == Row(ui::kPropY); }));
     sim.Char(WXK_TAB, wxMOD_SHIFT);
     EXPECT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == Row(ui::kPropX); }));
+}
+
+TEST_F(InspectorTest, TabInAnOpenEditorTakesTheValueAndTheNextRowsEditorTakesTheKeys) {
+    inspector->SetObject(kMainForm);
+    ASSERT_NE(OpenEditor(ui::kPropY), nullptr);
+    Retype("3");
+    wxUIActionSimulator sim;
+    sim.Char(WXK_TAB);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(kMainForm)->GetProp(ui::kPropY).GetInt() == 3; }));
+    // The next row is selected, its editor has the keys with its text ready to be replaced, and
+    // the description under the grid is the row's.
+    ASSERT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == Row(ui::kPropW) && Grid().IsEditorFocused(); }));
+    EXPECT_EQ(inspector->Description().RowName(), Row(ui::kPropW)->GetLabel().utf8_string());
+    sim.Text("90");
+    sim.Char(WXK_RETURN);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Object(kMainForm)->GetProp(ui::kPropW).GetInt() == 90; }))
+        << Object(kMainForm)->GetProp(ui::kPropW).GetInt() << " " << EditorText();
+    // Shift+Tab goes back up the same way.
+    ASSERT_NE(OpenEditor(ui::kPropW), nullptr);
+    Retype("80");
+    XKey("shift+Tab");
+    ASSERT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == Row(ui::kPropY) && Grid().IsEditorFocused(); }));
+    EXPECT_EQ(Object(kMainForm)->GetProp(ui::kPropW).GetInt(), 80);
+    EXPECT_EQ(inspector->Description().RowName(), Row(ui::kPropY)->GetLabel().utf8_string());
+}
+
+TEST_F(InspectorTest, ARefusedValueStaysInItsEditorAfterTabAndTypingGoesOn) {
+    inspector->SetObject(kMainForm);
+    const int x = Object(kMainForm)->GetProp(ui::kPropX).GetInt();
+    ASSERT_NE(OpenEditor(ui::kPropX), nullptr);
+    Retype("99999999999");
+    wxUIActionSimulator sim;
+    sim.Char(WXK_TAB);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !controls::ShownInputErrors().empty(); }));
+    EXPECT_EQ(controls::ShownInputErrors().back().text, "The number must lie between -2147483648 and 2147483647.");
+    guitest::Pump();
+    EXPECT_EQ(Grid().GetSelection(), Row(ui::kPropX));
+    EXPECT_TRUE(Grid().IsEditorFocused());
+    EXPECT_EQ(EditorText(), "99999999999");
+    EXPECT_EQ(Object(kMainForm)->GetProp(ui::kPropX).GetInt(), x);
+    // The next keys mend the text in the editor.
+    Retype("7");
+    sim.Char(WXK_RETURN);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Object(kMainForm)->GetProp(ui::kPropX).GetInt() == 7; })) << EditorText();
+}
+
+TEST_F(InspectorTest, ShiftTabMovesOneRowUpAndTheDescriptionFollows) {
+    inspector->SetObject(kMainForm);
+    ClickName(Row(ui::kPropH));
+    ASSERT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == Row(ui::kPropH); }));
+    for (int propId : {ui::kPropW, ui::kPropY}) {
+        XKey("shift+Tab");
+        ASSERT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == Row(propId); }))
+            << Grid().GetSelection()->GetLabel();
+        EXPECT_EQ(inspector->Description().RowName(), Row(propId)->GetLabel().utf8_string());
+        EXPECT_TRUE(Grid().HasFocus());
+    }
+    XKey("Tab");
+    ASSERT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == Row(ui::kPropW); }));
+    EXPECT_EQ(inspector->Description().RowName(), Row(ui::kPropW)->GetLabel().utf8_string());
+}
+
+TEST_F(InspectorTest, ARefusedNumberGivesWayToTheModelsValueWhenTheFocusLeaves) {
+    inspector->SetObject(kTitleLabel);
+    const std::string shown = designers::RowText(Row(ui::kPropX));
+    ASSERT_NE(OpenEditor(ui::kPropX), nullptr);
+    Retype("99999999999");
+    wxUIActionSimulator sim;
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(guitest::WaitFor([&] { return controls::ShownInputErrors().size() == 1; }));
+    // A click in a source editor beside the bars: the row and its editor show the model's value
+    // again.
+    auto* source = new wxTextCtrl(frameWindow, wxID_ANY, "handler x() {}");
+    frameWindow->GetSizer()->Add(source, 1, wxEXPAND);
+    frameWindow->Layout();
+    guitest::Pump();
+    sim.MouseMove(source->GetScreenRect().GetPosition() + wxSize(20, 10));
+    guitest::Pump();
+    sim.MouseClick();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == source; }));
+    EXPECT_TRUE(guitest::WaitFor([&] { return EditorText().empty() || EditorText() == shown; })) << EditorText();
+    EXPECT_EQ(designers::RowText(Row(ui::kPropX)), shown);
+    EXPECT_EQ(Object(kTitleLabel)->GetProp(ui::kPropX).GetInt(), 10);
+    // The refusal was said once; picking another control says nothing on its rows.
+    const size_t said = controls::ShownInputErrors().size();
+    EXPECT_LE(said, 2u);
+    sim.MouseMove(ItemPoint(resourceBar->Tree(), resourceBar->Tree().FindNode(kOkButton)));
+    guitest::Pump();
+    sim.MouseClick();
+    ASSERT_TRUE(guitest::WaitFor([&] { return inspector->GetObjectId() == kOkButton; }));
+    guitest::Pump();
+    EXPECT_EQ(controls::ShownInputErrors().size(), said);
+    EXPECT_EQ(controls::ShownBalloonWindow(), nullptr);
+}
+
+TEST_F(InspectorTest, ARefusedNameIsSaidAsASentenceAndNeverOnAnotherObjectsRow) {
+    inspector->SetObject(kHelloString);
+    const std::string name = Object(kHelloString)->Name();
+    ASSERT_NE(OpenEditor(ui::kPropName), nullptr);
+    Retype("9 bad");
+    wxUIActionSimulator sim;
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !controls::ShownInputErrors().empty(); }));
+    EXPECT_EQ(controls::ShownInputErrors().back().text.rfind("Name may only contain letters", 0), 0u)
+        << controls::ShownInputErrors().back().text;
+    EXPECT_EQ(EditorText(), "9 bad");
+    // A click on the application in the tree: the inspector goes to it, the string keeps its name,
+    // and no balloon is left on the application's rows.
+    const int app = Project().ResourceRoot().Id();
+    sim.MouseMove(ItemPoint(resourceBar->Tree(), resourceBar->Tree().FindNode(app)));
+    guitest::Pump();
+    sim.MouseClick();
+    ASSERT_TRUE(guitest::WaitFor([&] { return inspector->GetObjectId() == app; }));
+    guitest::Pump();
+    EXPECT_EQ(Object(kHelloString)->Name(), name);
+    EXPECT_EQ(designers::RowText(Row(ui::kPropName)), Object(app)->Name());
+    EXPECT_EQ(controls::ShownBalloonWindow(), nullptr);
+    for (const auto& balloon : controls::ShownInputErrors()) EXPECT_NE(balloon.text.find("Name may only"), std::string::npos);
+}
+
+TEST_F(InspectorTest, AnUndoThatTakesTheInspectedObjectAwayLeavesNoneOfItsRows) {
+    int checkBoxAction = 0;
+    for (int action = kActionAddLabel; action <= kActionAddGraffiti && !checkBoxAction; ++action)
+        if (dynamic_cast<PALM::CheckBox*>(ui::CreateByTypeCode(ActionToTypeCode(action)).get())) checkBoxAction = action;
+    ASSERT_NE(checkBoxAction, 0);
+    const int checkBox = IdeDispatch(ide::kFormDesignerBar, checkBoxAction, kMainForm, 30, 100);
+    ASSERT_NE(checkBox, 0);
+    ide::NotifyObjectSelected(checkBox, ide::kFormDesignerBar);
+    ASSERT_EQ(inspector->GetObjectId(), checkBox);
+    ASSERT_NE(Row(ui::kPropText), nullptr);
+
+    studio->Undo();
+    ASSERT_EQ(Object(checkBox), nullptr);
+    EXPECT_TRUE(guitest::WaitFor([&] { return inspector->GetObjectId() != checkBox; }));
+    // What the grid shows is the object it names now, or nothing.
+    if (inspector->GetObjectId() == 0)
+        EXPECT_EQ(Grid().GetRoot()->GetChildCount(), 0u);
+    else
+        EXPECT_NE(Object(inspector->GetObjectId()), nullptr);
 }
 
 TEST_F(InspectorTest, TheBitmapEditorGetsThePathAsOneArgumentWithoutAShell) {

@@ -1,0 +1,80 @@
+#include "kovra/workbench/controls/checked_property_grid.h"
+
+#include <cctype>
+
+#include <wx/propgrid/editors.h>
+#include <wx/textctrl.h>
+
+#include "kovra/workbench/controls/input_error_balloon.h"
+
+namespace controls {
+namespace {
+
+// A reason given in lower case ("name may only contain ...") is said as a sentence.
+std::string Sentence(std::string text) {
+    if (!text.empty()) text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text;
+}
+
+}  // namespace
+
+CCheckedPropertyGrid::CCheckedPropertyGrid() = default;
+
+CCheckedPropertyGrid::CCheckedPropertyGrid(wxWindow* parent, wxWindowID id, long style)
+    : wxPropertyGrid(parent, id, wxDefaultPosition, wxDefaultSize, style) {
+    SayRefusalsOnly();
+}
+
+void CCheckedPropertyGrid::SayRefusalsOnly() {
+    // A refusal is shown in the balloon; the grid itself only keeps the editor open.
+    SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY);
+}
+
+void CCheckedPropertyGrid::ShowInputError(wxPGProperty* row, const std::string& message) {
+    if (!row || message.empty()) return;
+    const wxRect rect = GetPropertyRect(row, row);
+    const wxPoint at(GetSplitterPosition(), rect.y);
+    controls::ShowInputError(this, wxRect(CalcScrolledPosition(at), wxSize(1, rect.height)), Sentence(message));
+}
+
+void CCheckedPropertyGrid::DropRefusedEdit() {
+    CloseInputError(this);
+    wxPGProperty* row = GetSelection();
+    wxWindow* editor = GetEditorControl();
+    if (!row || !editor) return;
+    row->GetEditorClass()->SetControlStringValue(row, editor, row->GetValueAsString(wxPG_EDITABLE_VALUE));
+    EditorsValueWasNotModified();
+    OnValidationFailureReset(row);
+}
+
+bool CCheckedPropertyGrid::HoldsFocus() const {
+    for (const wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+        if (w == this) return true;
+    return false;
+}
+
+bool CCheckedPropertyGrid::DoOnValidationFailure(wxPGProperty* row, wxVariant& invalidValue) {
+    const bool stay = wxPropertyGrid::DoOnValidationFailure(row, invalidValue);
+    std::string message = m_validationInfo.GetFailureMessage().utf8_string();
+    const auto* typed = wxDynamicCast(GetEditorControl(), wxTextCtrl);
+    if (message.empty() && refusalReason_ && row) {
+        // A text the grid's own check refused never became a value: the reason is the typed text's.
+        const wxString text = typed                   ? typed->GetValue()
+                              : invalidValue.IsNull() ? wxString()
+                                                      : row->ValueToString(invalidValue, wxPG_FULL_VALUE);
+        message = refusalReason_(row, text.utf8_string());
+    }
+    // The message belongs to this refusal only.
+    m_validationInfo.SetFailureMessage(wxString());
+    // The same refusal still in its balloon is not said again.
+    const bool said = ShownBalloonWindow() && !ShownInputErrors().empty() && ShownInputErrors().back().owner == this &&
+                      ShownInputErrors().back().text == Sentence(message) && row->HasFlag(wxPG_PROP_INVALID_VALUE);
+    if (!said) ShowInputError(row, message);
+    if (HoldsFocus() || !typed || row != GetSelection()) return stay;
+    // The focus went elsewhere with the text refused: the row shows its value again, the
+    // balloon having said why the text was not taken.
+    row->GetEditorClass()->SetControlStringValue(row, GetEditorControl(), row->GetValueAsString(wxPG_EDITABLE_VALUE));
+    return true;
+}
+
+}  // namespace controls

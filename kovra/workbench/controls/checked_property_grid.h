@@ -1,0 +1,45 @@
+// A property grid that says why it refuses a value, in the "Input Error" balloon at the row's
+// value cell, and keeps the refused text in the row's editor for the user to mend while the
+// focus stays in the grid. When the focus goes elsewhere the row shows its value again: a
+// refused text never stays on show as if it had been taken. The inspector's grid and the
+// options list are this grid.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <wx/propgrid/propgrid.h>
+
+namespace controls {
+
+class CCheckedPropertyGrid : public wxPropertyGrid {
+public:
+    // Made later with Create, as a property grid manager makes its grid; SayRefusalsOnly then
+    // follows the creation.
+    CCheckedPropertyGrid();
+    CCheckedPropertyGrid(wxWindow* parent, wxWindowID id, long style);
+    void SayRefusalsOnly();
+
+    // Why the row refuses the typed text; empty when it takes it. Asked when the grid's own
+    // conversion of the text refused it before any check could say why.
+    using RefusalReason = std::function<std::string(wxPGProperty* row, const std::string& text)>;
+    void SetRefusalReason(RefusalReason reason) { refusalReason_ = std::move(reason); }
+
+    // The balloon at the screen point of the row's value cell; the reason reads as a sentence.
+    void ShowInputError(wxPGProperty* row, const std::string& message);
+    // Puts the row's value back into its open editor, forgetting a refused text, and takes the
+    // balloon away.
+    void DropRefusedEdit();
+
+protected:
+    // Every refused value is reported here, also those the grid refuses before the change check
+    // sees them (its own check of a number's text refuses an emptied one).
+    bool DoOnValidationFailure(wxPGProperty* row, wxVariant& invalidValue) override;
+
+private:
+    bool HoldsFocus() const;
+
+    RefusalReason refusalReason_;
+};
+
+}  // namespace controls
