@@ -31,7 +31,9 @@ CDlgIDEOptions::CDlgIDEOptions(wxWindow* parent, const CIDEOptions& options)
     SetEscapeId(wxID_NONE);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Cancel(); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE)
+        // Escape in a row's open editor takes back that row's edit only.
+        const wxPropertyGrid* grid = list_->GetGrid();
+        if (event.GetKeyCode() == WXK_ESCAPE && !(grid->GetEditorControl() && grid->IsEditorFocused()))
             Cancel();
         else
             event.Skip();
@@ -50,7 +52,12 @@ void CDlgIDEOptions::Cancel() {
 
 bool RunOptionsDialog(wxWindow* parent, CIDEOptions& options, Profile& profile, studio::Prompts& prompts) {
     CDlgIDEOptions dialog(parent, options);
-    if (dialog.ShowModal() != wxID_OK) return false;
+    if (dialog.ShowModal() != wxID_OK) {
+        // Values already edited stay in the options, neither saved nor applied: their next
+        // reader and the next OK take them.
+        dialog.GetDraft().ApplyTo(options);
+        return false;
+    }
     ApplyOptionsDraft(dialog.GetDraft(), options, profile, prompts);
     return true;
 }

@@ -19,7 +19,8 @@ class CIDEOptionsList;
 inline constexpr int kOptionsListId = 88;
 
 // Edits a draft of the options: "Apply Settings" closes it with wxID_OK, any other way of
-// closing it is Cancel. The options themselves are not touched.
+// closing it (Escape when no row's editor is open) is Cancel. The options themselves are not
+// touched.
 class CDlgIDEOptions : public wxDialog {
 public:
     CDlgIDEOptions(wxWindow* parent, const CIDEOptions& options);
@@ -36,7 +37,8 @@ private:
 
 // The Options command: runs the dialog modally; on OK the edited values become the options, are
 // saved to the profile (a failure is shown through prompts) and are applied to the open editors
-// and the form designer. Cancel changes nothing. Returns whether the user pressed OK.
+// and the form designer. On Cancel the edited values go into the options without being saved
+// or applied. Returns whether the user pressed OK.
 bool RunOptionsDialog(wxWindow* parent, CIDEOptions& options, Profile& profile, studio::Prompts& prompts);
 
 }  // namespace workbench

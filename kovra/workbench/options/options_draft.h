@@ -1,5 +1,5 @@
-// The options dialog edits a draft, a copy of the options' values, so that Cancel leaves the
-// options as they were; OK puts the draft back into the options, saves and applies them.
+// The options dialog edits a draft, a copy of the options' values; OK puts the draft back into
+// the options, saves and applies them, Cancel puts it back only.
 #pragma once
 
 #include <map>

@@ -1,12 +1,16 @@
 #include "kovra/workbench/options/options_list.h"
 
+#include <climits>
+
 #include <wx/fontenum.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/props.h>
 
+#include "kovra/model/checks/whole_number.h"
 #include "kovra/project/ide_options.h"
 #include "kovra/res/string_table.h"
 #include "kovra/support/log_file.h"
+#include "kovra/workbench/controls/checked_property_grid.h"
 #include "kovra/workbench/options/applied_options.h"
 
 namespace workbench {
@@ -28,21 +32,47 @@ wxFont FontOfSpec(const std::string& text) {
     return font;
 }
 
-// Sizes a number row may take: a tab or grid cell of zero would stop the editor's tab stops
-// and the designer's snapping from working.
-void LimitNumberRow(wxPGProperty* row, int optionId) {
+// A whole number within the sizes the option may take. A typed text that is none stays in the
+// row's editor, refused with its reason, rather than being filtered out key by key; the row's
+// limits keep a tab or grid cell of zero from stopping the editor's tab stops and the designer's
+// snapping.
+class OptionNumberProp : public wxIntProperty {
+public:
+    OptionNumberProp(const wxString& label, const wxString& name, long value, long least, long most)
+        : wxIntProperty(label, name, value), least_(least), most_(most) {}
+
+    bool StringToValue(wxVariant& variant, const wxString& text, int flags) const override {
+        long long number = 0;
+        if (text.ToLongLong(&number) && number >= least_ && number <= most_) return wxIntProperty::StringToValue(variant, text, flags);
+        variant = wxVariant(text);
+        return true;
+    }
+    wxString ValueToString(wxVariant& value, int flags) const override {
+        if (value.GetType() == "string") return value.GetString();
+        return wxIntProperty::ValueToString(value, flags);
+    }
+    bool ValidateValue(wxVariant& value, wxPGValidationInfo& info) const override {
+        const std::string reason =
+            ui::WhyNotWholeNumber(ValueToString(value, 0).ToStdString(wxConvUTF8), least_, most_);
+        if (reason.empty()) return true;
+        info.SetFailureMessage(Utf8(reason));
+        return false;
+    }
+
+protected:
+    wxValidator* DoGetValidator() const override { return nullptr; }
+
+private:
+    long least_;
+    long most_;
+};
+
+wxPGProperty* MakeNumberRow(const wxString& label, const wxString& name, int optionId, long value) {
     switch (optionId) {
-    case kOptTabSpace:
-        row->SetAttribute(wxPG_ATTR_MIN, 1);
-        row->SetAttribute(wxPG_ATTR_MAX, 32);
-        break;
+    case kOptTabSpace: return new OptionNumberProp(label, name, value, 1, 32);
     case kOptGridWidth:
-    case kOptGridHeight:
-        row->SetAttribute(wxPG_ATTR_MIN, 1);
-        row->SetAttribute(wxPG_ATTR_MAX, 160);  // the Palm screen
-        break;
-    default:
-        break;
+    case kOptGridHeight: return new OptionNumberProp(label, name, value, 1, 160);  // the Palm screen
+    default: return new OptionNumberProp(label, name, value, INT_MIN, INT_MAX);
     }
 }
 
@@ -62,10 +92,10 @@ public:
 
 }  // namespace
 
-CIDEOptionsList::CIDEOptionsList(wxWindow* parent, wxWindowID id, OptionsDraft& draft)
-    : wxPropertyGridManager(parent, id, wxDefaultPosition, wxDefaultSize,
-                            wxPG_DESCRIPTION | wxPG_SPLITTER_AUTO_CENTER | wxPG_BOLD_MODIFIED),
-      draft_(draft) {
+CIDEOptionsList::CIDEOptionsList(wxWindow* parent, wxWindowID id, OptionsDraft& draft) : draft_(draft) {
+    // Made in two steps, so that the manager makes its grid the one that says why it refuses.
+    Create(parent, id, wxDefaultPosition, wxDefaultSize, wxPG_DESCRIPTION | wxPG_SPLITTER_AUTO_CENTER | wxPG_BOLD_MODIFIED);
+    static_cast<controls::CCheckedPropertyGrid*>(GetGrid())->SayRefusalsOnly();
     AddPage();
     Fill();
     SetDescBoxHeight(FromDIP(56));
@@ -93,8 +123,7 @@ wxPGProperty* CIDEOptionsList::MakeRow(int optionId) const {
         for (const ui::Choice& choice : option.Choices()) choices.Add(Utf8(choice.name), choice.value);
         row = new wxEnumProperty(label, name, choices, option.GetInt());
     } else if (option.Type() == ui::kTypeInt) {
-        row = new wxIntProperty(label, name, option.GetInt());
-        LimitNumberRow(row, optionId);
+        row = MakeNumberRow(label, name, optionId, option.GetInt());
     } else {
         row = new wxStringProperty(label, name, Utf8(option.GetString()));
     }
@@ -118,6 +147,8 @@ void CIDEOptionsList::Fill() {
         category->SetExpanded(true);
     }
 }
+
+wxPropertyGrid* CIDEOptionsList::CreatePropertyGrid() const { return new controls::CCheckedPropertyGrid(); }
 
 wxPGProperty* CIDEOptionsList::RowOf(int optionId) const {
     return GetPropertyByName(RowName(optionId));

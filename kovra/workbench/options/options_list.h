@@ -18,6 +18,9 @@ public:
     // The option of a row (or of a row inside it, as the font's parts); 0 for a group title.
     static int OptionOf(const wxPGProperty* row);
 
+protected:
+    wxPropertyGrid* CreatePropertyGrid() const override;
+
 private:
     void Fill();
     wxPGProperty* MakeRow(int optionId) const;

@@ -5,6 +5,8 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/propgrid/manager.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <functional>
 #include <optional>
@@ -12,6 +14,7 @@
 #include "tests/gui_support/gui_test.h"
 #include "kovra/project/ide_options.h"
 #include "kovra/project/profile.h"
+#include "kovra/workbench/controls/input_error_balloon.h"
 #include "kovra/workbench/options/options_list.h"
 #include "kovra/workbench/options/options_observers.h"
 #include <wx/aui/auibook.h>
@@ -88,6 +91,50 @@ protected:
         wxPGProperty* row = dialog.GetList()->RowOf(optionId);
         ASSERT_NE(row, nullptr) << optionId;
         ASSERT_TRUE(dialog.GetList()->GetGrid()->ChangePropertyValue(row, value)) << optionId;
+    }
+
+    // Opens the option's editor with a click on its value and waits until it has the keys.
+    static wxTextCtrl* OpenEditor(CDlgIDEOptions& dialog, int optionId) {
+        wxPropertyGrid* grid = dialog.GetList()->GetGrid();
+        wxPGProperty* row = dialog.GetList()->RowOf(optionId);
+        if (!guitest::WaitFor([&] { return dialog.IsShownOnScreen() && dialog.IsActive(); })) return nullptr;
+        grid->EnsureVisible(row);
+        wxUIActionSimulator sim;
+        // The window manager may still be placing the dialog: the pointer is moved again until
+        // it rests on the row's value.
+        const bool onTheRow = guitest::WaitFor([&] {
+            const wxRect rect = grid->GetPropertyRect(row, row);
+            const wxPoint at = grid->CalcScrolledPosition(wxPoint(grid->GetSplitterPosition() + 15, rect.y + rect.height / 2));
+            sim.MouseMove(grid->ClientToScreen(at));
+            guitest::Pump();
+            const wxPoint pointer = grid->ScreenToClient(wxGetMousePosition());
+            return grid->HitTest(pointer).GetProperty() == row && grid->HitTest(pointer).GetColumn() == 1;
+        });
+        if (!onTheRow) {
+            const wxPoint pointer = grid->ScreenToClient(wxGetMousePosition());
+            const wxRect rect = grid->GetPropertyRect(row, row);
+            ADD_FAILURE() << "pointer " << pointer.x << "," << pointer.y << " row " << rect.x << "," << rect.y << " "
+                          << rect.width << "x" << rect.height << " hit "
+                          << (grid->HitTest(pointer).GetProperty() ? grid->HitTest(pointer).GetProperty()->GetLabel() : "none")
+                          << " col " << grid->HitTest(pointer).GetColumn();
+            return nullptr;
+        }
+        sim.MouseClick();
+        if (!guitest::WaitFor([&] { return grid->GetSelection() == row && grid->GetEditorControl() && grid->IsEditorFocused(); })) {
+            ADD_FAILURE() << "no editor: " << (grid->GetSelection() ? grid->GetSelection()->GetLabel() : "none") << " "
+                          << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetClassInfo()->GetClassName() : L"no focus");
+            return nullptr;
+        }
+        return wxDynamicCast(grid->GetEditorControl(), wxTextCtrl);
+    }
+
+    // Replaces the focused editor's text with keys, as Ctrl+A and typing do.
+    static void Retype(const char* text) {
+        wxUIActionSimulator sim;
+        sim.Char('A', wxMOD_CONTROL);
+        guitest::Pump();
+        sim.Text(text);
+        guitest::Pump();
     }
 
     static void Click(wxWindow* button) {
@@ -204,7 +251,7 @@ TEST_F(OptionsDialogTest, ApplySettingsSavesAndAppliesAndTheValuesSurviveARestar
     profile_ = std::make_unique<Profile>(scratch_ / "profile.ini");
 }
 
-TEST_F(OptionsDialogTest, CancelChangesNothing) {
+TEST_F(OptionsDialogTest, CancelKeepsTheEditedValuesWithoutSavingOrApplyingThem) {
     int told = 0;
     const auto token = workbench::AddOptionsObserver([&](const auto&) { ++told; });
     const bool ok = RunWithScript([](CDlgIDEOptions& dialog) {
@@ -214,8 +261,9 @@ TEST_F(OptionsDialogTest, CancelChangesNothing) {
     });
     EXPECT_FALSE(ok);
     EXPECT_EQ(told, 0);
-    EXPECT_EQ(options_.GetNumber(kOptTabSpace), 4);
-    EXPECT_FALSE(options_.GetFlag(kOptGridSnap));
+    // The edited values wait in the options for their next reader and the next OK.
+    EXPECT_EQ(options_.GetNumber(kOptTabSpace), 2);
+    EXPECT_TRUE(options_.GetFlag(kOptGridSnap));
     EXPECT_FALSE(profile_->HasValue(CIDEOptions::kSection, "TabSpace"));
 
     // Escape cancels too.
@@ -230,8 +278,68 @@ TEST_F(OptionsDialogTest, CancelChangesNothing) {
     });
     EXPECT_FALSE(escaped);
     EXPECT_TRUE(endedByEscape);
-    EXPECT_EQ(options_.GetNumber(kOptTabSpace), 4);
+    EXPECT_EQ(options_.GetNumber(kOptTabSpace), 3);
+    EXPECT_FALSE(profile_->HasValue(CIDEOptions::kSection, "TabSpace"));
     EXPECT_EQ(told, 0);
+}
+
+TEST_F(OptionsDialogTest, EscapeInARowsEditorTakesBackThatEditOnly) {
+    bool stayed = false;
+    bool closed = false;
+    std::string shownTab;
+    const bool ok = RunWithScript([&](CDlgIDEOptions& dialog) {
+        ASSERT_TRUE(guitest::WaitFor([&] { return dialog.IsShownOnScreen() && dialog.IsActive(); }));
+        Edit(dialog, kOptLineNum, wxVariant(true));  // ticked just before
+        guitest::Pump();
+        wxTextCtrl* editor = OpenEditor(dialog, kOptTabSpace);
+        ASSERT_NE(editor, nullptr);
+        Retype("8");
+        ASSERT_TRUE(guitest::WaitFor([&] { return editor->GetValue() == "8"; }));
+        wxUIActionSimulator sim;
+        sim.Char(WXK_ESCAPE);
+        stayed = guitest::WaitFor([&] { return !dialog.GetList()->GetGrid()->IsEditorFocused(); }) && dialog.IsModal();
+        shownTab = dialog.GetList()->RowOf(kOptTabSpace)->GetValueAsString().utf8_string();
+        // With no editor open, Escape is the dialog's Cancel.
+        sim.Char(WXK_ESCAPE);
+        closed = guitest::WaitFor([&] { return !dialog.IsModal(); });
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(shownTab, "4");
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(options_.GetFlag(kOptLineNum));
+    EXPECT_EQ(options_.GetNumber(kOptTabSpace), 4);
+    EXPECT_FALSE(profile_->HasValue(CIDEOptions::kSection, "LineNum"));
+}
+
+TEST_F(OptionsDialogTest, ANumberRowRefusesATextInTheBalloonSayingWhyAndKeepsIt) {
+    std::vector<std::string> reasons;
+    std::vector<std::string> kept;
+    bool ownedByTheList = true;
+    const bool ok = RunWithScript([&](CDlgIDEOptions& dialog) {
+        wxTextCtrl* editor = OpenEditor(dialog, kOptTabSpace);
+        ASSERT_NE(editor, nullptr);
+        wxUIActionSimulator sim;
+        for (const char* typed : {"abc", "0"}) {
+            controls::ForgetShownInputErrors();
+            Retype(typed);
+            sim.Char(WXK_RETURN);
+            if (!guitest::WaitFor([] { return !controls::ShownInputErrors().empty(); })) break;
+            reasons.push_back(controls::ShownInputErrors().back().text);
+            ownedByTheList = ownedByTheList && controls::ShownInputErrors().back().owner == dialog.GetList()->GetGrid();
+            guitest::Pump();
+            kept.push_back(dialog.GetList()->GetGrid()->IsEditorFocused() ? editor->GetValue().utf8_string() : "");
+        }
+        Retype("8");
+        sim.Char(WXK_RETURN);
+        guitest::WaitFor([&] { return dialog.GetList()->RowOf(kOptTabSpace)->GetValueAsString() == "8"; });
+        Click(dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(reasons, (std::vector<std::string>{"Please enter a whole number.", "The number must lie between 1 and 32."}));
+    EXPECT_EQ(kept, (std::vector<std::string>{"abc", "0"}));
+    EXPECT_TRUE(ownedByTheList);
+    EXPECT_EQ(options_.GetNumber(kOptTabSpace), 8);
 }
 
 TEST_F(OptionsDialogTest, AFontChosenInTheRowBecomesTheFontText) {
