@@ -11,7 +11,22 @@ constexpr int kMinGroupSize = 60;
 
 }  // namespace
 
-EditorBook::EditorBook(wxWindow* parent, long style) : wxAuiNotebook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style) {}
+EditorBook::EditorBook(wxWindow* parent, long style) : wxAuiNotebook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style) {
+    // Groups laid out before the window had its size (a project opened at the start) take
+    // their shares again once it has it.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        if (kept_.empty() || Extent() == keptExtent_) return;
+        CallAfter([this] {
+            if (!kept_.empty() && Extent() != keptExtent_) SetShares(std::vector<double>(kept_));
+        });
+    });
+    // A press on the area itself, between the groups, is on a sash: the developer sizes them.
+    m_mgr.Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+        event.Skip();
+        kept_.clear();
+    });
+}
 
 std::vector<EditorBook::Group> EditorBook::OrderedGroups() {
     std::vector<Group> groups;
@@ -78,6 +93,7 @@ std::vector<double> EditorBook::Shares() {
 void EditorBook::Arrange(const std::vector<Group>& groups, const std::vector<int>& sizes) {
     // Each arrangement docks the groups on rows of its own, so that the layout makes new docks
     // sized from the sizes given instead of keeping the old docks' sizes.
+    kept_.clear();
     const int firstRow = (generation_++ % 2) * 32;
     const bool vertical = orientation_ == GroupOrientation::Vertical;
     for (size_t i = 0; i < groups.size(); ++i) {
@@ -174,6 +190,8 @@ void EditorBook::SetShares(const std::vector<double>& shares) {
     std::vector<int> sizes;
     for (size_t i = 0; i < groups.size(); ++i) sizes.push_back(static_cast<int>((i < shares.size() ? shares[i] : 0.0) * extent));
     Arrange(groups, sizes);
+    kept_ = shares;
+    keptExtent_ = extent;
 }
 
 void EditorBook::Rearrange() {

@@ -30,7 +30,9 @@ public:
     // Moves the page to the end of the group of that index, made when it is the next one;
     // the group left empty goes.
     bool MoveToGroup(wxWindow* page, int group);
-    // Gives the groups these shares (the ones there are; the rest share what is left).
+    // Gives the groups these shares (the ones there are; the rest share what is left). The
+    // groups keep them as the area's size changes (the window shown, maximised), until the
+    // developer drags a sash between them.
     void SetShares(const std::vector<double>& shares);
 
     bool DeletePage(size_t page) override;
@@ -50,6 +52,8 @@ private:
 
     GroupOrientation orientation_ = GroupOrientation::None;
     int generation_ = 0;
+    std::vector<double> kept_;  // the shares kept as the area's size changes; none once a sash moved
+    int keptExtent_ = 0;        // the area's size they were last laid out for
 };
 
 }  // namespace workbench

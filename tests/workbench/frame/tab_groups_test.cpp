@@ -2,6 +2,7 @@
 // reached through the real frame's tab menu, menus and keys.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -515,6 +516,52 @@ TEST_F(TabGroups, TheWindowMenuShowsEveryEditorAfterTheListGrew) {
     EXPECT_GE(withFour - three, 15) << three << " " << withFour;
     EXPECT_LE(withFour - three, 40) << three << " " << withFour;
     EXPECT_TRUE(guitest::WaitFor([] { return ShownPopups().empty(); }));
+}
+
+}  // namespace
+
+namespace {
+
+// Horizontal or vertical, the groups come back at their shares when the program starts with
+// the project (its editors open before the window shows), and keep them as the window grows.
+TEST_F(TabGroups, TheGroupsComeBackAtTheirSharesWhenTheProgramStartsWithTheProject) {
+    for (const auto orientation : {GroupOrientation::Horizontal, GroupOrientation::Vertical}) {
+        SCOPED_TRACE(orientation == GroupOrientation::Horizontal ? "horizontal" : "vertical");
+        std::string project;
+        {
+            CMainFrame& main = MakeFrame();
+            project = MakeSample(orientation == GroupOrientation::Horizontal ? "Across" : "Beside");
+            ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+            main.Documents().CloseAll();
+            const auto files = OpenThree(main);
+            // "three.qc" into a new group from its tab's menu.
+            const int place = orientation == GroupOrientation::Horizontal ? 1 : 2;
+            ChooseFromTabMenu(main, PageOf(main, files[2]), place);
+            ASSERT_TRUE(guitest::WaitFor([&] { return main.EditorArea().Groups().size() == 2; }));
+            ASSERT_EQ(main.EditorArea().Orientation(), orientation);
+            ASSERT_NEAR(main.EditorArea().Shares()[0], 0.5, 0.05);
+            ASSERT_NE(studio->ProjectClose(false), kCloseCancelled);
+            CloseFrame();
+        }
+        // As the program starts: the project opened before the window shows.
+        workbench::FrameSetup setup;
+        setup.studio = studio.get();
+        setup.prompts = &prompts;
+        setup.dialogs = &dialogs;
+        frame = new CMainFrame(std::move(setup));
+        ASSERT_TRUE(studio->OpenProject(project));
+        ASSERT_TRUE(guitest::ShowAndActivate(frame));
+        EditorBook& book = frame->EditorArea();
+        EXPECT_TRUE(guitest::WaitFor([&] { return book.Groups().size() == 2 && book.Orientation() == orientation; }));
+        EXPECT_TRUE(guitest::WaitFor([&] { return book.Shares().size() == 2 && std::abs(book.Shares()[0] - 0.5) < 0.05; }))
+            << book.Shares()[0];
+        // Maximised, the area grows and the groups keep their shares.
+        frame->Maximize(true);
+        EXPECT_TRUE(guitest::WaitFor([&] { return frame->IsMaximized(); }));
+        EXPECT_TRUE(guitest::WaitFor([&] { return std::abs(book.Shares()[0] - 0.5) < 0.05; })) << book.Shares()[0];
+        ASSERT_NE(studio->ProjectClose(false), kCloseCancelled);
+        CloseFrame();
+    }
 }
 
 }  // namespace
