@@ -220,6 +220,12 @@ std::string CKovraEditCtrl::Utf8Text() const {
 }
 
 void CKovraEditCtrl::ClearFolding() {
+    // Without the outline margin nothing could open a collapsed block again: every block is
+    // opened and every line shown before the levels go.
+    const int lines = GetLineCount();
+    for (int line = 0; line < lines; ++line)
+        if ((GetFoldLevel(line) & wxSTC_FOLDLEVELHEADERFLAG) && !GetFoldExpanded(line)) SetFoldExpanded(line, true);
+    if (lines > 0) ShowLines(0, lines - 1);
     levels_.clear();
     states_.clear();
     waitFrom_ = kNothingWaits;

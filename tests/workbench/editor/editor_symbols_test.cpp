@@ -4,6 +4,7 @@
 #include <wx/uiaction.h>
 
 #include "editor_fixture.h"
+#include "kovra/workbench/options/options_observers.h"
 #include "sample_project.h"
 
 using namespace workbench;
@@ -323,4 +324,41 @@ TEST_F(EditorTest, DeclarationTipsOnDwellAppearInSourceFilesOnly) {
     ASSERT_TRUE(Active().ParameterTipVisible());
     PressKey(WXK_ESCAPE, false);
     EXPECT_FALSE(Active().ParameterTipVisible());
+}
+
+// Outlining switched off in the options while blocks are collapsed, nested ones among them:
+// the margin that could open them goes, so every line they hid is shown again; switched back
+// on, the blocks come back open.
+TEST_F(EditorTest, OutliningSwitchedOffShowsEveryLineTheCollapsedBlocksHid) {
+    std::string text;
+    for (int i = 0; i < 30; ++i) text += "int f" + std::to_string(i) + "() {\n  if (x) {\n    y();\n  }\n}\n/* a\n b */\n";
+    ASSERT_TRUE(documents->Open(Write("outlined.qc", text)));
+    auto& ctrl = Active();
+    ctrl.Refold();
+    PressKey('T', true, true);  // Toggle All Outlining: every block collapsed
+    ASSERT_FALSE(ctrl.GetLineVisible(1));
+    CaretAfter("int f10() {");
+    PressKey('T', true);  // f10 open, its "if" block still collapsed inside
+    ASSERT_TRUE(ctrl.GetLineVisible(ctrl.GetCurrentLine() + 1));
+    ASSERT_FALSE(ctrl.GetLineVisible(ctrl.GetCurrentLine() + 2));
+
+    const auto hidden = [&] {
+        std::vector<int> lines;
+        for (int line = 0; line < ctrl.GetLineCount(); ++line)
+            if (!ctrl.GetLineVisible(line)) lines.push_back(line);
+        return lines;
+    };
+    studio->GetOptions()->SetBool(kOptOutline, false);
+    workbench::ApplyEditorOptions(*studio->GetOptions());
+    EXPECT_EQ(ctrl.GetMarginWidth(2), 0);
+    EXPECT_EQ(hidden(), std::vector<int>{});
+    for (int line = 0; line < ctrl.GetLineCount(); ++line)
+        ASSERT_EQ(ctrl.GetFoldLevel(line) & wxSTC_FOLDLEVELHEADERFLAG, 0) << line;
+
+    studio->GetOptions()->SetBool(kOptOutline, true);
+    workbench::ApplyEditorOptions(*studio->GetOptions());
+    ctrl.Refold();
+    EXPECT_EQ(hidden(), std::vector<int>{});
+    EXPECT_NE(ctrl.GetFoldLevel(0) & wxSTC_FOLDLEVELHEADERFLAG, 0);
+    EXPECT_TRUE(ctrl.GetFoldExpanded(0));
 }
