@@ -1,5 +1,6 @@
 #include "kovra/workbench/frame/windows_dialog.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <wx/aui/auibook.h>
@@ -44,9 +45,12 @@ WindowsDialog::WindowsDialog(CMainFrame& frame)
     list_->SetFocus();
 }
 
-void WindowsDialog::Refill() {
+void WindowsDialog::Refill(const std::vector<wxWindow*>& chosen) {
     wxAuiNotebook* book = frame_.DocumentBook();
-    wxWindow* active = book->GetCurrentPage();
+    std::vector<wxWindow*> select;
+    for (wxWindow* page : chosen)
+        if (book->GetPageIndex(page) != wxNOT_FOUND) select.push_back(page);
+    if (select.empty()) select.push_back(book->GetCurrentPage());
     pages_.clear();
     list_->DeleteAllItems();
     for (size_t i = 0; i < book->GetPageCount(); ++i) {
@@ -54,7 +58,8 @@ void WindowsDialog::Refill() {
         const std::string path = ToUtf8FromUtf8OrCp1252(frame_.Documents().PathOf(page));
         const long row = list_->InsertItem(static_cast<long>(pages_.size()), book->GetPageText(i));
         list_->SetItem(row, 1, wxString::FromUTF8(path));
-        if (page == active) list_->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        if (std::find(select.begin(), select.end(), page) != select.end())
+            list_->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
         pages_.push_back(page);
     }
     UpdateButtons();
@@ -85,11 +90,13 @@ void WindowsDialog::ActivateSelected() {
 }
 
 void WindowsDialog::SaveSelected() {
-    for (wxWindow* page : Selected()) {
+    const auto selected = Selected();
+    for (wxWindow* page : selected) {
         if (frame_.DocumentBook()->GetPageIndex(page) == wxNOT_FOUND) continue;
         if (!frame_.Documents().SavePage(page)) break;
     }
-    Refill();
+    // The saved rows stay chosen, for a Close that follows.
+    Refill(selected);
 }
 
 void WindowsDialog::CloseSelected() {

@@ -18,8 +18,9 @@ public:
     explicit WindowsDialog(CMainFrame& frame);
 
     wxListCtrl* List() const { return list_; }
-    // The list's rows again, from the editors there are now.
-    void Refill();
+    // The list's rows again, from the editors there are now: the chosen pages selected (those
+    // still open; the active one when none is).
+    void Refill(const std::vector<wxWindow*>& chosen = {});
     // What the buttons do, on the selected rows.
     void ActivateSelected();
     void SaveSelected();

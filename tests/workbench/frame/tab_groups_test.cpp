@@ -288,6 +288,10 @@ TEST_F(TabGroups, TheWindowsDialogSavesClosesAndActivatesTheChosenEditors) {
         ASSERT_TRUE(guitest::WaitFor([&] { return list->GetSelectedItemCount() == 2; }));
         ClickButton(ButtonLabelled(dialog, "&Save"));
         EXPECT_TRUE(guitest::WaitFor([&] { return Names(list) == std::vector<std::string>{"one.qc", "two.qc", "three.qc", "four.qc"}; }));
+        // The saved rows stay selected.
+        EXPECT_EQ(list->GetSelectedItemCount(), 2);
+        EXPECT_EQ(list->GetItemState(1, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
+        EXPECT_EQ(list->GetItemState(3, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
         EXPECT_EQ(Read(files[1]), "z" + SourceOf("two"));
         EXPECT_EQ(Read(files[3]), "z" + SourceOf("four"));
         EXPECT_TRUE(prompts.asked.empty());
