@@ -1,17 +1,24 @@
 // The Commands page: the frame's commands by menu; the chosen command goes onto one of the
-// developer's toolbars with a button.
+// developer's toolbars with a button, or is dragged with the mouse onto the toolbar itself.
+#include <cstdlib>
+
+#include <wx/aui/auibar.h>
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
+#include <wx/toolbar.h>
 
 #include "kovra/project/profile.h"
 #include "kovra/workbench/customize/customize_pages.h"
 #include "kovra/workbench/frame/command_catalog.h"
+#include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/main_frame.h"
+#include "kovra/workbench/frame/user_toolbar_host.h"
 #include "kovra/workbench/frame/user_toolbars.h"
 
 namespace workbench {
@@ -33,6 +40,7 @@ public:
         add_ = new wxButton(this, wxID_ANY, "&Add to Toolbar");
         add_->SetName("addToToolbar");
         hint_ = new wxStaticText(this, wxID_ANY, wxEmptyString);
+        hint_->SetName("commandsHint");
 
         auto* lists = new wxFlexGridSizer(2, 2, wxSize(8, 4));
         lists->AddGrowableCol(1);
@@ -54,7 +62,14 @@ public:
         for (const CommandCategory& category : catalog_) categories_->Append(wxString::FromUTF8(category.name));
         categories_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { ShowCategory(); });
         commands_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent&) { UpdateButton(); });
-        add_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddToToolbar(); });
+        add_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { AddToToolbar(toolbars_->GetSelection()); });
+        commands_->Bind(wxEVT_LEFT_DOWN, &CommandsPage::OnPress, this);
+        commands_->Bind(wxEVT_MOTION, &CommandsPage::OnDrag, this);
+        commands_->Bind(wxEVT_LEFT_UP, &CommandsPage::OnRelease, this);
+        // The page holds the mouse while a command is dragged (the list's own window is the
+        // toolkit's and keeps the mouse to itself).
+        Bind(wxEVT_LEFT_UP, &CommandsPage::OnRelease, this);
+        Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { EndDrag(); });
         // The toolbars may have changed on the Toolbars page meanwhile.
         parent->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
             event.Skip();
@@ -90,10 +105,10 @@ private:
         add_->Enable(commands_->GetSelection() != wxNOT_FOUND && toolbars_->GetSelection() != wxNOT_FOUND);
     }
 
-    void AddToToolbar() {
+    // The command of the selected row onto the developer's toolbar of that index.
+    void AddToToolbar(int toolbar) {
         const int category = categories_->GetSelection();
         const int command = commands_->GetSelection();
-        const int toolbar = toolbars_->GetSelection();
         if (category == wxNOT_FOUND || command == wxNOT_FOUND || toolbar == wxNOT_FOUND) return;
         const CatalogEntry& entry = catalog_[static_cast<std::size_t>(category)].commands[static_cast<std::size_t>(command)];
         UserToolbarList list = UserToolbarList::Load(GetProfile());
@@ -106,6 +121,78 @@ private:
         hint_->SetLabel(wxString::FromUTF8("\"" + entry.text + "\" added to " + list.At(static_cast<std::size_t>(toolbar)).name + "."));
     }
 
+    // A drag starts once the pressed mouse has moved a little from a row; while it lasts the
+    // list holds the mouse, so that the release is seen wherever it happens on the screen.
+    void OnPress(wxMouseEvent& event) {
+        event.Skip();
+        pressedAt_ = event.GetPosition();
+        pressed_ = commands_->HitTest(pressedAt_) != wxNOT_FOUND;
+    }
+
+    void OnDrag(wxMouseEvent& event) {
+        event.Skip();
+        if (!pressed_ || dragging_ || !event.LeftIsDown()) return;
+        const wxPoint moved = event.GetPosition() - pressedAt_;
+        if (std::abs(moved.x) <= wxSystemSettings::GetMetric(wxSYS_DRAG_X, commands_) &&
+            std::abs(moved.y) <= wxSystemSettings::GetMetric(wxSYS_DRAG_Y, commands_))
+            return;
+        const int row = commands_->HitTest(pressedAt_);
+        if (row == wxNOT_FOUND) return;
+        commands_->SetSelection(row);
+        UpdateButton();
+        dragging_ = true;
+        SetCursor(wxCursor(wxCURSOR_HAND));
+        CaptureMouse();
+    }
+
+    void OnRelease(wxMouseEvent& event) {
+        event.Skip();
+        pressed_ = false;
+        if (!dragging_) return;
+        EndDrag();
+        const wxPoint point = wxGetMousePosition();
+        if (const int toolbar = ToolbarAt(point); toolbar != wxNOT_FOUND) {
+            AddToToolbar(toolbar);
+        } else if (const wxToolBar* standard = frame_.GetToolBar();
+                   standard && standard->IsShown() && standard->GetScreenRect().Contains(point)) {
+            DropOnStandardToolbar();
+        } else {
+            hint_->SetLabel("Drop the command on a toolbar.");
+        }
+    }
+
+    void DropOnStandardToolbar() {
+        const int category = categories_->GetSelection();
+        const int command = commands_->GetSelection();
+        if (category == wxNOT_FOUND || command == wxNOT_FOUND) return;
+        const CatalogEntry& entry = catalog_[static_cast<std::size_t>(category)].commands[static_cast<std::size_t>(command)];
+        const std::string quoted = "\"" + entry.text + "\"";
+        switch (ShowOnStandardToolbar(frame_, entry.command)) {
+            case StandardDrop::Shown: hint_->SetLabel(wxString::FromUTF8(quoted + " added to Standard.")); break;
+            case StandardDrop::AlreadyThere: hint_->SetLabel(wxString::FromUTF8(quoted + " is on that toolbar already.")); break;
+            case StandardDrop::NotItsOwn:
+                hint_->SetLabel(wxString::FromUTF8("The Standard toolbar holds its own buttons only: drop " + quoted +
+                                                   " on a toolbar of your own."));
+                break;
+        }
+    }
+
+    void EndDrag() {
+        if (!dragging_) return;
+        dragging_ = false;
+        if (HasCapture()) ReleaseMouse();
+        SetCursor(wxNullCursor);
+    }
+
+    // The developer's toolbar shown at the screen point; wxNOT_FOUND when there is none.
+    int ToolbarAt(const wxPoint& point) const {
+        const UserToolbarHost& bars = frame_.UserToolbars();
+        for (std::size_t i = 0; i < bars.Count(); ++i)
+            if (const wxAuiToolBar* bar = bars.Bar(i); bar && bars.IsShown(i) && bar->GetScreenRect().Contains(point))
+                return static_cast<int>(i);
+        return wxNOT_FOUND;
+    }
+
     CMainFrame& frame_;
     std::vector<CommandCategory> catalog_;
     wxListBox* categories_ = nullptr;
@@ -113,6 +200,9 @@ private:
     wxChoice* toolbars_ = nullptr;
     wxButton* add_ = nullptr;
     wxStaticText* hint_ = nullptr;
+    wxPoint pressedAt_;
+    bool pressed_ = false;
+    bool dragging_ = false;
 };
 
 }  // namespace

@@ -57,6 +57,10 @@ void ShowToolbarMenu(CMainFrame& frame);
 bool ArrangeStandardToolbar(CMainFrame& frame, wxWindow* parent);
 // The Standard toolbar back to all its buttons in their own order, and shown.
 void ResetStandardToolbar(CMainFrame& frame);
+// A command put onto the Standard toolbar, which holds only its own buttons: one of them that
+// was taken off shows again where it was.
+enum class StandardDrop { Shown, AlreadyThere, NotItsOwn };
+StandardDrop ShowOnStandardToolbar(CMainFrame& frame, int command);
 
 // Runs the index-th user-defined tool; false when there is none or it could not be started
 // (the developer is told why).

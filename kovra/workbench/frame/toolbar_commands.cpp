@@ -8,6 +8,8 @@
 
 #include "kovra/project/profile.h"
 #include "kovra/workbench/customize/customize_dialog.h"
+#include <algorithm>
+
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/main_frame.h"
@@ -84,6 +86,21 @@ bool ArrangeStandardToolbar(CMainFrame& frame, wxWindow* parent) {
     GetProfile().WriteString(kToolbarSection, kToolbarEntry, layout.Format());
     frame.FillToolbar();
     return true;
+}
+
+StandardDrop ShowOnStandardToolbar(CMainFrame& frame, int command) {
+    const auto& buttons = StandardToolbarButtons();
+    int index = 0;
+    while (index < static_cast<int>(buttons.size()) && (command == 0 || buttons[static_cast<size_t>(index)].command != command)) ++index;
+    if (index == static_cast<int>(buttons.size())) return StandardDrop::NotItsOwn;
+    std::vector<int> order = SavedLayout().Order();
+    const auto hidden = std::find(order.begin(), order.end(), ~index);
+    if (hidden == order.end()) return StandardDrop::AlreadyThere;
+    *hidden = index;
+    GetProfile().WriteString(kToolbarSection, kToolbarEntry,
+                             ToolbarLayout::FromOrder(order, static_cast<int>(buttons.size())).Format());
+    frame.FillToolbar();
+    return StandardDrop::Shown;
 }
 
 void ResetStandardToolbar(CMainFrame& frame) {

@@ -325,6 +325,82 @@ TEST_F(Customize, ArrangingTheStandardToolbarKeepsTheOrderChosen) {
     EXPECT_TRUE(main.IsShown());
 }
 
+// Drags the row with that text of the list to the screen point with the mouse held down, in
+// small steps as a hand does.
+void DragRow(wxListBox* list, const wxString& text, const wxPoint& to) {
+    ASSERT_NE(list, nullptr);
+    const int row = list->FindString(text);
+    ASSERT_NE(row, wxNOT_FOUND) << text;
+    wxPoint from;
+    for (int y = 1; y < list->GetClientSize().y && from == wxPoint(); ++y)
+        if (list->HitTest(wxPoint(20, y)) == row) from = list->ClientToScreen(wxPoint(20, y + 3));
+    ASSERT_NE(from, wxPoint()) << text << " is not in view";
+    wxUIActionSimulator sim;
+    sim.MouseMove(from);
+    guitest::Pump();
+    sim.MouseDown();
+    guitest::Pump();
+    for (int step = 1; step <= 12; ++step) {
+        sim.MouseMove(from + (to - from) * step / 12);
+        guitest::Pump();
+    }
+    sim.MouseUp();
+    guitest::Pump();
+}
+
+TEST_F(Customize, ACommandDraggedOntoAToolbarStaysThereAfterARestart) {
+    UserToolbarList toolbars;
+    toolbars.Add("Drop Bar");
+    toolbars.AddCommand(0, cmd::kEditCut);
+    toolbars.Save(GetProfile());
+    // Redo taken off the Standard toolbar.
+    GetProfile().WriteString(kToolbarSection, kToolbarEntry, "0,1,2,3,4,5,6,7,~8,9,10,11");
+    CMainFrame& main = MakeFrame();
+    ASSERT_EQ(main.UserToolbars().Count(), 1u);
+    ASSERT_EQ(main.GetToolBar()->FindById(main.WxIdOf(cmd::kEditRedo)), nullptr);
+    wxAuiToolBar* bar = main.UserToolbars().Bar(0);
+    InCustomizeDialog([&](CCustomizeDialog& dialog) {
+        // The dialog moved aside, clear of the toolbar, as a developer would.
+        if (dialog.GetScreenRect().Intersects(bar->GetScreenRect()))
+            dialog.Move(dialog.GetPosition().x, bar->GetScreenRect().GetBottom() + 40);
+        ASSERT_TRUE(guitest::WaitFor([&] { return !dialog.GetScreenRect().Intersects(bar->GetScreenRect()); }));
+        guitest::Pump();
+        SelectRow(Named<wxListBox>(dialog, "categories"), "Project");
+        auto* commands = Named<wxListBox>(dialog, "commands");
+        const wxPoint onBar = bar->GetScreenRect().GetPosition() + wxPoint(bar->GetSize().x - 6, bar->GetSize().y / 2);
+        DragRow(commands, "Build", onBar);
+        EXPECT_TRUE(guitest::WaitFor([&] { return bar->FindTool(main.WxIdOf(cmd::kBuild)) != nullptr; }))
+            << Named<wxWindow>(dialog, "commandsHint")->GetLabel();
+        // Dropped where there is no toolbar, a command goes nowhere and the page says where it can.
+        DragRow(commands, "Build", main.DocumentBook()->GetScreenRect().GetPosition() + wxPoint(40, 40));
+        EXPECT_TRUE(guitest::WaitFor([&] {
+            return Named<wxWindow>(dialog, "commandsHint")->GetLabel() == "Drop the command on a toolbar.";
+        }));
+
+        // The Standard toolbar takes back one of its own buttons that was taken off, and no other.
+        wxToolBar* standard = main.GetToolBar();
+        const wxPoint onStandard = standard->GetScreenRect().GetPosition() + wxPoint(standard->GetSize().x - 20, standard->GetSize().y / 2);
+        SelectRow(Named<wxListBox>(dialog, "categories"), "Edit");
+        DragRow(commands, "Redo", onStandard);
+        EXPECT_TRUE(guitest::WaitFor([&] { return standard->FindById(main.WxIdOf(cmd::kEditRedo)) != nullptr; }));
+        DragRow(commands, "Select All", onStandard);
+        EXPECT_TRUE(guitest::WaitFor([&] {
+            return Named<wxWindow>(dialog, "commandsHint")->GetLabel().StartsWith("The Standard toolbar holds its own buttons only");
+        }));
+        EXPECT_EQ(standard->FindById(main.WxIdOf(cmd::kEditSelectAll)), nullptr);
+    });
+    EXPECT_EQ(UserToolbarList::Load(GetProfile()).At(0).commands, (std::vector<int>{cmd::kEditCut, cmd::kBuild}));
+    EXPECT_EQ(bar->GetToolCount(), 2);
+
+    // The program started again shows the toolbar with the dropped command.
+    CloseFrame();
+    CMainFrame& again = MakeFrame();
+    ASSERT_EQ(again.UserToolbars().Count(), 1u);
+    EXPECT_NE(again.UserToolbars().Bar(0)->FindTool(again.WxIdOf(cmd::kBuild)), nullptr);
+    EXPECT_EQ(again.UserToolbars().Bar(0)->GetToolCount(), 2);
+    EXPECT_NE(again.GetToolBar()->FindById(again.WxIdOf(cmd::kEditRedo)), nullptr);
+}
+
 TEST_F(Customize, ADevelopersToolbarComesBackWithTheProgram) {
     UserToolbarList toolbars;
     toolbars.Add("Mine");
