@@ -18,24 +18,27 @@ wxColour ColourOf(int index) {
 }  // namespace
 
 wxImageList* MakeTreeImages() {
-    auto* images = new wxImageList(16, 16, true, kTreeImageCount);
-    for (int i = 0; i < kTreeImageCount; ++i) {
-        wxBitmap bitmap(16, 16, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
+    // Drawn side by side on one strip with one drawing context (making a context is what costs),
+    // which the list cuts into its 16-pixel images.
+    wxBitmap strip(16 * kTreeImageCount, 16, 24);
+    {
+        wxMemoryDC dc(strip);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        for (int i = 0; i < kTreeImageCount; ++i) {
             dc.SetPen(wxPen(ColourOf(i)));
             dc.SetBrush(wxBrush(ColourOf(i).ChangeLightness(160)));
+            const int x = 16 * i;
             if (i >= 29) {
-                const wxPoint diamond[] = {{8, 2}, {14, 8}, {8, 14}, {2, 8}};
+                const wxPoint diamond[] = {{x + 8, 2}, {x + 14, 8}, {x + 8, 14}, {x + 2, 8}};
                 dc.DrawPolygon(4, diamond);
             } else {
-                dc.DrawRectangle(2, 3, 12, 10);
+                dc.DrawRectangle(x + 2, 3, 12, 10);
             }
         }
-        images->Add(bitmap, *wxWHITE);
     }
+    auto* images = new wxImageList(16, 16, true, kTreeImageCount);
+    images->Add(strip, *wxWHITE);
     return images;
 }
 

@@ -1,12 +1,16 @@
 // The real project bars driven by synthetic input: walk order, expanded state across a rebuild,
 // quiet keyboard selection, the keys that act, context commands and symbol items.
 #include <fstream>
+#include <memory>
 
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
 
+#include <wx/imaglist.h>
+
 #include "bars_fixture.h"
+#include "kovra/designers/tree/tree_images.h"
 #include "kovra/model/core/interfaces.h"
 #include "kovra/model/nodes/res_strings.h"
 #include "kovra/model/nodes/source_files.h"
@@ -203,3 +207,30 @@ TEST_F(BarsTest, DoubleClickOnASourceFileParsesItAgainAndShowsItsSymbols) {
 
 }  // namespace
 
+
+namespace {
+
+// Every kind has its image: a box in its kind's colour, a diamond for a symbol, with the white
+// around it transparent.
+TEST(TreeImagesTest, EveryKindHasItsImageWithATransparentEdge) {
+    const std::unique_ptr<wxImageList> images(designers::MakeTreeImages());
+    ASSERT_EQ(images->GetImageCount(), designers::kTreeImageCount);
+    const struct {
+        int index;
+        wxColour colour;
+    } kinds[] = {{0, wxColour(170, 110, 0)}, {3, wxColour(0, 70, 160)}, {20, wxColour(0, 110, 0)},
+                 {29, wxColour(128, 0, 128)}, {41, wxColour(128, 0, 128)}};
+    for (const auto& kind : kinds) {
+        const wxImage image = images->GetBitmap(kind.index).ConvertToImage();
+        ASSERT_EQ(image.GetSize(), wxSize(16, 16)) << kind.index;
+        EXPECT_TRUE(image.IsTransparent(0, 0)) << kind.index;
+        // Filled with a light shade of the kind's colour.
+        const wxColour fill = kind.colour.ChangeLightness(160);
+        EXPECT_EQ(wxColour(image.GetRed(8, 8), image.GetGreen(8, 8), image.GetBlue(8, 8)).GetAsString(wxC2S_HTML_SYNTAX),
+                  fill.GetAsString(wxC2S_HTML_SYNTAX))
+            << kind.index;
+        EXPECT_FALSE(image.IsTransparent(8, 8)) << kind.index;
+    }
+}
+
+}  // namespace
