@@ -51,6 +51,8 @@ LineMatcher::LineMatcher(const std::string& text, bool matchCase, bool regularEx
         LowerCaseInto(text, needle_);
     if (regularExpression) expression_ = Compile(text, matchCase);
     if (expression_) literal_ = RequiredLiteral(text, matchCase);
+    plainInLiteralLines_ = !literal_.empty() && needle_.find(literal_) != std::string::npos &&
+                           needle_.find('\n') == std::string::npos;
 }
 
 LineMatcher::~LineMatcher() = default;
@@ -65,7 +67,9 @@ void LineMatcher::SetBlock(std::string_view block) {
 
 std::size_t LineMatcher::FindNext(std::size_t from) {
     if (from >= block_.size() || needle_.empty()) return npos;
-    const std::size_t plain = FindPlain(from);
+    // When the text itself holds the literal, the literal's lines hold every plain occurrence
+    // too, and FindThroughLiteral looks for both in one pass.
+    const std::size_t plain = plainInLiteralLines_ ? npos : FindPlain(from);
     if (!expression_) return plain;
     std::size_t expr = FindExpression(from);
     // After the block's last line feed no line begins: an empty match there (of "^$", say)
@@ -109,10 +113,14 @@ std::size_t LineMatcher::FindThroughLiteral(std::size_t from) {
         if (at == npos) return npos;
         const void* before = memrchr(data + pos, '\n', at - pos);
         const std::size_t lineStart = before ? static_cast<std::size_t>(static_cast<const char*>(before) - data) + 1 : pos;
-        if (missedLines_ >= kMaxMissedLines) return RunExpression(lineStart, block_.size());
+        if (missedLines_ >= kMaxMissedLines) {
+            const std::size_t match = RunExpression(lineStart, block_.size());
+            return plainInLiteralLines_ ? std::min(match, FindPlain(lineStart)) : match;
+        }
         const void* after = std::memchr(data + at, '\n', block_.size() - at);
         const std::size_t lineEnd = after ? static_cast<std::size_t>(static_cast<const char*>(after) - data) : block_.size();
-        const std::size_t match = RunExpression(lineStart, lineEnd);
+        std::size_t match = RunExpression(lineStart, lineEnd);
+        if (plainInLiteralLines_) match = std::min(match, FindLiteral(haystack.substr(0, lineEnd), lineStart, needle_));
         if (match != npos) return match;
         ++missedLines_;
         pos = lineEnd + 1;

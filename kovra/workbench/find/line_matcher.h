@@ -40,13 +40,15 @@ private:
     std::size_t FindExpression(std::size_t from);
     // The expression's first match in [from, end) of the block; npos when none.
     std::size_t RunExpression(std::size_t from, std::size_t end) const;
-    // The expression's first match from from on, run only on lines that hold literal_.
+    // The expression's first match from from on, run only on lines that hold literal_; with
+    // plainInLiteralLines_ also the text's first plain occurrence, whichever comes first.
     std::size_t FindThroughLiteral(std::size_t from);
 
     std::string needle_;  // lower case without matchCase
     bool matchCase_;
     std::unique_ptr<re2::RE2> expression_;
     std::string literal_;  // what every match of the expression holds; lower case without matchCase
+    bool plainInLiteralLines_ = false;  // every plain occurrence of the text holds literal_
 
     std::string_view block_;
     std::string lowered_;  // the block in lower case, made only when needed

@@ -78,23 +78,24 @@ TEST(LineMatcher, TheLiteralLookupLosesNoMatch) {
         "a.bc axbc\n"         // 8
         "\n"                  // 9
         "NEEDLE42 end\n"      // 10
-        "caf\xC9 au lait\n";  // 11
+        "caf\xC9 au lait\n"   // 11
+        "see needle[0-9]+ *$ here\n";  // 12: the text itself, which the expression misses
     struct Case {
         const char* expression;
         bool matchCase;
         std::vector<int> lines;
     } cases[] = {
-        {"needle[0-9]+ *$", true, {5}},
-        {"needle[0-9]+ *$", false, {4, 5}},
-        {"NEEDLE[0-9]+", false, {4, 5, 10}},
+        {"needle[0-9]+ *$", true, {5, 12}},
+        {"needle[0-9]+ *$", false, {4, 5, 12}},
+        {"NEEDLE[0-9]+", false, {4, 5, 10, 12}},
         {"colou?r", true, {1, 2}},
-        {"needle|pin", true, {3, 5, 6}},
+        {"needle|pin", true, {3, 5, 6, 12}},
         {"[Nn]eedle[0-9]", true, {4, 5}},
         {"a\\.bc", true, {8}},
-        {"ne{2}dle", false, {4, 5, 6, 10}},
+        {"ne{2}dle", false, {4, 5, 6, 10, 12}},
         {"^$", true, {9}},
         {"caf\xE9 au", false, {11}},
-        {"\\bneedle\\b", true, {6}},
+        {"\\bneedle\\b", true, {6, 12}},
     };
     for (const Case& c : cases) {
         LineMatcher matcher(c.expression, c.matchCase, true);
@@ -108,9 +109,9 @@ TEST(LineMatcher, TheLiteralLookupLosesNoMatch) {
 TEST(LineMatcher, ManyNearMissesBeforeAMatch) {
     std::string text;
     for (int i = 0; i < 40; ++i) text += "needle x\n";
-    text += "needle1\nnothing\nneedle2";
+    text += "needle1\nnothing\nneedle2\nneedle[0-9]";
     LineMatcher matcher("needle[0-9]", true, true);
-    EXPECT_EQ(MatchingLines(matcher, text), (std::vector<int>{41, 43}));
+    EXPECT_EQ(MatchingLines(matcher, text), (std::vector<int>{41, 43, 44}));
 }
 
 // Every place, near the ends of the text and across the sixteen-byte steps, against find.
