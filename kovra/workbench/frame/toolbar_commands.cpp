@@ -7,6 +7,7 @@
 #include <wx/toolbar.h>
 
 #include "kovra/project/profile.h"
+#include "kovra/workbench/controls/toolbar_menu_request.h"
 #include "kovra/workbench/customize/customize_dialog.h"
 #include <algorithm>
 
@@ -180,9 +181,10 @@ void AddToolbarCommands(CMainFrame& frame) {
             });
     }
     if (wxToolBar* toolbar = frame.GetToolBar()) {
-        // GTK's toolbar reports a right click on a button only; both show the toolbars' menu.
+        // A right click on a button, and one anywhere else on the toolbar, show the toolbars' menu.
         toolbar->Bind(wxEVT_CONTEXT_MENU, [&frame](wxContextMenuEvent&) { ShowToolbarMenu(frame); });
         toolbar->Bind(wxEVT_TOOL_RCLICKED, [&frame](wxCommandEvent&) { ShowToolbarMenu(frame); });
+        controls::OnToolbarMenuRequest(*toolbar, [&frame] { ShowToolbarMenu(frame); });
     }
     frame.ApplyUserToolbars();
 }

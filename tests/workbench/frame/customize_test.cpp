@@ -434,4 +434,38 @@ TEST_F(Customize, CommandsWithAToolbarImageShowItInTheMenus) {
             EXPECT_TRUE(bar->FindItem(main.WxIdOf(button.command))->GetBitmap().IsOk()) << button.label;
 }
 
+
+// A right click anywhere on the Standard toolbar, on a button or beside them, shows the
+// toolbars' menu once.
+TEST_F(Customize, TheToolbarMenuComesUpAnywhereOnTheStandardToolbar) {
+    CMainFrame& main = MakeFrame();
+    main.Raise();
+    wxToolBar* standard = main.GetToolBar();
+    int opened = 0;
+    main.Bind(wxEVT_MENU_OPEN, [&opened](wxMenuEvent& event) {
+        event.Skip();
+        ++opened;
+    });
+    const wxRect bar = standard->GetScreenRect();
+    for (const wxPoint at : {wxPoint(bar.GetRight() - 30, bar.y + bar.height / 2), wxPoint(bar.x + 14, bar.y + bar.height / 2)}) {
+        SCOPED_TRACE(at.x);
+        const int before = opened;
+        const bool shown = main.Bars().IsShown(BarSlot::Output);
+        {
+            // "Output", the eighth entry.
+            guitest::PopupChooser chooser(main, 7);
+            wxUIActionSimulator sim;
+            sim.MouseMove(at);
+            guitest::Pump();
+            sim.MouseClick(wxMOUSE_BTN_RIGHT);
+            ASSERT_TRUE(guitest::WaitFor([&] { return chooser.Opened(); }));
+            EXPECT_TRUE(guitest::WaitFor([&] { return main.Bars().IsShown(BarSlot::Output) != shown; }));
+            ASSERT_GE(chooser.Shown().size(), 8u);
+            EXPECT_EQ(chooser.Shown()[7], "&Output");
+        }
+        guitest::Pump();
+        EXPECT_EQ(opened, before + 1);
+    }
+}
+
 }  // namespace
