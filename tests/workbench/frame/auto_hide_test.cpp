@@ -14,6 +14,7 @@
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/auto_hide_strip.h"
 #include "kovra/workbench/frame/bar_pane.h"
+#include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/pin_button.h"
 #include "kovra/workbench/frame/slide_out_panel.h"
 #include "kovra/workbench/output/output_bar.h"
@@ -207,6 +208,38 @@ TEST_F(AutoHide, TheBuildKeySlidesTheOutputBarOutAndTheLayoutKeepsItAcrossAResta
     EXPECT_TRUE(guitest::WaitFor([&] { return !main.Bars().IsAutoHidden(BarSlot::Output); }));
     EXPECT_TRUE(guitest::WaitFor([&] { return main.Bars().GroupBook(BarGroup::Bottom)->IsShownOnScreen(); }));
     EXPECT_FALSE(strip->IsShown());
+}
+
+
+// Pinned and docked again several times with the mouse, with another bar of the frame hidden
+// first, the Output bar always leaves its tab on the strip and comes back docked.
+TEST_F(AutoHide, PinningAgainAndAgainAlwaysLeavesTheStripTab) {
+    CMainFrame& main = MakeFrame();
+    main.Raise();
+    main.RunCommand(cmd::kToggleInspection);
+    wxAuiNotebook* bottom = main.Bars().GroupBook(BarGroup::Bottom);
+    AutoHideStrip* strip = main.Bars().Strip(DockSide::Bottom);
+    SlideOutPanel* slide = main.Bars().SlidePanel();
+    wxUIActionSimulator sim;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        std::optional<wxPoint> pin;
+        ASSERT_TRUE(guitest::WaitFor([&] { return bottom->IsShownOnScreen() && (pin = PinOf(main, BarGroup::Bottom)).has_value(); }));
+        // As a person clicks: the mouse moved onto the pin and pressed at once.
+        sim.MouseMove(*pin);
+        sim.MouseClick();
+        ASSERT_TRUE(guitest::WaitFor([&] { return main.Bars().IsAutoHidden(BarSlot::Output); }));
+        EXPECT_TRUE(main.Bars().IsShown(BarSlot::Output));
+        EXPECT_TRUE(guitest::WaitFor([&] { return strip->IsShownOnScreen() && !strip->TabRect(BarSlot::Output).IsEmpty(); }));
+        EXPECT_FALSE(bottom->IsShownOnScreen());
+        // Out from its strip tab, and docked again with the pin of its caption.
+        Click(strip, Centre(strip->TabRect(BarSlot::Output)));
+        ASSERT_TRUE(guitest::WaitFor([&] { return slide->IsShownOnScreen(); }));
+        Click(slide, Centre(slide->PinRect()));
+        ASSERT_TRUE(guitest::WaitFor([&] { return !main.Bars().IsAutoHidden(BarSlot::Output); }));
+        EXPECT_TRUE(main.Bars().IsShown(BarSlot::Output));
+        EXPECT_TRUE(guitest::WaitFor([&] { return !strip->IsShownOnScreen(); }));
+    }
 }
 
 }  // namespace
