@@ -30,7 +30,11 @@ void AddEntries(CMainFrame& frame, const wxMenu& menu, std::vector<CatalogEntry>
         const int command = frame.CommandOf(item->GetId());
         bool known = false;
         for (const CatalogEntry& entry : entries) known = known || entry.command == command;
-        if (!known) entries.push_back(EntryOf(command, item->GetItemLabel().utf8_string()));
+        if (known) continue;
+        // The label names a key the developer gave when the command has none of its own.
+        CatalogEntry entry = EntryOf(command, item->GetItemLabel().utf8_string());
+        entry.key = frame.OwnKeyOf(command);
+        entries.push_back(std::move(entry));
     }
 }
 

@@ -1,4 +1,6 @@
 // The main frame's menu bar, Standard toolbar, status bar and accelerators.
+#include <cstring>
+
 #include <wx/accel.h>
 #include <wx/bitmap.h>
 #include <wx/menu.h>
@@ -17,6 +19,7 @@ namespace workbench {
 
 wxMenuItem* CMainFrame::Append(wxMenu* menu, int id, const char* text, wxItemKind kind) {
     ownCommandIds_.insert(id);
+    if (const char* tab = std::strchr(text, '\t')) ownKeys_[id] = tab + 1;
     auto* item = new wxMenuItem(menu, WxIdOf(id), wxString::FromUTF8(text), wxEmptyString, kind);
     // A command with a toolbar image shows it in the menus too (a check mark has no room for one).
     const char* art = kind == wxITEM_NORMAL ? CommandArt(id) : nullptr;
@@ -163,6 +166,34 @@ void CMainFrame::ApplyKeys() {
     for (const auto& [key, command] : keys_.Assigned()) add(key, command);
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(table.size()), table.data()));
     secondKeys_ = table;
+    if (wxMenuBar* bar = GetMenuBar())
+        for (size_t i = 0; i < bar->GetMenuCount(); ++i) ShowKeys(*bar->GetMenu(i));
+}
+
+void CMainFrame::ShowKeys(wxMenu& menu) {
+    for (wxMenuItem* item : menu.GetMenuItems()) {
+        if (item->IsSeparator()) continue;
+        if (wxMenu* sub = item->GetSubMenu()) {
+            ShowKeys(*sub);
+            continue;
+        }
+        const int command = CommandOf(item->GetId());
+        std::string key = OwnKeyOf(command);
+        if (key.empty())
+            for (const auto& [assigned, to] : keys_.Assigned())
+                if (to == command) {
+                    key = assigned;
+                    break;
+                }
+        const wxString label = item->GetItemLabel();
+        const wxString shown = label.BeforeFirst('\t') + (key.empty() ? wxString() : "\t" + wxString::FromUTF8(key));
+        if (shown != label) item->SetItemLabel(shown);
+    }
+}
+
+std::string CMainFrame::OwnKeyOf(int command) const {
+    const auto found = ownKeys_.find(command);
+    return found == ownKeys_.end() ? std::string() : found->second;
 }
 
 void CMainFrame::RefreshRecentMenu() {

@@ -29,6 +29,7 @@
 class CDevStudio;
 class wxAuiNotebook;
 class wxEventFilter;
+class wxMenu;
 class wxTimer;
 
 namespace upload {
@@ -128,7 +129,11 @@ public:
     // The keys of the commands: the menus' and the program's own, and the developer's from the
     // profile, which go into the accelerator table.
     KeyBindings& Keys() { return keys_; }
+    // Also shows beside each menu entry its own key or, without one, the first the developer
+    // gave its command.
     void ApplyKeys();
+    // The key a menu entry of the command has from the program; empty when it has none.
+    std::string OwnKeyOf(int command) const;
 
     // The one way the program ends, whatever ends it: closes the project, or without one asks
     // about the modified editors (no questions when force), then stops and joins the workers,
@@ -150,6 +155,8 @@ private:
     friend class FrameLinkImpl;
 
     void CreateMenus();
+    // Sets the keys named beside the menu's entries (see ApplyKeys).
+    void ShowKeys(wxMenu& menu);
     void RefreshToolbarMenus();
     void CreateToolbar();
     void CreateStatusPanes();
@@ -198,6 +205,7 @@ private:
     };
     std::map<int, Command> commands_;
     std::set<int> ownCommandIds_;
+    std::map<int, std::string> ownKeys_;  // each menu command's key of its own, as the menus were made
     std::map<int, int> wxIds_;       // command -> window id, for the commands above the limit
     std::map<int, int> commandIds_;  // window id -> command
     std::unique_ptr<wxEventFilter> keyFilter_;

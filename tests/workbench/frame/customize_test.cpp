@@ -4,6 +4,7 @@
 // assigned (a taken one refused) and reach their commands, and the menus show the toolbar images.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +27,7 @@
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/frame_commands.h"
+#include "kovra/workbench/frame/key_bindings.h"
 #include "kovra/workbench/frame/user_toolbar_host.h"
 #include "kovra/workbench/frame/user_toolbars.h"
 #include "kovra/workbench/frame/user_tools.h"
@@ -466,6 +468,43 @@ TEST_F(Customize, TheToolbarMenuComesUpAnywhereOnTheStandardToolbar) {
         guitest::Pump();
         EXPECT_EQ(opened, before + 1);
     }
+}
+
+// A key the developer gave a command with no key of its own (kept in the profile, as after a
+// restart) shows beside its menu entry, and reaches the command once.
+TEST_F(Customize, TheMenusNameTheKeysTheDeveloperAssigned) {
+    GetProfile().WriteInt(kKeyboardSection, "Count", 1);
+    GetProfile().WriteString(kKeyboardSection, "Key1", "Ctrl+Shift+K");
+    GetProfile().WriteInt(kKeyboardSection, "Command1", cmd::kFileClose);
+    CMainFrame& main = MakeFrame();
+    main.Raise();
+    std::vector<std::string> shown;
+    main.Bind(wxEVT_MENU_OPEN, [&shown](wxMenuEvent& event) {
+        event.Skip();
+        shown.clear();
+        if (event.GetMenu())
+            for (const wxMenuItem* item : event.GetMenu()->GetMenuItems()) shown.push_back(item->GetItemLabel().utf8_string());
+    });
+    wxUIActionSimulator sim;
+    sim.Char('f', wxMOD_ALT);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !shown.empty(); }));
+    sim.Char(WXK_ESCAPE);
+    guitest::Pump();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "&Close\tCtrl+Shift+K"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "&Open...\tCtrl+O"), shown.end());
+
+    // Two editors open; the key closes one.
+    for (const char* name : {"one.qc", "two.qc"}) {
+        std::ofstream(tmp / name) << "int a;\n";
+        ASSERT_TRUE(main.Documents().Open((tmp / name).string()));
+    }
+    main.Raise();
+    main.Documents().ActiveEditor()->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == main.Documents().ActiveEditor(); }));
+    sim.Char('k', wxMOD_CONTROL | wxMOD_SHIFT);
+    EXPECT_TRUE(guitest::WaitFor([&] { return main.DocumentBook()->GetPageCount() == 1; }));
+    guitest::Pump();
+    EXPECT_EQ(main.DocumentBook()->GetPageCount(), 1u);
 }
 
 }  // namespace
