@@ -204,9 +204,17 @@ void EditorBook::Rearrange() {
     SetShares(Shares());
 }
 
+void EditorBook::ForgetTabTips() {
+    // A tab row keeps the tip of the tab last under the mouse until the mouse moves over it
+    // again, and shows it wherever the mouse then rests on the row, even for an editor gone.
+    for (wxWindow* child : GetChildren())
+        if (auto* tabs = wxDynamicCast(child, wxAuiTabCtrl)) tabs->UnsetToolTip();
+}
+
 bool EditorBook::DeletePage(size_t page) {
     const size_t before = OrderedGroups().size();
     if (!wxAuiNotebook::DeletePage(page)) return false;
+    ForgetTabTips();
     if (OrderedGroups().size() != before) Rearrange();
     return true;
 }
@@ -214,6 +222,7 @@ bool EditorBook::DeletePage(size_t page) {
 bool EditorBook::RemovePage(size_t page) {
     const size_t before = OrderedGroups().size();
     if (!wxAuiNotebook::RemovePage(page)) return false;
+    ForgetTabTips();
     if (OrderedGroups().size() != before) Rearrange();
     return true;
 }

@@ -49,6 +49,7 @@ private:
     // After a group went away with its last page: the rest keep their order and shares.
     void Rearrange();
     int Extent() const;
+    void ForgetTabTips();
 
     GroupOrientation orientation_ = GroupOrientation::None;
     int generation_ = 0;

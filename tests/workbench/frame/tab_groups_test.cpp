@@ -568,4 +568,40 @@ TEST_F(TabGroups, TheGroupsComeBackAtTheirSharesWhenTheProgramStartsWithTheProje
     }
 }
 
+// The tip of an editor's tab names its file while the mouse rests on the tab; once the editor
+// is closed, its tab row no longer offers that file's tip anywhere.
+TEST_F(TabGroups, ATabsTipGoesWithItsEditor) {
+    CMainFrame& main = MakeFrame();
+    MakeSample();
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+    main.Documents().CloseAll();
+    const auto files = OpenThree(main);
+    main.Raise();
+    guitest::Pump();
+    wxWindow* three = PageOf(main, files[2]);
+    wxAuiTabCtrl* tabs = TabsOf(main, three);
+    ASSERT_NE(tabs, nullptr);
+    const int y = tabs->GetClientSize().y / 2;
+    int at = -1;
+    for (int x = 0; x < tabs->GetClientSize().x && at < 0; ++x) {
+        wxWindow* hit = nullptr;
+        if (tabs->TabHitTest(x, y, &hit) && hit == three) at = x + 10;
+    }
+    ASSERT_GE(at, 0);
+    wxUIActionSimulator sim;
+    const auto tip = [&] { return tabs->GetToolTipText().utf8_string(); };
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        sim.MouseMove(tabs->ClientToScreen(wxPoint(at, y)));
+        guitest::Pump();
+        return tip() == files[2].string();
+    }));
+    // Closed while the mouse stays where its tab was.
+    main.Documents().ActiveEditor()->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == main.Documents().ActiveEditor(); }));
+    ASSERT_TRUE(main.Documents().CloseActive());
+    ASSERT_EQ(main.DocumentBook()->GetPageCount(), 2u);
+    guitest::Pump();
+    EXPECT_EQ(tip().find(files[2].filename().string()), std::string::npos) << tip();
+}
+
 }  // namespace
