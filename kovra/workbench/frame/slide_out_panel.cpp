@@ -39,7 +39,8 @@ void SlideOutPanel::ShowBar(BarPane* pane, const wxRect& rect) {
 
 void SlideOutPanel::Retract() {
     Hide();
-    if (current_) current_->Hide();
+    // A bar docked again from here has gone back to its group's tabs already, and shows there.
+    if (current_ && current_->GetParent() == this) current_->Hide();
     current_ = nullptr;
 }
 

@@ -23,7 +23,7 @@ public:
     // Shows the pane, and only it, in the rectangle of the parent.
     void ShowBar(BarPane* pane, const wxRect& rect);
     BarPane* Current() const { return current_; }
-    // Back out of sight; the pane stays a child, hidden.
+    // Back out of sight; the pane, when it is still a child, stays one, hidden.
     void Retract();
     // The pin on the caption, in this window's coordinates.
     wxRect PinRect() const;

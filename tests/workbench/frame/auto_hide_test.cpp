@@ -242,4 +242,49 @@ TEST_F(AutoHide, PinningAgainAndAgainAlwaysLeavesTheStripTab) {
     }
 }
 
+// Docked again with the pin of its slid-out window, a group gives back its bars with all they
+// show, as when docked from its strip: the Output bar its Build pane, the left group its tree.
+TEST_F(AutoHide, DockedFromTheSlidOutWindowAGroupShowsItsBarsAgain) {
+    struct Case {
+        BarGroup group;
+        DockSide side;
+        BarSlot bar;  // the group's bar in front, slid out from its strip tab
+    };
+    for (const Case& c : {Case{BarGroup::Bottom, DockSide::Bottom, BarSlot::Output},
+                          Case{BarGroup::Left, DockSide::Left, BarSlot::Project}}) {
+        SCOPED_TRACE(BarTitle(c.bar));
+        CMainFrame& main = MakeFrame();
+        main.Raise();
+        wxAuiNotebook* book = main.Bars().GroupBook(c.group);
+        AutoHideStrip* strip = main.Bars().Strip(c.side);
+        SlideOutPanel* slide = main.Bars().SlidePanel();
+        wxWindow* content = main.Bars().Content(c.bar);
+        ASSERT_TRUE(guitest::WaitFor([&] { return content->IsShownOnScreen(); }));
+        std::optional<wxPoint> pin;
+        ASSERT_TRUE(guitest::WaitFor([&] { return (pin = PinOf(main, c.group)).has_value(); }));
+        wxUIActionSimulator sim;
+        sim.MouseMove(*pin);
+        sim.MouseClick();
+        ASSERT_TRUE(guitest::WaitFor([&] { return main.Bars().IsAutoHidden(c.bar); }));
+        ASSERT_TRUE(guitest::WaitFor([&] { return strip->IsShownOnScreen() && !strip->TabRect(c.bar).IsEmpty(); }));
+
+        Click(strip, Centre(strip->TabRect(c.bar)));
+        ASSERT_TRUE(guitest::WaitFor([&] { return slide->IsShownOnScreen() && content->IsShownOnScreen(); }));
+        Click(slide, Centre(slide->PinRect()));
+        ASSERT_TRUE(guitest::WaitFor([&] { return !main.Bars().IsAutoHidden(c.bar); }));
+        EXPECT_TRUE(guitest::WaitFor([&] { return book->IsShownOnScreen() && !slide->IsShown(); }));
+        EXPECT_EQ(book->GetCurrentPage(), main.Bars().Pane(c.bar));
+        EXPECT_TRUE(guitest::WaitFor([&] { return content->IsShownOnScreen(); }));
+        EXPECT_TRUE(content->GetScreenRect().Intersects(book->GetScreenRect()));
+        if (c.bar == BarSlot::Output) {
+            // A build shows its lines in the docked bar.
+            MakeSample();
+            sim.Char(WXK_F7);
+            ASSERT_TRUE(WaitForBuildLine("Build completed")) << BuildText();
+            EXPECT_TRUE(main.Output()->BuildPane()->IsShownOnScreen());
+        }
+        CloseFrame();
+    }
+}
+
 }  // namespace
