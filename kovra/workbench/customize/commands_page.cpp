@@ -24,6 +24,9 @@
 namespace workbench {
 namespace {
 
+// The space around the page's lists and message.
+constexpr int kMargin = 8;
+
 class CommandsPage : public wxPanel {
 public:
     CommandsPage(wxWindow* parent, CMainFrame& frame) : wxPanel(parent, wxID_ANY), frame_(frame) {
@@ -54,9 +57,9 @@ public:
         target->Add(toolbars_, 1, wxRIGHT, 8);
         target->Add(add_, 0);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
-        sizer->Add(lists, 1, wxEXPAND | wxALL, 8);
-        sizer->Add(target, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
-        sizer->Add(hint_, 0, wxALL, 8);
+        sizer->Add(lists, 1, wxEXPAND | wxALL, kMargin);
+        sizer->Add(target, 0, wxEXPAND | wxLEFT | wxRIGHT, kMargin);
+        sizer->Add(hint_, 0, wxALL, kMargin);
         SetSizer(sizer);
 
         for (const CommandCategory& category : catalog_) categories_->Append(wxString::FromUTF8(category.name));
@@ -70,6 +73,10 @@ public:
         // toolkit's and keeps the mouse to itself).
         Bind(wxEVT_LEFT_UP, &CommandsPage::OnRelease, this);
         Bind(wxEVT_MOUSE_CAPTURE_LOST, [this](wxMouseCaptureLostEvent&) { EndDrag(); });
+        Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+            event.Skip();
+            WrapHint();
+        });
         // The toolbars may have changed on the Toolbars page meanwhile.
         parent->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
             event.Skip();
@@ -97,8 +104,20 @@ private:
         for (const UserToolbar& toolbar : list.Toolbars()) toolbars_->Append(wxString::FromUTF8(toolbar.name));
         if (!list.Toolbars().empty())
             toolbars_->SetSelection(selected == wxNOT_FOUND ? 0 : std::min<int>(selected, list.Size() - 1));
-        hint_->SetLabel(list.Toolbars().empty() ? "Make a toolbar of your own on the Toolbars page first." : "");
+        ShowHint(list.Toolbars().empty() ? "Make a toolbar of your own on the Toolbars page first." : "");
         UpdateButton();
+    }
+
+    // The message under the lists, wrapped to the page's width so that a long one shows whole.
+    void ShowHint(const wxString& text) {
+        hintText_ = text;
+        WrapHint();
+    }
+
+    void WrapHint() {
+        hint_->SetLabel(hintText_);
+        if (const int width = GetClientSize().x - 2 * kMargin; width > 0) hint_->Wrap(width);
+        Layout();
     }
 
     void UpdateButton() {
@@ -113,12 +132,12 @@ private:
         const CatalogEntry& entry = catalog_[static_cast<std::size_t>(category)].commands[static_cast<std::size_t>(command)];
         UserToolbarList list = UserToolbarList::Load(GetProfile());
         if (!list.AddCommand(static_cast<std::size_t>(toolbar), entry.command)) {
-            hint_->SetLabel(wxString::FromUTF8("\"" + entry.text + "\" is on that toolbar already."));
+            ShowHint(wxString::FromUTF8("\"" + entry.text + "\" is on that toolbar already."));
             return;
         }
         list.Save(GetProfile());
         frame_.ApplyUserToolbars();
-        hint_->SetLabel(wxString::FromUTF8("\"" + entry.text + "\" added to " + list.At(static_cast<std::size_t>(toolbar)).name + "."));
+        ShowHint(wxString::FromUTF8("\"" + entry.text + "\" added to " + list.At(static_cast<std::size_t>(toolbar)).name + "."));
     }
 
     // A drag starts once the pressed mouse has moved a little from a row; while it lasts the
@@ -157,7 +176,7 @@ private:
                    standard && standard->IsShown() && standard->GetScreenRect().Contains(point)) {
             DropOnStandardToolbar();
         } else {
-            hint_->SetLabel("Drop the command on a toolbar.");
+            ShowHint("Drop the command on a toolbar.");
         }
     }
 
@@ -168,10 +187,10 @@ private:
         const CatalogEntry& entry = catalog_[static_cast<std::size_t>(category)].commands[static_cast<std::size_t>(command)];
         const std::string quoted = "\"" + entry.text + "\"";
         switch (ShowOnStandardToolbar(frame_, entry.command)) {
-            case StandardDrop::Shown: hint_->SetLabel(wxString::FromUTF8(quoted + " added to Standard.")); break;
-            case StandardDrop::AlreadyThere: hint_->SetLabel(wxString::FromUTF8(quoted + " is on that toolbar already.")); break;
+            case StandardDrop::Shown: ShowHint(wxString::FromUTF8(quoted + " added to Standard.")); break;
+            case StandardDrop::AlreadyThere: ShowHint(wxString::FromUTF8(quoted + " is on that toolbar already.")); break;
             case StandardDrop::NotItsOwn:
-                hint_->SetLabel(wxString::FromUTF8("The Standard toolbar holds its own buttons only: drop " + quoted +
+                ShowHint(wxString::FromUTF8("The Standard toolbar holds its own buttons only: drop " + quoted +
                                                    " on a toolbar of your own."));
                 break;
         }
@@ -200,6 +219,7 @@ private:
     wxChoice* toolbars_ = nullptr;
     wxButton* add_ = nullptr;
     wxStaticText* hint_ = nullptr;
+    wxString hintText_;
     wxPoint pressedAt_;
     bool pressed_ = false;
     bool dragging_ = false;

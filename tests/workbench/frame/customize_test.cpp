@@ -327,6 +327,20 @@ TEST_F(Customize, ArrangingTheStandardToolbarKeepsTheOrderChosen) {
     EXPECT_TRUE(main.IsShown());
 }
 
+// The Commands page's message as the developer reads it, whatever lines it is wrapped to.
+wxString HintOf(wxWindow& dialog) {
+    wxString text = Named<wxWindow>(dialog, "commandsHint")->GetLabel();
+    text.Replace("\n", " ");
+    return text;
+}
+
+// Whether the window lies whole inside the page that holds it, nothing of it cut off.
+bool InsidePage(wxWindow* window, const char* page) {
+    wxWindow* holder = wxWindow::FindWindowByName(page, wxGetTopLevelParent(window));
+    return holder && holder->GetScreenRect().Contains(window->GetScreenRect()) &&
+           window->GetSize().x >= window->GetBestSize().x;
+}
+
 // Drags the row with that text of the list to the screen point with the mouse held down, in
 // small steps as a hand does.
 void DragRow(wxListBox* list, const wxString& text, const wxPoint& to) {
@@ -372,11 +386,11 @@ TEST_F(Customize, ACommandDraggedOntoAToolbarStaysThereAfterARestart) {
         const wxPoint onBar = bar->GetScreenRect().GetPosition() + wxPoint(bar->GetSize().x - 6, bar->GetSize().y / 2);
         DragRow(commands, "Build", onBar);
         EXPECT_TRUE(guitest::WaitFor([&] { return bar->FindTool(main.WxIdOf(cmd::kBuild)) != nullptr; }))
-            << Named<wxWindow>(dialog, "commandsHint")->GetLabel();
+            << HintOf(dialog);
         // Dropped where there is no toolbar, a command goes nowhere and the page says where it can.
         DragRow(commands, "Build", main.DocumentBook()->GetScreenRect().GetPosition() + wxPoint(40, 40));
         EXPECT_TRUE(guitest::WaitFor([&] {
-            return Named<wxWindow>(dialog, "commandsHint")->GetLabel() == "Drop the command on a toolbar.";
+            return HintOf(dialog) == "Drop the command on a toolbar.";
         }));
 
         // The Standard toolbar takes back one of its own buttons that was taken off, and no other.
@@ -385,11 +399,15 @@ TEST_F(Customize, ACommandDraggedOntoAToolbarStaysThereAfterARestart) {
         SelectRow(Named<wxListBox>(dialog, "categories"), "Edit");
         DragRow(commands, "Redo", onStandard);
         EXPECT_TRUE(guitest::WaitFor([&] { return standard->FindById(main.WxIdOf(cmd::kEditRedo)) != nullptr; }));
-        DragRow(commands, "Select All", onStandard);
+        SelectRow(Named<wxListBox>(dialog, "categories"), "File");
+        DragRow(commands, "Print Preview...", onStandard);
         EXPECT_TRUE(guitest::WaitFor([&] {
-            return Named<wxWindow>(dialog, "commandsHint")->GetLabel().StartsWith("The Standard toolbar holds its own buttons only");
-        }));
-        EXPECT_EQ(standard->FindById(main.WxIdOf(cmd::kEditSelectAll)), nullptr);
+            return HintOf(dialog) ==
+                   "The Standard toolbar holds its own buttons only: drop \"Print Preview...\" on a toolbar of your own.";
+        })) << HintOf(dialog);
+        // The message shows whole on the page.
+        EXPECT_TRUE(InsidePage(Named<wxWindow>(dialog, "commandsHint"), "commandsPage"));
+        EXPECT_EQ(standard->FindById(main.WxIdOf(cmd::kFilePrintPreview)), nullptr);
     });
     EXPECT_EQ(UserToolbarList::Load(GetProfile()).At(0).commands, (std::vector<int>{cmd::kEditCut, cmd::kBuild}));
     EXPECT_EQ(bar->GetToolCount(), 2);
