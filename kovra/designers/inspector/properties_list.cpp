@@ -36,7 +36,7 @@ void CPropertiesList::OnCharHook(wxKeyEvent& event) {
     // Tab in an open editor takes its text and goes on to the next row's editor, ready for
     // typing; a refused text stays in its editor, the balloon saying why.
     tabPressed_ = false;
-    if (CommitChangesFromEditor()) MoveSelection(event.ShiftDown(), true);
+    if (CommitChangesFromEditor()) MoveSelection(event.ShiftDown());
 }
 
 void CPropertiesList::OnKeyDown(wxKeyEvent& event) {
@@ -60,10 +60,12 @@ void CPropertiesList::OnKeyUp(wxKeyEvent& event) {
     }
     if (!tabPressed_) return;
     tabPressed_ = false;
-    MoveSelection(tabUp_, false);
+    // From the grid too (a row picked by its name, or a value taken with Return) the next row's
+    // editor takes the keys: what is typed next is the row's new value.
+    MoveSelection(tabUp_);
 }
 
-void CPropertiesList::MoveSelection(bool up, bool intoEditor) {
+void CPropertiesList::MoveSelection(bool up) {
     wxPGProperty* row = GetSelection();
     if (!row) return;
     wxPropertyGridIterator it = GetIterator(wxPG_ITERATE_VISIBLE, row);
@@ -74,7 +76,8 @@ void CPropertiesList::MoveSelection(bool up, bool intoEditor) {
     if (it.AtEnd() || !*it) return;
     // Selected as a click selects, so that whoever follows the selection (the description under
     // the grid) hears of it.
-    DoSelectProperty(*it, intoEditor ? wxPG_SEL_FOCUS : 0);
+    DoSelectProperty(*it, wxPG_SEL_FOCUS);
+    // A row without an editor (one that cannot be changed) leaves the keys with the grid.
     if (!IsEditorFocused() && !HasFocus()) SetFocus();
 }
 

@@ -5,8 +5,9 @@
 namespace ui {
 
 std::string WhyNotWholeNumber(const std::string& text, long long least, long long most) {
+    // An emptied number and a stray sign are one fault to the developer, told in one wording.
     const auto digits = text.find_first_not_of(' ');
-    if (digits == std::string::npos) return "Please enter a number.";
+    if (digits == std::string::npos) return "Please enter a whole number.";
     long long number = 0;
     const char* first = text.data() + digits;
     const char* last = text.data() + text.size();

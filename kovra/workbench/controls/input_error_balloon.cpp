@@ -71,7 +71,6 @@ public:
         geometry_ = Layout(false);
         SetSize(geometry_.size);
         Bind(wxEVT_PAINT, &BalloonWindow::OnPaint, this);
-        Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { Close(); });
         Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Close(); });
         wxEvtHandler::AddFilter(this);
         g_shown = this;
@@ -108,12 +107,13 @@ private:
         return LayoutBalloon(icon_.IsOk() ? icon_.GetSize() : wxSize(16, 16), titleSize_, textSize_, stemDown);
     }
 
-    // Any key typed anywhere closes the balloon and then goes on to where it was typed; so does
-    // the owner's window going away (a dialog ended with the balloon up).
+    // Any key typed and any left or right mouse press anywhere closes the balloon and then goes
+    // on to where it was meant: a press elsewhere may well give the row it points at its old
+    // value back. So does the owner's window going away (a dialog ended with the balloon up).
     int FilterEvent(wxEvent& event) override {
         if (closing_) return Event_Skip;
         const wxEventType type = event.GetEventType();
-        if (type == wxEVT_KEY_DOWN) {
+        if (type == wxEVT_KEY_DOWN || type == wxEVT_LEFT_DOWN || type == wxEVT_RIGHT_DOWN) {
             Close();
         } else if (type == wxEVT_SHOW && !static_cast<wxShowEvent&>(event).IsShown() &&
                    event.GetEventObject() == wxGetTopLevelParent(GetParent())) {

@@ -1,6 +1,6 @@
 // The "Input Error" balloon that reports a refused value at the field that holds it. It never
-// takes the keyboard focus: the developer goes on typing in the field, and the first key closes
-// the balloon. Otherwise it closes after the time its text needs, on a click, or with its field.
+// takes the keyboard focus: the developer goes on typing in the field, and the first key or mouse
+// press closes the balloon. Otherwise it closes after the time its text needs, or with its field.
 // The balloons shown are also counted, so that a test can see that a refusal was reported.
 #pragma once
 

@@ -311,7 +311,7 @@ TEST_F(InspectorTest, AnEmptiedOrHalfTypedNumberSaysWhyInTheBalloon) {
         const char* typed;
         const char* reason;
     } cases[] = {
-        {"", "Please enter a number."},
+        {"", "Please enter a whole number."},
         {"-", "Please enter a whole number."},
         {"12-", "Please enter a whole number."},
     };
@@ -425,6 +425,33 @@ TEST_F(InspectorTest, ARefusedValueStaysInItsEditorAfterTabAndTypingGoesOn) {
     EXPECT_TRUE(guitest::WaitFor([&] { return Object(kMainForm)->GetProp(ui::kPropX).GetInt() == 7; })) << EditorText();
 }
 
+TEST_F(InspectorTest, AfterReturnTabGoesOnToTheNextRowsEditorAndTheTypedDigitsLandThere) {
+    inspector->SetObject(kMainForm);
+    ASSERT_NE(OpenEditor(ui::kPropX), nullptr);
+    Retype("7");
+    wxUIActionSimulator sim;
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(kMainForm)->GetProp(ui::kPropX).GetInt() == 7; }));
+    // Return took the value and left the keys with the grid; Tab and Shift+Tab from there open the
+    // next row's editor as they do from an open editor.
+    const struct {
+        const char* key;
+        int propId;
+        const char* typed;
+    } steps[] = {{"Tab", ui::kPropY, "4"}, {"shift+Tab", ui::kPropX, "2"}, {"Tab", ui::kPropY, "6"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.key);
+        XKey(step.key);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == Row(step.propId) && Grid().IsEditorFocused(); }))
+            << Grid().GetSelection()->GetLabel();
+        EXPECT_EQ(inspector->Description().RowName(), Row(step.propId)->GetLabel().utf8_string());
+        sim.Text(step.typed);
+        sim.Char(WXK_RETURN);
+        EXPECT_TRUE(guitest::WaitFor([&] { return Object(kMainForm)->GetProp(step.propId).GetInt() == std::atoi(step.typed); }))
+            << Object(kMainForm)->GetProp(step.propId).GetInt() << " " << EditorText();
+    }
+}
+
 TEST_F(InspectorTest, ShiftTabMovesOneRowUpAndTheDescriptionFollows) {
     inspector->SetObject(kMainForm);
     ClickName(Row(ui::kPropH));
@@ -434,7 +461,8 @@ TEST_F(InspectorTest, ShiftTabMovesOneRowUpAndTheDescriptionFollows) {
         ASSERT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == Row(propId); }))
             << Grid().GetSelection()->GetLabel();
         EXPECT_EQ(inspector->Description().RowName(), Row(propId)->GetLabel().utf8_string());
-        EXPECT_TRUE(Grid().HasFocus());
+        // The row's editor has the keys, ready for a new value.
+        EXPECT_TRUE(guitest::WaitFor([&] { return Grid().IsEditorFocused(); }));
     }
     XKey("Tab");
     ASSERT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == Row(ui::kPropW); }));
@@ -497,6 +525,24 @@ TEST_F(InspectorTest, ARefusedNameIsSaidAsASentenceAndNeverOnAnotherObjectsRow) 
     EXPECT_EQ(designers::RowText(Row(ui::kPropName)), Object(app)->Name());
     EXPECT_EQ(controls::ShownBalloonWindow(), nullptr);
     for (const auto& balloon : controls::ShownInputErrors()) EXPECT_NE(balloon.text.find("Name may only"), std::string::npos);
+}
+
+TEST_F(InspectorTest, AMousePressElsewhereClosesTheBalloonAtOnce) {
+    inspector->SetObject(kMainForm);
+    const std::string shown = designers::RowText(Row(ui::kPropX));
+    ASSERT_NE(OpenEditor(ui::kPropX), nullptr);
+    Retype("-");
+    wxUIActionSimulator sim;
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(guitest::WaitFor([&] { return controls::ShownBalloonWindow() != nullptr; }));
+    // A click on another row's name: the balloon goes with the press, not when its time is up,
+    // and never stays pointing at a row that shows its value again.
+    const size_t said = controls::ShownInputErrors().size();
+    ClickName(Row(ui::kPropW));
+    ASSERT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == Row(ui::kPropW); }));
+    EXPECT_EQ(controls::ShownBalloonWindow(), nullptr);
+    EXPECT_EQ(controls::ShownInputErrors().size(), said);
+    EXPECT_EQ(designers::RowText(Row(ui::kPropX)), shown);
 }
 
 TEST_F(InspectorTest, AnUndoThatTakesTheInspectedObjectAwayLeavesNoneOfItsRows) {
