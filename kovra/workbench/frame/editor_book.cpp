@@ -127,6 +127,7 @@ bool EditorBook::NewGroup(wxWindow* page, GroupOrientation orientation) {
     }
     const int source = state.activeGroup;
     Split(static_cast<size_t>(GetPageIndex(page)), orientation == GroupOrientation::Vertical ? wxRIGHT : wxBOTTOM);
+    ForgetTabTips();
 
     // The new group is the tab control that was not there before; it goes after its source.
     Group added{nullptr, nullptr};
@@ -164,6 +165,7 @@ bool EditorBook::MoveToGroup(wxWindow* page, int target) {
         from->Refresh();
     }
     to->InsertPage(page, info, to->GetPageCount());
+    ForgetTabTips();
     if (from->GetPageCount() == 0) {
         // The emptied group goes; its room goes to the group beside it.
         const size_t gone = static_cast<size_t>(source - groups.begin());
@@ -206,7 +208,8 @@ void EditorBook::Rearrange() {
 
 void EditorBook::ForgetTabTips() {
     // A tab row keeps the tip of the tab last under the mouse until the mouse moves over it
-    // again, and shows it wherever the mouse then rests on the row, even for an editor gone.
+    // again, and shows it wherever the mouse then rests on the row, even for an editor gone
+    // or moved to another row.
     for (wxWindow* child : GetChildren())
         if (auto* tabs = wxDynamicCast(child, wxAuiTabCtrl)) tabs->UnsetToolTip();
 }

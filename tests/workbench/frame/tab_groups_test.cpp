@@ -81,6 +81,27 @@ protected:
             if (auto* tabs = wxDynamicCast(child, wxAuiTabCtrl); tabs && tabs->GetIdxFromWindow(page) != wxNOT_FOUND) return tabs;
         return nullptr;
     }
+    // Rests the mouse on the page's tab until its row's tip names the page's file; that row, or
+    // null when the tip never came.
+    static wxAuiTabCtrl* HoverTab(CMainFrame& main, wxWindow* page) {
+        wxAuiTabCtrl* tabs = TabsOf(main, page);
+        if (!tabs) return nullptr;
+        const int y = tabs->GetClientSize().y / 2;
+        int at = -1;
+        for (int x = 0; x < tabs->GetClientSize().x && at < 0; ++x) {
+            wxWindow* hit = nullptr;
+            if (tabs->TabHitTest(x, y, &hit) && hit == page) at = x + 10;
+        }
+        if (at < 0) return nullptr;
+        const std::string path = main.Documents().PathOf(page);
+        wxUIActionSimulator sim;
+        const bool named = guitest::WaitFor([&] {
+            sim.MouseMove(tabs->ClientToScreen(wxPoint(at, y)));
+            guitest::Pump();
+            return tabs->GetToolTipText().utf8_string() == path;
+        });
+        return named ? tabs : nullptr;
+    }
     // Right-clicks the page's tab and chooses the entry at place of the menu that opens; the
     // texts the menu showed.
     std::vector<std::string> ChooseFromTabMenu(CMainFrame& main, wxWindow* page, int place) {
@@ -578,23 +599,9 @@ TEST_F(TabGroups, ATabsTipGoesWithItsEditor) {
     const auto files = OpenThree(main);
     main.Raise();
     guitest::Pump();
-    wxWindow* three = PageOf(main, files[2]);
-    wxAuiTabCtrl* tabs = TabsOf(main, three);
+    wxAuiTabCtrl* tabs = HoverTab(main, PageOf(main, files[2]));
     ASSERT_NE(tabs, nullptr);
-    const int y = tabs->GetClientSize().y / 2;
-    int at = -1;
-    for (int x = 0; x < tabs->GetClientSize().x && at < 0; ++x) {
-        wxWindow* hit = nullptr;
-        if (tabs->TabHitTest(x, y, &hit) && hit == three) at = x + 10;
-    }
-    ASSERT_GE(at, 0);
-    wxUIActionSimulator sim;
     const auto tip = [&] { return tabs->GetToolTipText().utf8_string(); };
-    ASSERT_TRUE(guitest::WaitFor([&] {
-        sim.MouseMove(tabs->ClientToScreen(wxPoint(at, y)));
-        guitest::Pump();
-        return tip() == files[2].string();
-    }));
     // Closed while the mouse stays where its tab was.
     main.Documents().ActiveEditor()->SetFocus();
     ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == main.Documents().ActiveEditor(); }));
@@ -602,6 +609,35 @@ TEST_F(TabGroups, ATabsTipGoesWithItsEditor) {
     ASSERT_EQ(main.DocumentBook()->GetPageCount(), 2u);
     guitest::Pump();
     EXPECT_EQ(tip().find(files[2].filename().string()), std::string::npos) << tip();
+}
+
+// An editor's tab moved to another group, into a new one or the next, takes its tip along: the
+// row it left no longer offers that file's tip where the mouse rested on its tab.
+TEST_F(TabGroups, ATabsTipGoesWithItToAnotherGroup) {
+    CMainFrame& main = MakeFrame();
+    MakeSample();
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+    main.Documents().CloseAll();
+    const auto files = OpenThree(main);
+    main.Raise();
+    guitest::Pump();
+    wxAuiTabCtrl* first = HoverTab(main, PageOf(main, files[2]));
+    ASSERT_NE(first, nullptr);
+    const auto tip = [&] { return first->GetToolTipText().utf8_string(); };
+
+    const auto shown = ChooseFromTabMenu(main, PageOf(main, files[2]), 1);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1], "New &Horizontal Tab Group");
+    ASSERT_TRUE(guitest::WaitFor([&] { return GroupNames(main).size() == 2; }));
+    ASSERT_EQ(TabsOf(main, PageOf(main, files[0])), first);
+    guitest::Pump();
+    EXPECT_EQ(tip().find(files[2].filename().string()), std::string::npos) << tip();
+
+    ASSERT_EQ(HoverTab(main, PageOf(main, files[1])), first);
+    EXPECT_EQ(ChooseFromTabMenu(main, PageOf(main, files[1]), 2).back(), "Move To &Next Tab Group");
+    ASSERT_TRUE(guitest::WaitFor([&] { return GroupNames(main).size() == 2 && GroupNames(main)[1].size() == 2; }));
+    guitest::Pump();
+    EXPECT_EQ(tip().find(files[1].filename().string()), std::string::npos) << tip();
 }
 
 }  // namespace
