@@ -185,6 +185,16 @@ bool EditorBook::MoveToGroup(wxWindow* page, int target) {
     return true;
 }
 
+void EditorBook::OrderTabs(int group, const std::vector<wxWindow*>& pages) {
+    const std::vector<Group> groups = OrderedGroups();
+    if (group < 0 || group >= static_cast<int>(groups.size())) return;
+    wxAuiTabCtrl* tabs = groups[static_cast<size_t>(group)].tabs;
+    size_t place = 0;
+    for (wxWindow* page : pages)
+        if (tabs->GetIdxFromWindow(page) != wxNOT_FOUND) tabs->MovePage(page, place++);
+    tabs->Refresh();
+}
+
 void EditorBook::SetShares(const std::vector<double>& shares) {
     const std::vector<Group> groups = OrderedGroups();
     if (groups.size() < 2) return;

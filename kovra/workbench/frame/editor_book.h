@@ -30,6 +30,9 @@ public:
     // Moves the page to the end of the group of that index, made when it is the next one;
     // the group left empty goes.
     bool MoveToGroup(wxWindow* page, int group);
+    // Puts the group's pages in this order at the front of its tabs (the pages it holds of
+    // them; its others follow).
+    void OrderTabs(int group, const std::vector<wxWindow*>& pages);
     // Gives the groups these shares (the ones there are; the rest share what is left). The
     // groups keep them as the area's size changes (the window shown, maximised), until the
     // developer drags a sash between them.

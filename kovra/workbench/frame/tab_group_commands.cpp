@@ -81,6 +81,13 @@ private:
                 else book.MoveToGroup(page, 1);
             }
         }
+        // The editors opened in another order than their tabs had (the one in front first).
+        for (size_t g = 0; g < layout.groups.size(); ++g) {
+            std::vector<wxWindow*> pages;
+            for (const std::string& file : layout.groups[g].files)
+                if (wxWindow* page = PageOfFile(file)) pages.push_back(page);
+            book.OrderTabs(static_cast<int>(g), pages);
+        }
         std::vector<double> shares;
         for (const auto& group : layout.groups) shares.push_back(group.share);
         book.SetShares(shares);

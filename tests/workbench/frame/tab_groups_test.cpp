@@ -640,4 +640,29 @@ TEST_F(TabGroups, ATabsTipGoesWithItToAnotherGroup) {
     EXPECT_EQ(tip().find(files[1].filename().string()), std::string::npos) << tip();
 }
 
+// Each group's tabs come back in the order they had when the project closed, whichever editor
+// was in front (the project reopens that one first).
+TEST_F(TabGroups, TheTabsOfEachGroupComeBackInTheirOrder) {
+    CMainFrame& main = MakeFrame();
+    const std::string project = MakeSample();
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+    main.Documents().CloseAll();
+    const auto files = OpenThree(main);
+    ChooseFromTabMenu(main, PageOf(main, files[2]), 2);
+    ASSERT_TRUE(guitest::WaitFor([&] { return GroupNames(main).size() == 2; }));
+    const std::vector<std::vector<std::string>> groups{{"one.qc", "two.qc"}, {"three.qc"}};
+    ASSERT_EQ(GroupNames(main), groups);
+    // "two.qc" in front, clicked on its tab.
+    wxAuiTabCtrl* tabs = HoverTab(main, PageOf(main, files[1]));
+    ASSERT_NE(tabs, nullptr);
+    wxUIActionSimulator sim;
+    sim.MouseClick();
+    ASSERT_TRUE(guitest::WaitFor([&] { return main.Documents().ActivePath() == files[1].string(); }));
+
+    ASSERT_NE(studio->ProjectClose(false), kCloseCancelled);
+    ASSERT_TRUE(studio->OpenProject(project));
+    EXPECT_TRUE(guitest::WaitFor([&] { return GroupNames(main).size() == 2; }));
+    EXPECT_EQ(GroupNames(main), groups);
+}
+
 }  // namespace
