@@ -159,11 +159,9 @@ void CControlTracker::SyncRects() {
 void CControlTracker::RefreshObject(int id) {
     if (CControlRect* t = FindRect(id)) {
         if (ui::IDrawable* object = Drawable(*t)) {
-            // The object was moved elsewhere (the inspector): its children follow by the move
-            // of the tracker's rectangle, which still shows where the object was.
-            const ui::Rect now = object->GetRect();
-            MoveChildren(*object, now.left - t->Rect().left, now.top - t->Rect().top);
-            t->SetTrackerRect(now);
+            // The object was moved elsewhere (the inspector), its children with it in the
+            // model: the trackers only show where they now are.
+            t->SetTrackerRect(object->GetRect());
             ShowGeometryIfInspected(id);
         }
     }

@@ -130,6 +130,8 @@ public:
 Rect AbsoluteRect(const Defined* object);        // all zero for null
 Rect ParentRelativeRect(const Defined* object);  // minus the parent's X and Y
 int GetParentRelativeCoord(const Defined* object, int id);
+// Moves the object to the value relative to its parent; its drawn children move with it and keep
+// their positions relative to it.
 void SetParentRelativeCoord(Defined* object, int id, int value);
 
 // Marks the corners of the object's rectangle in silver; defined with the Palm drawing.

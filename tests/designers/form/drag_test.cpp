@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "kovra/model/core/interfaces.h"
 #include "tracker_scene.h"
 
 namespace designers::test {
@@ -74,12 +75,13 @@ TEST_F(Drag, TheMenuDesignerDoesNotDragItsBar) {
 namespace designers::test {
 namespace {
 
-TEST(RefreshObject, ChildrenFollowAnObjectMovedElsewhere) {
+TEST(RefreshObject, AnObjectMovedElsewhereMovesItsChildrenOnce) {
     TrackerScene scene;
     const int outer = scene.Add("PALM::Button", {10, 10, 50, 30});
     const int inner = scene.Add("PALM::Label", {12, 12, 20, 20}, scene.Object(outer));
     scene.Track();
-    scene.Object(outer)->SetInt(ui::kPropX, 30);  // as the inspector writes it
+    ui::Defined* moved = scene.Object(outer);
+    ui::SetParentRelativeCoord(moved, ui::kPropX, ui::GetParentRelativeCoord(moved, ui::kPropX) + 20);  // as the inspector writes it
     scene.tracker.RefreshObject(outer);
     EXPECT_EQ(scene.RectOf(inner), (ui::Rect{32, 12, 40, 20}));
     EXPECT_EQ(scene.tracker.FindRect(outer)->Rect(), (ui::Rect{30, 10, 70, 30}));

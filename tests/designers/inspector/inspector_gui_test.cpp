@@ -152,6 +152,24 @@ TEST_F(InspectorTest, XOfAControlIsTypedRelativeToItsForm) {
     EXPECT_TRUE(guitest::WaitFor([&] { return Journaled("form.InvalidateObject(1001)"); }));
 }
 
+TEST_F(InspectorTest, AFormsTypedXCarriesItsControlsAndAControlsUndoLeavesThemThere) {
+    auto x = [this](int id) { return Object(id)->GetProp(ui::kPropX).GetInt(); };
+    const int label = x(kTitleLabel);
+    const int ok = x(kOkButton);
+    inspector->SetObject(kMainForm);
+    Type(ui::kPropX, "40");  // 20 further right
+    ASSERT_TRUE(guitest::WaitFor([&] { return x(kMainForm) == 40; }));
+    EXPECT_EQ(x(kTitleLabel), label + 20);
+    EXPECT_EQ(x(kOkButton), ok + 20);
+    inspector->SetObject(kOkButton);
+    Type(ui::kPropX, "30");
+    ASSERT_TRUE(guitest::WaitFor([&] { return x(kOkButton) == 70; }));
+    studio->Undo();
+    EXPECT_EQ(x(kMainForm), 40);
+    EXPECT_EQ(x(kOkButton), ok + 20);
+    EXPECT_EQ(x(kTitleLabel), label + 20);
+}
+
 TEST_F(InspectorTest, ADuplicateNameShowsTheBalloonAndChangesNothing) {
     inspector->SetObject(kTitleLabel);
     const size_t steps = studio->UndoCount();

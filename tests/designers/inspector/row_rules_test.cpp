@@ -95,6 +95,12 @@ TEST_F(InspectedObject, PositionsShowAndStoreRelativeToTheParent) {
     EXPECT_TRUE(designers::WriteRowText(*label, ui::kPropX, "10").written);
     EXPECT_EQ(label->GetProp(ui::kPropX).GetInt(), 30);
     EXPECT_EQ(designers::RowOf(*form, ui::kPropX)->value, "20");  // a form has no positioned parent
+    // A form moved in the inspector takes its controls with it.
+    EXPECT_TRUE(designers::WriteRowText(*form, ui::kPropX, "32").written);
+    EXPECT_TRUE(designers::WriteRowText(*form, ui::kPropY, "7").written);
+    EXPECT_EQ(designers::RowOf(*label, ui::kPropX)->value, "10");
+    EXPECT_EQ(label->GetProp(ui::kPropX).GetInt(), 42);
+    EXPECT_EQ(label->GetProp(ui::kPropY).GetInt(), 7);
 }
 
 TEST_F(InspectedObject, RefusedValuesChangeNothing) {

@@ -1,8 +1,12 @@
 // Snapshot undo and redo of the project service.
+#include <tuple>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "editing_fixture.h"
 #include "kovra/model/core/id_pool.h"
+#include "kovra/model/core/interfaces.h"
 #include "kovra/model/nodes/res_strings.h"
 #include "kovra/model/palm/palm_props.h"
 #include "kovra/project/services/ide_dispatch.h"
@@ -324,6 +328,11 @@ public:
     }
     void Move(int id, int dx) { Object(id)->SetInt(ui::kPropX, XOf(Object(id)) + dx); }
     void Rename(int id, const std::string& name) { Object(id)->SetString(ui::kPropName, name); }
+    // A form moved as the inspector moves it, as one step.
+    void MoveForm(int id, int propId, int delta) {
+        ui::SetParentRelativeCoord(Object(id), propId, Object(id)->GetProp(propId).GetInt() + delta);
+        studio->CheckPoint(id);
+    }
 
     using EditingTest::Object;
     using EditingTest::Project;
@@ -339,7 +348,16 @@ struct StepCase {
     void (*edit)(ThreeFormUndoTest&);
     // Forms the step leaves alone where it changes forms only: they stay the same objects.
     std::vector<int> untouched;
+    // A step taken before the one undone, which stays done.
+    void (*before)(ThreeFormUndoTest&) = nullptr;
 };
+
+void MainFormRight(ThreeFormUndoTest& t) { t.MoveForm(ThreeFormUndoTest::kMainForm, ui::kPropX, 20); }
+void SecondFormDown(ThreeFormUndoTest& t) { t.MoveForm(kSecondForm, ui::kPropY, 9); }
+void ThirdFormRightAndDown(ThreeFormUndoTest& t) {
+    t.MoveForm(kThirdForm, ui::kPropX, 28);
+    t.MoveForm(kThirdForm, ui::kPropY, 3);
+}
 
 const StepCase kSteps[] = {
     {"MovesInTwoForms",
@@ -393,18 +411,55 @@ const StepCase kSteps[] = {
          t.studio->CheckPoint(0);
      },
      {}},
+    {"AFormsXChanged", MainFormRight, {kSecondForm, kThirdForm}},
+    {"AFormsYChanged", SecondFormDown, {ThreeFormUndoTest::kMainForm, kThirdForm}},
+    {"AControlMovedAfterItsFormMovedRight",
+     [](ThreeFormUndoTest& t) {
+         t.Move(ThreeFormUndoTest::kOkButton, -30);
+         t.studio->CheckPoint(ThreeFormUndoTest::kOkButton);
+     },
+     {kSecondForm, kThirdForm},
+     MainFormRight},
+    {"AControlMovedAfterItsFormMovedDown",
+     [](ThreeFormUndoTest& t) {
+         t.Move(kSecondForm + 2, 6);
+         t.studio->CheckPoint(kSecondForm + 2);
+     },
+     {ThreeFormUndoTest::kMainForm, kThirdForm},
+     SecondFormDown},
+    {"AControlAddedAfterItsFormMoved",
+     [](ThreeFormUndoTest&) { ASSERT_NE(IdeDispatch(ide::kFormDesignerBar, kActionAddLabel + 2, kThirdForm, 50, 60), 0); },
+     {ThreeFormUndoTest::kMainForm, kSecondForm},
+     ThirdFormRightAndDown},
+    {"AControlDeletedAfterItsFormMoved",
+     [](ThreeFormUndoTest&) { IdeDispatch(ide::kFormDesignerBar, kActionDeleteObject, kSecondForm + 3, 0, 0); },
+     {ThreeFormUndoTest::kMainForm, kThirdForm},
+     SecondFormDown},
 };
+
+// Where each control of each form stands relative to its form, as the record holds it.
+std::vector<std::tuple<int, int, int>> ControlPlaces(const PalmProject& record) {
+    std::vector<std::tuple<int, int, int>> places;
+    for (const FormRecord& form : record.forms)
+        for (const ControlRecord& control : form.controls) places.emplace_back(control.id, control.x, control.y);
+    return places;
+}
 
 class UndoStepCase : public ThreeFormUndoTest, public ::testing::WithParamInterface<StepCase> {};
 
 TEST_P(UndoStepCase, UndoAndRedoBringBackExactlyTheStatesOnEitherSide) {
     const StepCase& c = GetParam();
+    // A form's move leaves its controls where they stand on the form.
+    const auto placesAtOpen = ControlPlaces(PictureOf(Project()).record);
+    if (c.before) c.before(*this);
+    ASSERT_EQ(ControlPlaces(PictureOf(Project()).record), placesAtOpen);
+    const std::size_t steps = studio->UndoCount();
     const ProjectPicture before = PictureOf(Project());
     std::vector<std::pair<int, ui::Defined*>> kept;
     for (int id : c.untouched) kept.emplace_back(id, Object(id));
     c.edit(*this);
     if (HasFatalFailure()) return;
-    ASSERT_EQ(studio->UndoCount(), 2u);
+    ASSERT_EQ(studio->UndoCount(), steps + 1);
     const ProjectPicture after = PictureOf(Project());
     ASSERT_NE(Differences(after, before), "");
 
@@ -412,6 +467,7 @@ TEST_P(UndoStepCase, UndoAndRedoBringBackExactlyTheStatesOnEitherSide) {
         SCOPED_TRACE(round);
         studio->Undo();
         EXPECT_EQ(Differences(PictureOf(Project()), before), "");
+        EXPECT_EQ(ControlPlaces(PictureOf(Project()).record), placesAtOpen);
         studio->Redo();
         EXPECT_EQ(Differences(PictureOf(Project()), after, false), "");
     }
