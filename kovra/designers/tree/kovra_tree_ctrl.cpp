@@ -10,6 +10,7 @@
 #include "kovra/model/core/symbol.h"
 #include "kovra/model/nodes/source_file.h"
 #include "kovra/project/dev_studio.h"
+#include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/control_bar.h"
 #include "kovra/project/services/ide_dispatch.h"
 #include "kovra/project/services/ide_notify.h"
@@ -64,6 +65,8 @@ CKovraTreeCtrl::CKovraTreeCtrl(wxWindow* parent, wxWindowID id, int barKind)
     Bind(wxEVT_TREE_SEL_CHANGED, &CKovraTreeCtrl::OnSelChanged, this);
     Bind(wxEVT_KEY_DOWN, &CKovraTreeCtrl::OnKeyDown, this);
     Bind(wxEVT_LEFT_DCLICK, &CKovraTreeCtrl::OnDoubleClick, this);
+    Bind(wxEVT_LEFT_DOWN, &CKovraTreeCtrl::OnLeftDown, this);
+    Bind(wxEVT_SET_FOCUS, &CKovraTreeCtrl::OnSetFocus, this);
     Bind(wxEVT_TREE_ITEM_MENU, &CKovraTreeCtrl::OnItemMenu, this);
 }
 
@@ -349,6 +352,30 @@ void CKovraTreeCtrl::OnSelChanged(wxTreeEvent& event) {
     } else if (data->ObjectId() > 0) {
         ide::NotifyObjectSelected(data->ObjectId(), barKind_);
     }
+}
+
+void CKovraTreeCtrl::ShowSelectionInInspector() {
+    const int id = GetSelectedObjectId();
+    if (id <= 0 || !ide::GetObject(id)) return;
+    if (ide::PropertiesViewBar* inspector = ide::bars::Inspector()) inspector->SetObject(id);
+}
+
+void CKovraTreeCtrl::OnSetFocus(wxFocusEvent& event) {
+    event.Skip();
+    // The inspector may have gone to an object of another bar (a file opened from the other
+    // tree) while this tree kept its selection: back in this tree, the developer sees the
+    // highlighted object's rows again. Looked at once the press that brought the focus has
+    // perhaps selected another item.
+    CallAfter([this] { ShowSelectionInInspector(); });
+}
+
+void CKovraTreeCtrl::OnLeftDown(wxMouseEvent& event) {
+    event.Skip();
+    // A click on the item already selected changes no selection, yet it is the developer asking
+    // for that object.
+    int flags = 0;
+    const wxTreeItemId item = HitTest(event.GetPosition(), flags);
+    if (item.IsOk() && (flags & wxTREE_HITTEST_ONITEM) && item == GetSelection()) ShowSelectionInInspector();
 }
 
 void CKovraTreeCtrl::OnKeyDown(wxKeyEvent& event) {

@@ -71,7 +71,12 @@ private:
     const TreeNodeData* DataOf(const wxTreeItemId& item) const;
     void SelectQuietly(const wxTreeItemId& item);
 
+    // The inspector shows the selected object (when it shows another one).
+    void ShowSelectionInInspector();
+
     void OnSelChanged(wxTreeEvent& event);
+    void OnSetFocus(wxFocusEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnDoubleClick(wxMouseEvent& event);
     void OnItemMenu(wxTreeEvent& event);
