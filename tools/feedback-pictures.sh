@@ -13,29 +13,11 @@ build=$1
 prefix=$2
 left_sash=${3:-248}
 bottom_sash=${4:-578}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME="$work/config" HOME="$work/home"
-mkdir -p "$HOME"
-"$build/bin/new-project" Sample "$work/sample" > /dev/null
-"$build/bin/kovra" "$work/sample/Sample/Sample.qen" > "$work/log" 2>&1 & pid=$!
-frame=""
-for _ in $(seq 300); do
-  frame=$(xdotool search --name "Sample.qen - Kovra" 2>/dev/null | head -1) && [[ -n "$frame" ]] && break
-  sleep 0.1
-done
-sleep 3
-xdotool windowactivate --sync "$frame"; sleep 1
+source "$(dirname "$0")/picture-session.sh"
 drag() {  # from x y by dx dy, in the frame's client coordinates
   xdotool mousemove --window "$frame" "$1" "$2" sleep 0.3 mousedown 1 sleep 0.2
   for step in 1 2 3 4; do xdotool mousemove --window "$frame" $(($1 + $3 * step / 4)) $(($2 + $4 * step / 4)) sleep 0.1; done
   xdotool mouseup 1; sleep 0.5
-}
-picture() {  # a window with its frame as the window manager draws it, into a file
-  eval "$(xwininfo -id "$1" | sed -n -E 's/^ *Absolute upper-left X: *(-?[0-9]+)/x=\1/p; s/^ *Absolute upper-left Y: *(-?[0-9]+)/y=\1/p; s/^ *Width: *([0-9]+)/w=\1/p; s/^ *Height: *([0-9]+)/h=\1/p')"
-  read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -E 's/.*= //; s/,//g')
-  import -window root "$work/root.png"
-  convert "$work/root.png" -crop "$((w + l + r))x$((h + t + b))+$((x - l))+$((y - t))" +repage "$2"
 }
 
 # The default layout: the left dock dragged 120 pixels wider, the bottom dock 100 higher, Alt+D.
@@ -50,4 +32,6 @@ xdotool key ctrl+i; sleep 2
 dialog=$(xdotool search --name "Find In Files" | tail -1)
 xdotool windowactivate --sync "$dialog"; sleep 1
 picture "$dialog" "$prefix-find-dialog.png"
+# An end signal waits for the main loop, so the dialog goes first.
+xdotool key Escape; sleep 1
 kill -TERM "$pid"; wait "$pid" || true

@@ -58,17 +58,30 @@ bool Profile::HasValue(const std::string& section, const std::string& name) cons
 }
 
 bool Profile::WriteInt(const std::string& section, const std::string& name, int value) {
-    return config_->Write(Key(section, name), static_cast<long>(value)) && Flush();
+    return config_->Write(Key(section, name), static_cast<long>(value)) && Store();
 }
 
 bool Profile::WriteString(const std::string& section, const std::string& name, const std::string& value) {
-    return config_->Write(Key(section, name), wxString::FromUTF8(value)) && Flush();
+    return config_->Write(Key(section, name), wxString::FromUTF8(value)) && Store();
 }
 
 bool Profile::Flush() {
     // A failed write is reported by the result (the callers log it), never in a message box.
     wxLogNull quiet;
+    pending_ = false;
     return config_->Flush();
+}
+
+bool Profile::Store() {
+    if (batchDepth_ == 0) return Flush();
+    pending_ = true;
+    return true;
+}
+
+bool Profile::Batch::End() {
+    if (ended_) return true;
+    ended_ = true;
+    return --profile_.batchDepth_ > 0 || !profile_.pending_ || profile_.Flush();
 }
 
 std::filesystem::path Profile::DefaultFolder() {

@@ -26,17 +26,38 @@ public:
                            const std::string& defaultValue) const;
     bool HasValue(const std::string& section, const std::string& name) const;
 
-    // Each write goes to the file at once; false when it could not be stored.
+    // Each write goes to the file at once (unless a batch is held); false when it could not be
+    // stored.
     bool WriteInt(const std::string& section, const std::string& name, int value);
     bool WriteString(const std::string& section, const std::string& name, const std::string& value);
+
+    // Writes made while a batch is held go to the file once, when the outermost batch ends:
+    // a list of many values is one rewrite of the file, not one per value.
+    class Batch {
+    public:
+        explicit Batch(Profile& profile) : profile_(profile) { ++profile_.batchDepth_; }
+        ~Batch() { End(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Ends the batch now; false when its writes could not be stored.
+        bool End();
+
+    private:
+        Profile& profile_;
+        bool ended_ = false;
+    };
 
     // The user's configuration folder for this program.
     static std::filesystem::path DefaultFolder();
 
 private:
     bool Flush();
+    // Flushes now, or once the batch being held ends.
+    bool Store();
 
     std::filesystem::path file_;
+    int batchDepth_ = 0;
+    bool pending_ = false;
     std::unique_ptr<wxFileConfig> config_;
 };
 

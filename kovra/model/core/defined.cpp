@@ -90,7 +90,7 @@ void Defined::AddProp(int id, prop value, int attr) {
     // A new property with a value and no input filter is moved in whole, which gives what
     // assigning it to a fresh property gives without first making that fresh property.
     const prop& given = value;
-    const bool plain = given.Type() >= kTypeString && given.Type() <= kTypeChar && given.Filter().empty() &&
+    const bool plain = IsValueType(given.Type()) && given.Filter().empty() &&
                        given.FilterHelp().empty();
     if (plain && props_.try_emplace(id, std::move(value)).second) return;
     props_[id] = std::move(value);

@@ -17,8 +17,6 @@ bool EqualsNoCase(const std::string& a, const char* b) {
     return i == a.size() && b[i] == '\0';
 }
 
-bool IsValueType(int type) { return type >= kTypeString && type <= kTypeChar; }
-
 }  // namespace
 
 prop::prop(const char* text) : type_(kTypeString), strval_(text ? text : "") {}

@@ -22,6 +22,9 @@ enum PropType : int {
     kTypeChar = 5,
 };
 
+// Whether a type holds a value (every type but undefined and what lies outside the list).
+constexpr bool IsValueType(int type) { return type >= kTypeString && type <= kTypeChar; }
+
 // Attribute bits of a property.
 enum PropAttr : int {
     kAttrReadOnly = 0x1,

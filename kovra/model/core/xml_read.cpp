@@ -127,7 +127,7 @@ void Defined::FromXml(const pugi::xml_node& element) {
             // leave it without a value; either refuses the whole text.
             prop& read = props_[id];
             read.FromXml(propElement);
-            if (read.Type() < kTypeString || read.Type() > kTypeChar) throw wrongtype("undefined");
+            if (!IsValueType(read.Type())) throw wrongtype("undefined");
         } else if (std::strcmp(name, "Defined") == 0) {
             std::unique_ptr<Defined> made = CreateFromXmlElement(child);
             if (!made) throw std::invalid_argument("object of unknown class");

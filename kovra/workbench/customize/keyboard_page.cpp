@@ -12,6 +12,7 @@
 #include "kovra/project/profile.h"
 #include "kovra/project/studio_ui.h"
 #include "kovra/workbench/customize/customize_pages.h"
+#include "kovra/workbench/customize/page_button.h"
 #include "kovra/workbench/frame/command_catalog.h"
 #include "kovra/workbench/frame/key_bindings.h"
 #include "kovra/workbench/frame/main_frame.h"
@@ -36,9 +37,9 @@ public:
         newKey_->SetName("newKey");
         owner_ = new wxStaticText(this, wxID_ANY, wxEmptyString);
         owner_->SetName("keyOwner");
-        assign_ = Button("&Assign", "assignKey", [this] { Assign(); });
-        remove_ = Button("&Remove", "removeKey", [this] { Remove(); });
-        auto* resetAll = Button("Reset A&ll", "resetKeys", [this] { ResetAll(); });
+        assign_ = PageButton(this, "&Assign", "assignKey", [this] { Assign(); });
+        remove_ = PageButton(this, "&Remove", "removeKey", [this] { Remove(); });
+        auto* resetAll = PageButton(this, "Reset A&ll", "resetKeys", [this] { ResetAll(); });
 
         auto* left = new wxBoxSizer(wxVERTICAL);
         left->Add(new wxStaticText(this, wxID_ANY, "Categor&y:"));
@@ -70,13 +71,6 @@ public:
     }
 
 private:
-    wxButton* Button(const char* text, const char* name, std::function<void()> action) {
-        auto* button = new wxButton(this, wxID_ANY, text);
-        button->SetName(name);
-        button->Bind(wxEVT_BUTTON, [action](wxCommandEvent&) { action(); });
-        return button;
-    }
-
     const CatalogEntry* Selected() const {
         const int category = category_->GetSelection();
         const int command = commands_->GetSelection();

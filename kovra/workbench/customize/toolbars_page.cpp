@@ -13,6 +13,7 @@
 #include "kovra/project/profile.h"
 #include "kovra/project/studio_ui.h"
 #include "kovra/workbench/customize/customize_pages.h"
+#include "kovra/workbench/customize/page_button.h"
 #include "kovra/workbench/frame/command_catalog.h"
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/main_frame.h"
@@ -30,12 +31,12 @@ public:
         list_->SetName("toolbarList");
         buttonsList_ = new wxListBox(this, wxID_ANY);
         buttonsList_->SetName("toolbarButtons");
-        newButton_ = Button("&New...", "newToolbar", [this] { NewToolbar(); });
-        rename_ = Button("&Rename...", "renameToolbar", [this] { RenameToolbar(); });
-        delete_ = Button("&Delete", "deleteToolbar", [this] { DeleteToolbar(); });
-        reset_ = Button("R&eset", "resetToolbar", [this] { ResetStandardToolbar(frame_); });
-        arrange_ = Button("&Arrange...", "arrangeToolbar", [this] { ArrangeStandardToolbar(frame_, this); });
-        removeButton_ = Button("Remove &Button", "removeButton", [this] { RemoveButton(); });
+        newButton_ = PageButton(this, "&New...", "newToolbar", [this] { NewToolbar(); });
+        rename_ = PageButton(this, "&Rename...", "renameToolbar", [this] { RenameToolbar(); });
+        delete_ = PageButton(this, "&Delete", "deleteToolbar", [this] { DeleteToolbar(); });
+        reset_ = PageButton(this, "R&eset", "resetToolbar", [this] { ResetStandardToolbar(frame_); });
+        arrange_ = PageButton(this, "&Arrange...", "arrangeToolbar", [this] { ArrangeStandardToolbar(frame_, this); });
+        removeButton_ = PageButton(this, "Remove &Button", "removeButton", [this] { RemoveButton(); });
 
         auto* side = new wxBoxSizer(wxVERTICAL);
         for (wxButton* button : {newButton_, rename_, delete_, reset_, arrange_})
@@ -59,13 +60,6 @@ public:
     }
 
 private:
-    wxButton* Button(const char* text, const char* name, std::function<void()> action) {
-        auto* button = new wxButton(this, wxID_ANY, text);
-        button->SetName(name);
-        button->Bind(wxEVT_BUTTON, [action](wxCommandEvent&) { action(); });
-        return button;
-    }
-
     // Row 0 is the Standard toolbar; row n the developer's toolbar n - 1.
     void Fill(int select) {
         const UserToolbarList toolbars = UserToolbarList::Load(GetProfile());

@@ -11,6 +11,7 @@
 
 #include "kovra/project/profile.h"
 #include "kovra/workbench/customize/customize_pages.h"
+#include "kovra/workbench/customize/page_button.h"
 #include "kovra/workbench/frame/main_frame.h"
 #include "kovra/workbench/frame/tool_arguments.h"
 #include "kovra/workbench/frame/user_tools.h"
@@ -25,10 +26,10 @@ public:
         SetName("toolsPage");
         list_ = new wxListBox(this, wxID_ANY);
         list_->SetName("toolList");
-        auto* add = Button("&New", "newTool", [this] { AddTool(); });
-        auto* remove = Button("&Delete", "deleteTool", [this] { RemoveTool(); });
-        auto* up = Button("Move &Up", "moveToolUp", [this] { Move(-1); });
-        auto* down = Button("Move &Down", "moveToolDown", [this] { Move(+1); });
+        auto* add = PageButton(this, "&New", "newTool", [this] { AddTool(); });
+        auto* remove = PageButton(this, "&Delete", "deleteTool", [this] { RemoveTool(); });
+        auto* up = PageButton(this, "Move &Up", "moveToolUp", [this] { Move(-1); });
+        auto* down = PageButton(this, "Move &Down", "moveToolDown", [this] { Move(+1); });
         add_ = add;
 
         auto* buttons = new wxBoxSizer(wxVERTICAL);
@@ -40,7 +41,7 @@ public:
         auto* grid = new wxFlexGridSizer(3, wxSize(6, 6));
         grid->AddGrowableCol(1);
         text_ = Field(grid, "Menu &text:", "toolMenuText", nullptr);
-        command_ = Field(grid, "&Command:", "toolCommand", Button("...", "browseCommand", [this] { Browse(); }));
+        command_ = Field(grid, "&Command:", "toolCommand", PageButton(this, "...", "browseCommand", [this] { Browse(); }));
         arguments_ = Field(grid, "&Arguments:", "toolArguments", MacroButton("argumentMacros", &arguments_));
         folder_ = Field(grid, "&Initial folder:", "toolFolder", MacroButton("folderMacros", &folder_));
 
@@ -56,14 +57,8 @@ public:
     }
 
 private:
-    wxButton* Button(const char* text, const char* name, std::function<void()> action) {
-        auto* button = new wxButton(this, wxID_ANY, text);
-        button->SetName(name);
-        button->Bind(wxEVT_BUTTON, [action](wxCommandEvent&) { action(); });
-        return button;
-    }
     wxButton* MacroButton(const char* name, wxTextCtrl** field) {
-        return Button(">", name, [this, field] { ChooseMacro(*field); });
+        return PageButton(this, ">", name, [this, field] { ChooseMacro(*field); });
     }
     wxTextCtrl* Field(wxFlexGridSizer* grid, const char* label, const char* name, wxWindow* extra) {
         grid->Add(new wxStaticText(this, wxID_ANY, label), 0, wxALIGN_CENTER_VERTICAL);

@@ -116,6 +116,7 @@ void KeyBindings::LoadAssigned(const Profile& profile) {
 }
 
 bool KeyBindings::SaveAssigned(Profile& profile) const {
+    Profile::Batch batch(profile);
     bool ok = profile.WriteInt(kKeyboardSection, "Count", static_cast<int>(assigned_.size()));
     int i = 0;
     for (const auto& [key, command] : assigned_) {
@@ -123,7 +124,7 @@ bool KeyBindings::SaveAssigned(Profile& profile) const {
         ok = profile.WriteString(kKeyboardSection, "Key" + std::to_string(i), key) && ok;
         ok = profile.WriteInt(kKeyboardSection, "Command" + std::to_string(i), command) && ok;
     }
-    return ok;
+    return batch.End() && ok;
 }
 
 }  // namespace workbench

@@ -16,6 +16,7 @@ std::string GroupKey(size_t group, const char* what) { return "Group" + std::to_
 }  // namespace
 
 void TabGroupLayout::Write(Profile& profile) const {
+    Profile::Batch batch(profile);
     profile.WriteInt(kTabGroupsSection, "Orientation", static_cast<int>(orientation));
     profile.WriteInt(kTabGroupsSection, "Count", static_cast<int>(groups.size()));
     for (size_t g = 0; g < groups.size(); ++g) {

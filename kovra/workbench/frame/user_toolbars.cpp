@@ -87,6 +87,7 @@ UserToolbarList UserToolbarList::Load(const Profile& profile) {
 }
 
 bool UserToolbarList::Save(Profile& profile) const {
+    Profile::Batch batch(profile);
     bool ok = profile.WriteInt(kToolbarSection, "UserCount", static_cast<int>(toolbars_.size()));
     for (std::size_t i = 0; i < toolbars_.size(); ++i) {
         std::string buttons;
@@ -94,7 +95,7 @@ bool UserToolbarList::Save(Profile& profile) const {
         ok = profile.WriteString(kToolbarSection, Key(i, "Name"), toolbars_[i].name) && ok;
         ok = profile.WriteString(kToolbarSection, Key(i, "Buttons"), buttons) && ok;
     }
-    return ok;
+    return batch.End() && ok;
 }
 
 }  // namespace workbench

@@ -57,6 +57,7 @@ UserToolList UserToolList::Load(const Profile& profile) {
 }
 
 bool UserToolList::Save(Profile& profile) const {
+    Profile::Batch batch(profile);
     bool ok = profile.WriteInt(kUserToolsSection, "Count", static_cast<int>(tools_.size()));
     for (std::size_t i = 0; i < tools_.size(); ++i) {
         ok = profile.WriteString(kUserToolsSection, Key(i, "Text"), tools_[i].menuText) && ok;
@@ -64,7 +65,7 @@ bool UserToolList::Save(Profile& profile) const {
         ok = profile.WriteString(kUserToolsSection, Key(i, "Arguments"), tools_[i].arguments) && ok;
         ok = profile.WriteString(kUserToolsSection, Key(i, "Folder"), tools_[i].initialFolder) && ok;
     }
-    return ok;
+    return batch.End() && ok;
 }
 
 UserToolList UserToolList::Defaults(const std::function<std::string(const std::string&)>& findProgram,

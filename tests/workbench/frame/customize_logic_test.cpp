@@ -75,6 +75,27 @@ TEST_F(TempProfile, ToolListEditsStayInBoundsAndSurviveTheProfile) {
     EXPECT_EQ(UserToolList::Load(profile).Tools(), shorter.Tools());
 }
 
+// A list saved in one batch reaches the file once, when the outermost batch ends; a batch
+// inside another stores nothing by itself.
+TEST_F(TempProfile, WritesInABatchReachTheFileWhenTheOutermostBatchEnds) {
+    const fs::path file = folder / "profile.ini";
+    Profile profile(file);
+    const auto onDisk = [&] { return Profile(file).ReadString("Tools", "Count", "none"); };
+    {
+        Profile::Batch outer(profile);
+        UserToolList list;
+        list.Add({"One", "c", "", ""});
+        ASSERT_TRUE(list.Save(profile));  // its own batch, inside the outer one
+        EXPECT_EQ(profile.ReadInt("Tools", "Count", 0), 1);
+        EXPECT_EQ(onDisk(), "none");
+        EXPECT_TRUE(outer.End());
+        EXPECT_EQ(onDisk(), "1");
+    }
+    // With no batch held every write goes to the file at once, as before.
+    ASSERT_TRUE(profile.WriteString("Tools", "Count", "2"));
+    EXPECT_EQ(onDisk(), "2");
+}
+
 TEST(UserTools, DefaultsFollowWhatTheSystemHas) {
     const auto none = [](const std::string&) { return std::string(); };
     const auto terminal = [](const std::string& name) { return name == "x-terminal-emulator" ? "/usr/bin/x-terminal-emulator" : ""; };
