@@ -30,6 +30,11 @@ const OutlineDefinition& SourceOutlineDefinition() {
             {"{", "}", "...", false, false},
             {"#if", "#endif", "#if %", true, false},
             {"/*", "*/", "/* % */", false, false},
+            // Character literals and line comments hide what they hold as string literals do,
+            // so that a brace or a comment start in them folds nothing. They come last, so the
+            // blocks above keep their places.
+            {"'", "'", "''", false, true},
+            {"//", "\n", "", false, true},
         }};
     return definition;
 }
@@ -88,7 +93,11 @@ void CKovraOutlineParser::Scan(std::string_view line, OutlineState& state, OnOpe
             case Role::Skip:
                 break;
             case Role::Hidden:
-                if (StartsWith(line, at, block.start)) {
+                if (StartsWith(line, at, block.start) && block.end == "\n") {
+                    // Hidden to the end of the line.
+                    at = size;
+                    matched = true;
+                } else if (StartsWith(line, at, block.start)) {
                     // Hidden up to its end on this line (a backslash escapes what follows it);
                     // without an end there, the opening text is only a character.
                     size_t close = at + block.start.size();

@@ -13,7 +13,7 @@ namespace workbench {
 
 struct OutlineBlock {
     std::string start;
-    std::string end;      // empty: the block has no end (an escape)
+    std::string end;      // empty: the block has no end (an escape); "\n": it ends with its line
     std::string replace;  // shown for a folded block; "%" stands for the captured name
     bool nested = false;  // separate start and end lexemes that nest
     bool ignore = false;  // text that only hides what it holds (a string literal); never folds

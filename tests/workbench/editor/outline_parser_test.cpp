@@ -40,6 +40,15 @@ TEST(OutlineParser, FoldsTheBlocksOfATableOfTexts) {
         {"/* one\n   two */\nint x;\n", {"0h", "1", "0", "0"}},
         {"/* open comment\n{\n", {"0h", "1", "1"}},  // braces in a comment are text
         {"/* a */ /* b\n*/ {\n}\n", {"0h", "1h", "1", "0"}},
+        // A comment start, a brace or a quote in a line comment or a character literal opens
+        // nothing; a line comment inside a block comment ends nothing.
+        {"// see /* below\nint x;\n{\n}\n", {"0", "0", "0h", "1", "0"}},
+        {"x; // {\n}\nint y;\n", {"0", "0", "0", "0"}},
+        {"// a \"quote\nf() {\n}\n", {"0", "0h", "1", "0"}},
+        {"c = '{'; if (c == '\\'' || c == '\"') {\n}\n", {"0h", "1", "0"}},
+        {"s = \"//\"; {\n}\n", {"0h", "1", "0"}},
+        {"/* a // b\n*/\nint x;\n", {"0h", "1", "0", "0"}},
+        {"it's { not\n}\n", {"0h", "1", "0"}},  // an apostrophe without a partner hides nothing
         {"#if DEBUG\nx;\n#endif\n", {"0h", "1", "1", "0"}},
         {"#if A\n#if B\n#endif\n#endif\n", {"0h", "1h", "2", "1", "0"}},
         {"#if OPEN\nx;\n", {"0h", "1", "1"}},
@@ -61,6 +70,8 @@ TEST(OutlineParser, AFoldedBlockShowsItsReplaceTextWithTheRestOfItsFirstLine) {
         {"#if  DEBUG ", true, "#if DEBUG"},
         {"x; /* one */ f() { /* two", true, "..."},  // the first block that runs on
         {"a { b }", true, ""},
+        {"x; // /* not a comment", true, ""},
+        {"case '{': // {", true, ""},
         {"", true, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(parser.FoldText(c.line, OutlineState{}, c.lineFeedFollows), c.text) << c.line;
