@@ -27,6 +27,7 @@ SymbolDatabase& SymbolDatabase::instance()
 void SymbolDatabase::clear()
 {
     std::lock_guard lock(mutex_);
+    lastGeneration_ = std::move(files_);
     files_.clear();
     resources_.clear();
     projectPath_.clear();
@@ -34,17 +35,33 @@ void SymbolDatabase::clear()
 
 void SymbolDatabase::addFile(const std::string& path)
 {
-    // Parse outside the lock: a refresh parses many files while the editor may ask.
     std::string why;
     const auto text = readWholeFile(path, maxSourceBytes, why);
     addText(path, text ? std::string_view(*text) : std::string_view{});
 }
 
+bool SymbolDatabase::reuse(const std::string& key, std::string_view text)
+{
+    if (const auto entered = files_.find(key); entered != files_.end())
+        return entered->second.text == text;
+    const auto kept = lastGeneration_.find(key);
+    if (kept == lastGeneration_.end() || kept->second.text != text)
+        return false;
+    files_.insert(lastGeneration_.extract(kept));
+    return true;
+}
+
 void SymbolDatabase::addText(const std::string& path, std::string_view text)
 {
-    FileSymbols entry{normalizePath(path), parse(text, ParseMode::Tolerant).unit};
+    std::string key = normalizePath(path);
+    {
+        std::lock_guard lock(mutex_);
+        if (reuse(key, text))
+            return;
+    }
+    // Parse outside the lock: a refresh parses many files while the editor may ask.
+    FileSymbols entry{key, std::string(text), parse(text, ParseMode::Tolerant).unit};
     std::lock_guard lock(mutex_);
-    std::string key = entry.path;
     files_.insert_or_assign(std::move(key), std::move(entry));
 }
 

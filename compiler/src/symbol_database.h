@@ -14,6 +14,7 @@ namespace qc {
 
 struct FileSymbols {
     std::string path;
+    std::string text;  // the bytes `unit` was parsed from
     Unit unit;
 };
 
@@ -33,6 +34,8 @@ class SymbolDatabase {
 public:
     static SymbolDatabase& instance();
 
+    // Forgets every entry. The entries' parses are kept aside until the next clear, so that a
+    // refresh (a clear and every file added again) parses only texts whose bytes changed.
     void clear();
     void addFile(const std::string& path);
     void addText(const std::string& path, std::string_view text);
@@ -48,8 +51,13 @@ public:
     }
 
 private:
+    // Moves the entry of `key` from the last generation back in when it was parsed from the
+    // same bytes; true when the database then holds `text` for `key`. Called locked.
+    bool reuse(const std::string& key, std::string_view text);
+
     std::mutex mutex_;
     std::map<std::string, FileSymbols> files_;  // by normalized path
+    std::map<std::string, FileSymbols> lastGeneration_;  // entries before the last clear
     std::vector<Resource> resources_;
     std::string projectPath_;
 };

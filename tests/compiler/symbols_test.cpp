@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -237,6 +239,69 @@ TEST_F(Symbols, ProjectFilesAndClear)
     std::vector<SPSymbol> out;
     EXPECT_TRUE(db.FindSyms(dir.file("main.qc"), "", 0, false, out));
     EXPECT_TRUE(out.empty());
+}
+
+// A refresh (a clear and every file added again) reuses the parse of a text whose bytes are
+// unchanged; whatever changed the bytes must show in the next refresh, whether or not the file's
+// size or time changed with them.
+TEST_F(Symbols, ARefreshSeesEveryChangeOfTheBytes)
+{
+    const std::string original = readAll(gadgetPath);
+    const std::string renamed = [&] {
+        std::string text = original;
+        text.replace(text.find("helper"), 6, "helpes");  // same size
+        return text;
+    }();
+    auto refresh = [&] {
+        QenSymParser db(false);
+        db.Clear();
+        db.AddFile(kSystemFile, false);
+        db.AddFile(gadgetPath, true);
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        const char* present;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {"rewritten in place with the same size and time",
+         [&] {
+             const auto time = std::filesystem::last_write_time(gadgetPath);
+             dir.write("gadget.qc", renamed);
+             std::filesystem::last_write_time(gadgetPath, time);
+         },
+         "helpes", "helper"},
+        {"an editor's text, then the file again", [&] { QenSymParser(false).AddBuffer(gadgetPath, renamed, false); },
+         "helper", "helpes"},
+        {"removed", [&] { std::filesystem::remove(gadgetPath); }, nullptr, "helper"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        dir.write("gadget.qc", original);
+        refresh();
+        ASSERT_TRUE(contains(names(complete("void f() {\n    ", false)), "helper"));
+        k.change();
+        refresh();
+        const auto found = names(complete("void f() {\n    ", false));
+        if (k.present)
+            EXPECT_TRUE(contains(found, k.present));
+        EXPECT_FALSE(contains(found, k.absent));
+    }
+}
+
+// Adding a file again without a clear, as saving a file does, enters its new text.
+TEST_F(Symbols, AFileAddedAgainIsParsedAgain)
+{
+    std::string text = readAll(gadgetPath);
+    text.replace(text.find("helper"), 6, "helpes");  // same size
+    const auto time = std::filesystem::last_write_time(gadgetPath);
+    dir.write("gadget.qc", text);
+    std::filesystem::last_write_time(gadgetPath, time);
+    QenSymParser(false).AddFile(gadgetPath, false);
+    const auto found = names(complete("void f() {\n    ", false));
+    EXPECT_TRUE(contains(found, "helpes"));
+    EXPECT_FALSE(contains(found, "helper"));
 }
 
 }  // namespace

@@ -165,6 +165,24 @@ TEST_F(Build, RefreshingSymbolsEntersAFileThatIsMissingByItsFoundPath) {
 // What completion offers of the project's resources (sorted by name, as completion lists
 // them): the application, the bitmaps and the strings with their type names, each form with its
 // controls, and the form's menu bar, menus and menu items, which declare no source type.
+// The idle-time refresh skips parsing a source whose bytes are unchanged; a source rewritten
+// with the same size within the same second is still seen.
+TEST_F(Build, RefreshingSymbolsSeesASourceRewrittenWithItsSizeAndTime) {
+    OpenBuildableProject();
+    studio->RefreshSymbols();
+    const std::filesystem::path gadget = tmp / "p/gadget.qc";
+    const auto time = std::filesystem::last_write_time(gadget);
+    tmp.Write("p/gadget.qc", "struct myGadget {\n\tint valve;\n};\n");
+    std::filesystem::last_write_time(gadget, time);
+    studio->RefreshSymbols();
+
+    std::vector<SPSymbol> found;
+    const std::string text = "void f() {\n    myGadget g;\n    g.";
+    ASSERT_TRUE(QenSymParser(false).FindSyms((tmp / "p/sample.qc").string(), text, static_cast<int>(text.size()), true, found));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].name, "valve");
+}
+
 TEST_F(Build, ResourceSymbolsAreWhatCompletionShows) {
     OpenBuildableProject();
     studio->AddResourceSymbols();
