@@ -1,24 +1,49 @@
 #include "lexer.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace qc {
 namespace {
 
-constexpr std::string_view kKeywords[] = {
-    "library", "void", "float", "char", "int", "bool", "string", "struct", "object", "interface",
-    "virtual", "handler", "this", "base", "const", "enum", "true", "false", "null", "new",
-    "delete", "sizeof", "typeof", "if", "else", "while", "do", "for", "break", "continue",
-    "return", "switch", "case", "default", "funcptr", "assert", "debug", "debuglog"};
+// Sorted, so that a word is compared only with the keywords of its first letter.
+constexpr std::array<std::string_view, 38> kKeywords = {
+    "assert", "base", "bool", "break", "case", "char", "const", "continue", "debug", "debuglog",
+    "default", "delete", "do", "else", "enum", "false", "float", "for", "funcptr", "handler", "if",
+    "int", "interface", "library", "new", "null", "object", "return", "sizeof", "string", "struct",
+    "switch", "this", "true", "typeof", "virtual", "void", "while"};
+static_assert(std::ranges::is_sorted(kKeywords));
 
 bool isIdentStart(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool isIdentChar(char c) { return isIdentStart(c) || (c >= '0' && c <= '9'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// Two-character operators kept as one token; "->" matters to member completion.
-constexpr std::string_view kPairs[] = {"->", "==", "!=", "<=", ">=", "&&", "||", "++", "--", "+=",
-                                        "-=", "*=", "/=", "%=", "<<", ">>", "&=", "|=", "^="};
+// Two-character operators kept as one token ("->" matters to member completion): "->", "==",
+// "!=", "<=", ">=", "&&", "||", "++", "--", "+=", "-=", "*=", "/=", "%=", "<<", ">>", "&=", "|=",
+// "^=".
+bool isPair(char first, char second)
+{
+    switch (first) {
+    case '-':
+        return second == '>' || second == '-' || second == '=';
+    case '<':
+    case '>':
+    case '&':
+    case '|':
+    case '+':
+        return second == first || second == '=';
+    case '=':
+    case '!':
+    case '*':
+    case '/':
+    case '%':
+    case '^':
+        return second == '=';
+    default:
+        return false;
+    }
+}
 
 class Lexer {
 public:
@@ -143,16 +168,13 @@ private:
                 ++pos_;
             return make(TokenKind::Directive, start, line, col);
         }
-        if (pos_ + 1 < text_.size()) {
-            const std::string_view two = text_.substr(pos_, 2);
-            if (std::find(std::begin(kPairs), std::end(kPairs), two) != std::end(kPairs)) {
-                pos_ += 2;
-                return make(TokenKind::Punct, start, line, col);
-            }
+        if (pos_ + 1 < text_.size() && isPair(c, text_[pos_ + 1])) {
+            pos_ += 2;
+            return make(TokenKind::Punct, start, line, col);
         }
         static constexpr std::string_view kSingles = "{}()[];,.:?=+-*/%<>!&|^~";
         ++pos_;
-        if (kSingles.find(c) == std::string_view::npos) {
+        if (std::find(kSingles.begin(), kSingles.end(), c) == kSingles.end()) {
             const unsigned char u = static_cast<unsigned char>(c);
             std::string shown = (u >= 0x20 && u < 0x7f) ? std::string(1, c) : "\\x" + std::string{"0123456789abcdef"[u >> 4], "0123456789abcdef"[u & 15]};
             fail(r, line, col, "unexpected character '" + shown + "'", start);
@@ -172,7 +194,13 @@ LexResult tokenize(std::string_view text) { return Lexer(text).run(); }
 
 bool isKeyword(std::string_view word)
 {
-    return std::find(std::begin(kKeywords), std::end(kKeywords), word) != std::end(kKeywords);
+    if (word.empty())
+        return false;
+    auto keyword = std::ranges::lower_bound(kKeywords, word[0], {}, [](std::string_view k) { return k[0]; });
+    for (; keyword != kKeywords.end() && (*keyword)[0] == word[0]; ++keyword)
+        if (*keyword == word)
+            return true;
+    return false;
 }
 
 }  // namespace qc

@@ -1,7 +1,8 @@
 #include "parser.h"
 
-#include <iterator>
 #include <algorithm>
+#include <concepts>
+#include <iterator>
 
 namespace qc {
 namespace {
@@ -65,10 +66,20 @@ private:
         throw SyntaxError{Diagnostic{at.line, at.column, std::move(message), cur().offset}};
     }
 
-    void expect(std::string_view punct, const std::string& message)
+    // A message is put together only when it is shown: a fixed text, or a function that names
+    // what was being parsed.
+    static std::string describe(std::string_view text) { return std::string(text); }
+    template <std::invocable Message>
+    static std::string describe(const Message& message)
+    {
+        return message();
+    }
+
+    template <class Message>
+    void expect(std::string_view punct, const Message& message)
     {
         if (!cur().is(punct) || cur().kind != TokenKind::Punct)
-            error(cur(), message);
+            error(cur(), describe(message));
         advance();
     }
 
@@ -81,10 +92,11 @@ private:
         return false;
     }
 
-    std::string identifier(const std::string& message)
+    template <class Message>
+    std::string identifier(const Message& message)
     {
         if (!cur().isIdentifier() || isKeyword(cur().text))
-            error(cur(), message + ", found " + quoted(cur()));
+            error(cur(), describe(message) + ", found " + quoted(cur()));
         std::string name(cur().text);
         advance();
         return name;
@@ -271,7 +283,7 @@ private:
         s.line = cur().line;
         s.name = identifier("expected a structure name after 'struct'");
         const Token& open = cur();
-        expect("{", "expected '{' after structure name '" + s.name + "'");
+        expect("{", [&] { return "expected '{' after structure name '" + s.name + "'"; });
         while (!cur().is("}")) {
             if (cur().kind == TokenKind::End)
                 error(open, "'{' has no matching '}'");
@@ -304,22 +316,22 @@ private:
                 if (cur().is("{") && cur().kind == TokenKind::Punct) {
                     body(f);
                 } else {
-                    expect(";", "expected ';' after declaration of method '" + f.name + "'");
+                    expect(";", [&] { return "expected ';' after declaration of method '" + f.name + "'"; });
                 }
                 s.methods.push_back(std::move(f));
                 continue;
             }
             while (true) {
                 skipArrayBounds();
-                s.fields.push_back(Field{memberType, name, line});
+                s.fields.push_back(Field{memberType, std::move(name), line});
                 if (!acceptPunct(","))
                     break;
                 name = identifier("expected a member name after ','");
             }
-            expect(";", "expected ';' after member '" + s.fields.back().name + "'");
+            expect(";", [&] { return "expected ';' after member '" + s.fields.back().name + "'"; });
         }
         advance();  // }
-        expect(";", "expected ';' after the closing '}' of structure '" + s.name + "'");
+        expect(";", [&] { return "expected ';' after the closing '}' of structure '" + s.name + "'"; });
         unit.structs.push_back(std::move(s));
     }
 
@@ -394,12 +406,12 @@ private:
     {
         const int line = cur().line;
         std::string declType = type();
-        std::string name = identifier("expected a name after type '" + declType + "'");
+        std::string name = identifier([&] { return "expected a name after type '" + declType + "'"; });
         std::string owner;
         if (cur().is(".") && cur().kind == TokenKind::Punct) {
             advance();
             owner = std::move(name);
-            name = identifier("expected a member name after '" + owner + ".'");
+            name = identifier([&] { return "expected a member name after '" + owner + ".'"; });
             if (!cur().is("("))
                 error(cur(), "expected '(' after member function name '" + owner + "." + name + "'");
         }
@@ -419,7 +431,7 @@ private:
         }
         while (true) {
             skipArrayBounds();
-            unit.globals.push_back(Variable{declType, name, line});
+            unit.globals.push_back(Variable{declType, std::move(name), line});
             if (acceptPunct("="))
                 initializer();
             if (!acceptPunct(","))

@@ -6,38 +6,40 @@ namespace qc {
 
 void quickParse(std::string_view text, QuickParseInfo& info)
 {
-    const Unit unit = parse(text, ParseMode::Tolerant).unit;
+    // The unit is this call's own: its names are moved into the entries, not copied.
+    Unit unit = parse(text, ParseMode::Tolerant).unit;
     auto add = [&](std::string scope, std::string name, int kind, int line) {
         info.entries.push_back(QuickParseEntry{std::move(scope), std::move(name), kind, line});
     };
-    for (const auto& inc : unit.includes)
-        add("", inc.name, kQpInclude, inc.line);
-    for (const auto& s : unit.structs) {
+    for (auto& inc : unit.includes)
+        add("", std::move(inc.name), kQpInclude, inc.line);
+    for (auto& s : unit.structs) {
         add(s.name, s.name, kQpStruct, s.line);
-        QuickParseStruct record{s.name, {}};
-        for (const auto& m : s.methods)
-            record.methods.push_back(m.name);
+        QuickParseStruct record{std::move(s.name), {}};
+        record.methods.reserve(s.methods.size());
+        for (auto& m : s.methods)
+            record.methods.push_back(std::move(m.name));
         info.structs.push_back(std::move(record));
     }
-    for (const auto& e : unit.enums) {
+    for (auto& e : unit.enums) {
         if (!e.name.empty()) {
-            add("", e.name, kQpEnum, e.line);
+            add("", std::move(e.name), kQpEnum, e.line);
             continue;
         }
-        for (const auto& c : e.constants)
-            add("", c.name, kQpEnum, c.line);
+        for (auto& c : e.constants)
+            add("", std::move(c.name), kQpEnum, c.line);
     }
-    for (const auto& d : unit.defines)
-        add("", d.name, kQpEnum, d.line);
-    for (const auto& g : unit.globals)
-        add("", g.name, kQpVariable, g.line);
+    for (auto& d : unit.defines)
+        add("", std::move(d.name), kQpEnum, d.line);
+    for (auto& g : unit.globals)
+        add("", std::move(g.name), kQpVariable, g.line);
     // Prototypes are left out: the function list shows places to go to, and a prototype's
     // definition is listed where it has its body.
-    for (const auto& f : unit.functions) {
+    for (auto& f : unit.functions) {
         if (!f.hasBody)
             continue;
         const int kind = f.handler ? kQpHandler : f.owner.empty() ? kQpFunction : kQpMember;
-        add(f.owner, f.name, kind, f.line);
+        add(std::move(f.owner), std::move(f.name), kind, f.line);
     }
 }
 
