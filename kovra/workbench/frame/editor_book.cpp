@@ -53,6 +53,29 @@ std::vector<std::vector<wxWindow*>> EditorBook::Groups() {
     return result;
 }
 
+std::vector<wxWindow*> EditorBook::FrontPages() {
+    std::vector<wxWindow*> result;
+    for (const Group& group : OrderedGroups()) {
+        const int front = group.tabs->GetActivePage();
+        if (group.tabs->GetPageCount() > 0 && front != wxNOT_FOUND) result.push_back(group.tabs->GetWindowFromIdx(static_cast<size_t>(front)));
+    }
+    return result;
+}
+
+void EditorBook::BringToFront(wxWindow* page) {
+    wxAuiTabCtrl* tabs = nullptr;
+    int index = -1;
+    if (!FindTab(page, &tabs, &index)) return;
+    // The active page's group follows the notebook's selection, not its tab control alone.
+    if (GetCurrentPage() && tabs->GetIdxFromWindow(GetCurrentPage()) != wxNOT_FOUND) {
+        if (GetCurrentPage() != page) SetSelectionToWindow(page);
+        return;
+    }
+    tabs->SetActivePage(static_cast<size_t>(index));
+    tabs->DoShowHide();
+    tabs->Refresh();
+}
+
 int EditorBook::GroupOf(wxWindow* page) {
     const auto groups = Groups();
     for (size_t g = 0; g < groups.size(); ++g)

@@ -17,6 +17,8 @@ public:
 
     // The pages of each group, groups from the top or left, pages in their tab order.
     std::vector<std::vector<wxWindow*>> Groups();
+    // The page each group shows, groups in the same order.
+    std::vector<wxWindow*> FrontPages();
     GroupOrientation Orientation() const { return orientation_; }
     // The group of the page; -1 when it is no page here.
     int GroupOf(wxWindow* page);
@@ -33,6 +35,9 @@ public:
     // Puts the group's pages in this order at the front of its tabs (the pages it holds of
     // them; its others follow).
     void OrderTabs(int group, const std::vector<wxWindow*>& pages);
+    // Shows the page in front of its group's other pages; the active page stays active unless
+    // it is in that group (where the page in front is the active one).
+    void BringToFront(wxWindow* page);
     // Gives the groups these shares (the ones there are; the rest share what is left). The
     // groups keep them as the area's size changes (the window shown, maximised), until the
     // developer drags a sash between them.

@@ -38,10 +38,12 @@ private:
     TabGroupLayout Current() {
         EditorBook& book = frame_.EditorArea();
         TabGroupLayout layout;
+        layout.active = frame_.Documents().ActivePath();
         const auto groups = book.Groups();
         if (groups.size() < 2) return layout;
         layout.orientation = book.Orientation();
         const auto shares = book.Shares();
+        const auto fronts = book.FrontPages();
         for (size_t g = 0; g < groups.size(); ++g) {
             TabGroupLayout::Group group;
             group.share = g < shares.size() ? shares[g] : 0;
@@ -49,12 +51,14 @@ private:
                 const std::string path = frame_.Documents().PathOf(page);
                 if (!path.empty()) group.files.push_back(path);
             }
+            if (g < fronts.size()) group.front = frame_.Documents().PathOf(fronts[g]);
             layout.groups.push_back(std::move(group));
         }
         return layout;
     }
 
     wxWindow* PageOfFile(const std::string& path) {
+        if (path.empty()) return nullptr;
         wxAuiNotebook& book = frame_.EditorArea();
         for (size_t i = 0; i < book.GetPageCount(); ++i)
             if (frame_.Documents().PathOf(book.GetPage(i)) == path) return book.GetPage(i);
@@ -69,29 +73,36 @@ private:
         std::vector<std::string> open;
         for (size_t i = 0; i < book.GetPageCount(); ++i) open.push_back(frame_.Documents().PathOf(book.GetPage(i)));
         const TabGroupLayout layout = TabGroupLayout::Read(GetProfile()).KeepOnly(open);
-        if (layout.groups.size() < 2) return;
-        wxWindow* active = book.GetCurrentPage();
-        // Each group is split off the first one, the last first, so that they end in order.
-        for (size_t g = layout.groups.size() - 1; g >= 1; --g) {
-            bool made = false;
-            for (const std::string& file : layout.groups[g].files) {
-                wxWindow* page = PageOfFile(file);
-                if (!page) continue;
-                if (!made) made = book.NewGroup(page, layout.orientation);
-                else book.MoveToGroup(page, 1);
+        // Each editor opened in front of the others; the one active at the close is again.
+        wxWindow* active = layout.active.empty() ? book.GetCurrentPage() : PageOfFile(layout.active);
+        if (layout.groups.size() >= 2) {
+            // Each group is split off the first one, the last first, so that they end in order.
+            for (size_t g = layout.groups.size() - 1; g >= 1; --g) {
+                bool made = false;
+                for (const std::string& file : layout.groups[g].files) {
+                    wxWindow* page = PageOfFile(file);
+                    if (!page) continue;
+                    if (!made) made = book.NewGroup(page, layout.orientation);
+                    else book.MoveToGroup(page, 1);
+                }
             }
+            // The editors opened in another order than their tabs had (the one in front first).
+            for (size_t g = 0; g < layout.groups.size(); ++g) {
+                std::vector<wxWindow*> pages;
+                for (const std::string& file : layout.groups[g].files)
+                    if (wxWindow* page = PageOfFile(file)) pages.push_back(page);
+                book.OrderTabs(static_cast<int>(g), pages);
+            }
+            std::vector<double> shares;
+            for (const auto& group : layout.groups) shares.push_back(group.share);
+            book.SetShares(shares);
+            // The active page's group last, so that the active page ends in front of its own.
+            for (const auto& group : layout.groups)
+                if (wxWindow* page = PageOfFile(group.front); page && book.GroupOf(page) != book.GroupOf(active)) book.BringToFront(page);
         }
-        // The editors opened in another order than their tabs had (the one in front first).
-        for (size_t g = 0; g < layout.groups.size(); ++g) {
-            std::vector<wxWindow*> pages;
-            for (const std::string& file : layout.groups[g].files)
-                if (wxWindow* page = PageOfFile(file)) pages.push_back(page);
-            book.OrderTabs(static_cast<int>(g), pages);
-        }
-        std::vector<double> shares;
-        for (const auto& group : layout.groups) shares.push_back(group.share);
-        book.SetShares(shares);
-        if (active && book.GetPageIndex(active) != wxNOT_FOUND) book.SetSelection(static_cast<size_t>(book.GetPageIndex(active)));
+        // Selecting the page already current would take the focus to its tab row.
+        if (active && active != book.GetCurrentPage() && book.GetPageIndex(active) != wxNOT_FOUND)
+            book.SetSelection(static_cast<size_t>(book.GetPageIndex(active)));
     }
 
     CMainFrame& frame_;

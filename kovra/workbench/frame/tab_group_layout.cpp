@@ -17,11 +17,13 @@ std::string GroupKey(size_t group, const char* what) { return "Group" + std::to_
 
 void TabGroupLayout::Write(Profile& profile) const {
     Profile::Batch batch(profile);
+    profile.WriteString(kTabGroupsSection, "Active", active);
     profile.WriteInt(kTabGroupsSection, "Orientation", static_cast<int>(orientation));
     profile.WriteInt(kTabGroupsSection, "Count", static_cast<int>(groups.size()));
     for (size_t g = 0; g < groups.size(); ++g) {
         profile.WriteInt(kTabGroupsSection, GroupKey(g, "Share"), static_cast<int>(groups[g].share * 1000 + 0.5));
         profile.WriteInt(kTabGroupsSection, GroupKey(g, "Files"), static_cast<int>(groups[g].files.size()));
+        profile.WriteString(kTabGroupsSection, GroupKey(g, "Front"), groups[g].front);
         for (size_t f = 0; f < groups[g].files.size(); ++f)
             profile.WriteString(kTabGroupsSection, GroupKey(g, ("File" + std::to_string(f + 1)).c_str()), groups[g].files[f]);
     }
@@ -29,6 +31,7 @@ void TabGroupLayout::Write(Profile& profile) const {
 
 TabGroupLayout TabGroupLayout::Read(const Profile& profile) {
     TabGroupLayout layout;
+    layout.active = profile.ReadString(kTabGroupsSection, "Active", "");
     const int orientation = profile.ReadInt(kTabGroupsSection, "Orientation", 0);
     const int count = profile.ReadInt(kTabGroupsSection, "Count", 0);
     if (orientation < 1 || orientation > 2 || count < 2 || count > kMaxGroups) return layout;
@@ -41,21 +44,30 @@ TabGroupLayout TabGroupLayout::Read(const Profile& profile) {
             const std::string file = profile.ReadString(kTabGroupsSection, GroupKey(g, ("File" + std::to_string(f + 1)).c_str()), "");
             if (!file.empty()) group.files.push_back(file);
         }
+        group.front = profile.ReadString(kTabGroupsSection, GroupKey(g, "Front"), "");
         layout.groups.push_back(std::move(group));
     }
     return layout;
 }
 
 TabGroupLayout TabGroupLayout::KeepOnly(const std::vector<std::string>& openFiles) const {
+    const auto isOpen = [&](const std::string& file) {
+        return std::find(openFiles.begin(), openFiles.end(), file) != openFiles.end();
+    };
     TabGroupLayout kept;
+    if (isOpen(active)) kept.active = active;
     kept.orientation = orientation;
     for (const Group& group : groups) {
-        Group left{group.share, {}};
+        Group left{group.share, {}, isOpen(group.front) ? group.front : std::string()};
         for (const std::string& file : group.files)
-            if (std::find(openFiles.begin(), openFiles.end(), file) != openFiles.end()) left.files.push_back(file);
+            if (isOpen(file)) left.files.push_back(file);
         if (!left.files.empty()) kept.groups.push_back(std::move(left));
     }
-    if (kept.groups.size() < 2) return TabGroupLayout{};
+    if (kept.groups.size() < 2) {
+        kept.groups.clear();
+        kept.orientation = GroupOrientation::None;
+        return kept;
+    }
     double total = 0;
     for (const Group& group : kept.groups) total += group.share;
     for (Group& group : kept.groups) group.share = total > 0 ? group.share / total : 1.0 / static_cast<double>(kept.groups.size());

@@ -1,6 +1,7 @@
 // The tab groups of the editor area as the profile keeps them: their direction, each group's
-// share of the area and the files of its pages. A project's editors open again in the groups
-// they were in when it closed, as far as those files open again.
+// share of the area, the files of its pages and the one in front, and the active editor's file.
+// A project's editors open again in the groups they were in when it closed, each group showing
+// the same one in front, as far as those files open again.
 #pragma once
 
 #include <string>
@@ -18,16 +19,19 @@ struct TabGroupLayout {
     struct Group {
         double share = 0;  // of the area along the split direction
         std::vector<std::string> files;
+        std::string front;  // the file shown in front of the group's others
     };
     GroupOrientation orientation = GroupOrientation::None;
-    std::vector<Group> groups;
+    std::vector<Group> groups;  // none for a single group
+    std::string active;         // kept with a single group too
 
     void Write(Profile& profile) const;
-    // A missing or damaged entry gives one group.
+    // A missing or damaged entry gives one group (and the active file, when that reads).
     static TabGroupLayout Read(const Profile& profile);
 
     // The groups that hold at least one of the open files, in order, each with only those
-    // files, their shares made to add up to 1 again; fewer than two groups give none.
+    // files, their shares made to add up to 1 again; fewer than two groups give none. A front
+    // or active file that is not open is dropped.
     TabGroupLayout KeepOnly(const std::vector<std::string>& openFiles) const;
 };
 

@@ -18,7 +18,8 @@ TEST(TabGroupLayout, WrittenAndReadBackWithItsFilesAndShares) {
     Profile profile(folder / "profile.ini");
     TabGroupLayout layout;
     layout.orientation = GroupOrientation::Vertical;
-    layout.groups = {{0.25, {"/p/a.qc", "/p/b c.qc"}}, {0.75, {"/p/d.qc"}}};
+    layout.groups = {{0.25, {"/p/a.qc", "/p/b c.qc"}, "/p/b c.qc"}, {0.75, {"/p/d.qc"}, "/p/d.qc"}};
+    layout.active = "/p/d.qc";
     layout.Write(profile);
 
     const TabGroupLayout read = TabGroupLayout::Read(profile);
@@ -27,10 +28,15 @@ TEST(TabGroupLayout, WrittenAndReadBackWithItsFilesAndShares) {
     EXPECT_DOUBLE_EQ(read.groups[0].share, 0.25);
     EXPECT_EQ(read.groups[0].files, (std::vector<std::string>{"/p/a.qc", "/p/b c.qc"}));
     EXPECT_EQ(read.groups[1].files, (std::vector<std::string>{"/p/d.qc"}));
+    EXPECT_EQ(read.groups[0].front, "/p/b c.qc");
+    EXPECT_EQ(read.active, "/p/d.qc");
 
-    // One group written over it leaves nothing to restore.
-    TabGroupLayout{}.Write(profile);
+    // One group written over it leaves no groups to restore, only its active file.
+    TabGroupLayout one;
+    one.active = "/p/a.qc";
+    one.Write(profile);
     EXPECT_TRUE(TabGroupLayout::Read(profile).groups.empty());
+    EXPECT_EQ(TabGroupLayout::Read(profile).active, "/p/a.qc");
 }
 
 TEST(TabGroupLayout, DamagedEntriesGiveOneGroup) {
@@ -46,15 +52,21 @@ TEST(TabGroupLayout, DamagedEntriesGiveOneGroup) {
 TEST(TabGroupLayout, OnlyTheGroupsOfFilesThatOpenedAgainAreKept) {
     TabGroupLayout layout;
     layout.orientation = GroupOrientation::Horizontal;
-    layout.groups = {{0.5, {"a", "b"}}, {0.2, {"gone"}}, {0.3, {"c"}}};
+    layout.groups = {{0.5, {"a", "b"}, "b"}, {0.2, {"gone"}, "gone"}, {0.3, {"c"}, "c"}};
+    layout.active = "b";
     const TabGroupLayout kept = layout.KeepOnly({"c", "a", "x"});
     ASSERT_EQ(kept.groups.size(), 2u);
+    // A front or active file that did not open again is none.
+    EXPECT_EQ(kept.groups[0].front, "");
+    EXPECT_EQ(kept.groups[1].front, "c");
+    EXPECT_EQ(kept.active, "");
     EXPECT_EQ(kept.groups[0].files, std::vector<std::string>{"a"});
     EXPECT_EQ(kept.groups[1].files, std::vector<std::string>{"c"});
     EXPECT_DOUBLE_EQ(kept.groups[0].share + kept.groups[1].share, 1.0);
     EXPECT_NEAR(kept.groups[0].share, 0.5 / 0.8, 1e-9);
-    // All in one group: nothing to split.
+    // All in one group: nothing to split, the active file still kept.
     EXPECT_TRUE(layout.KeepOnly({"a", "b"}).groups.empty());
+    EXPECT_EQ(layout.KeepOnly({"a", "b"}).active, "b");
 }
 
 }  // namespace

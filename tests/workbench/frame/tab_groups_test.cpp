@@ -666,3 +666,68 @@ TEST_F(TabGroups, TheTabsOfEachGroupComeBackInTheirOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The editor each group showed in front when the project closed is in front of that group again
+// after it reopens, and the one that was active is active again; with one group too.
+TEST_F(TabGroups, EachGroupsFrontEditorComesBackInFront) {
+    CMainFrame& main = MakeFrame();
+    const std::string project = MakeSample();
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+    main.Documents().CloseAll();
+    const auto files = OpenThree(main);
+    const auto fronts = [&] {
+        std::vector<std::string> names;
+        for (wxWindow* page : main.EditorArea().FrontPages())
+            names.push_back(fs::path(main.Documents().PathOf(page)).filename().string() + (page->IsShown() ? "" : " (hidden)"));
+        return names;
+    };
+    const auto clickTab = [&](const fs::path& file) {
+        main.Raise();
+        guitest::Pump();
+        ASSERT_NE(HoverTab(main, PageOf(main, file)), nullptr);
+        wxUIActionSimulator sim;
+        sim.MouseClick();
+        ASSERT_TRUE(guitest::WaitFor([&] { return main.Documents().ActivePath() == file.string(); }));
+    };
+    const auto reopen = [&] {
+        ASSERT_NE(studio->ProjectClose(false), kCloseCancelled);
+        ASSERT_TRUE(studio->OpenProject(project));
+        ASSERT_TRUE(guitest::WaitFor([&] { return main.DocumentBook()->GetPageCount() == 3; }));
+        guitest::Pump();
+    };
+
+    // One group: "two.qc", neither the first nor the last of the tabs, in front.
+    clickTab(files[1]);
+    reopen();
+    EXPECT_TRUE(guitest::WaitFor([&] { return fronts() == std::vector<std::string>{"two.qc"}; })) << fronts()[0];
+    EXPECT_EQ(main.Documents().ActivePath(), files[1].string());
+
+    // Two groups, {one, two} and {three, ...}: each shows its first tab, the active one in the first.
+    main.Documents().Activate(files[2].string());
+    ChooseFromTabMenu(main, PageOf(main, files[2]), 2);
+    ASSERT_TRUE(guitest::WaitFor([&] { return GroupNames(main).size() == 2; }));
+    ChooseFromTabMenu(main, PageOf(main, files[1]), 2);  // "two.qc" moves to the next group
+    ASSERT_TRUE(guitest::WaitFor([&] { return GroupNames(main).size() == 2 && GroupNames(main)[1].size() == 2; }));
+    const std::vector<std::vector<std::string>> groups{{"one.qc"}, {"three.qc", "two.qc"}};
+    ASSERT_EQ(GroupNames(main), groups);
+    clickTab(files[2]);
+    clickTab(files[0]);
+    ASSERT_EQ(fronts(), (std::vector<std::string>{"one.qc", "three.qc"}));
+    reopen();
+    EXPECT_TRUE(guitest::WaitFor([&] { return GroupNames(main) == groups; }));
+    EXPECT_TRUE(guitest::WaitFor([&] { return fronts() == std::vector<std::string>{"one.qc", "three.qc"}; }))
+        << fronts()[0] << ", " << fronts()[1];
+    EXPECT_EQ(main.Documents().ActivePath(), files[0].string());
+
+    // The active editor in the second group, behind another tab of its own.
+    clickTab(files[1]);
+    reopen();
+    EXPECT_TRUE(guitest::WaitFor([&] { return GroupNames(main) == groups; }));
+    EXPECT_TRUE(guitest::WaitFor([&] { return fronts() == std::vector<std::string>{"one.qc", "two.qc"}; }))
+        << fronts()[0] << ", " << fronts()[1];
+    EXPECT_EQ(main.Documents().ActivePath(), files[1].string());
+}
+
+}  // namespace
