@@ -362,6 +362,10 @@ void CMainFrame::OnPageChanged(wxAuiNotebookEvent& event) {
     event.Skip();
     wxWindow* page = event.GetSelection() >= 0 ? book_->GetPage(event.GetSelection()) : nullptr;
     if (page && !switchingPages_) pages_.Activate(page);
+    // The caption and the caret's place name the editor now in front at once, Ctrl+Tab held or
+    // not; the status timer only follows what changes inside an editor.
+    UpdateTitle();
+    UpdateCaretPane();
 }
 
 void CMainFrame::OnPageClosed(wxAuiNotebookEvent& event) {

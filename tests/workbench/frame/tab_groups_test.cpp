@@ -731,3 +731,38 @@ TEST_F(TabGroups, EachGroupsFrontEditorComesBackInFront) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's caption names the editor that Ctrl+Tab brings to the front as it comes, not a
+// moment later: at each step, once the editor is active, the caption names it.
+TEST_F(TabGroups, TheCaptionNamesTheEditorCtrlTabBringsToTheFront) {
+    CMainFrame& main = MakeFrame();
+    MakeSample();
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+    main.Documents().CloseAll();
+    const auto files = OpenThree(main);
+    main.Raise();
+    main.Documents().ActiveEditor()->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == main.Documents().ActiveEditor(); }));
+    const auto captionNames = [&](const fs::path& file) {
+        return main.GetTitle().EndsWith(" - [" + file.filename().string() + "]");
+    };
+    ASSERT_TRUE(guitest::WaitFor([&] { return captionNames(files[2]); })) << main.GetTitle();
+    // Ctrl+Tab, Ctrl held down through the walk and let go after it, then again; each step
+    // lands on another editor.
+    wxUIActionSimulator sim;
+    for (int round = 0; round < 3; ++round) {
+        sim.KeyDown(WXK_CONTROL);
+        for (int step = 0; step < 2; ++step) {
+            const std::string before = main.Documents().ActivePath();
+            sim.Char(WXK_TAB, wxMOD_CONTROL);
+            ASSERT_TRUE(guitest::WaitFor([&] { return main.Documents().ActivePath() != before; }));
+            EXPECT_TRUE(captionNames(main.Documents().ActivePath())) << main.GetTitle() << " at " << main.Documents().ActivePath();
+        }
+        sim.KeyUp(WXK_CONTROL);
+        guitest::Pump();
+    }
+}
+
+}  // namespace
