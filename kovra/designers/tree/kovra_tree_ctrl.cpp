@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <wx/menu.h>
+#include <wx/weakref.h>
 
 #include "kovra/designers/tree/symbol_jump.h"
 #include "kovra/designers/tree/tree_keys.h"
@@ -152,7 +153,15 @@ bool CKovraTreeCtrl::DeleteNode(int id) {
     if (!neighbour.IsOk()) neighbour = GetItemParent(item);
     if (neighbour == GetRootItem()) neighbour = wxTreeItemId();
     Delete(item);
-    if (neighbour.IsOk()) SelectItem(neighbour);
+    if (neighbour.IsOk()) {
+        // The neighbour's selection is announced, and may open its file in an editor; the
+        // developer asked for a deletion, not for that editor, so the focus stays where it was
+        // (this tree, a designer) rather than going with it.
+        // (A window the announcement destroys, an editor of the inspector, is not given it.)
+        const wxWeakRef<wxWindow> focus(wxWindow::FindFocus());
+        SelectItem(neighbour);
+        if (focus && wxWindow::FindFocus() != focus.get()) focus->SetFocus();
+    }
     return true;
 }
 

@@ -1,0 +1,68 @@
+// The real main frame with the sample project: deleting a form leaves the keyboard focus where
+// the developer deleted it from, although the form's source-file node goes with it and the
+// Source tree's next file opens in an editor.
+#include <gtest/gtest.h>
+
+#include <wx/uiaction.h>
+
+#include "kovra/designers/designer_bars.h"
+#include "kovra/designers/form/form_designer_bar.h"
+#include "kovra/designers/tree/project_resource_bar.h"
+#include "kovra/designers/tree/project_source_bar.h"
+#include "kovra/model/project_root/project.h"
+#include "kovra/project/services/bar_registry.h"
+#include "kovra/workbench/editor/source_documents.h"
+#include "tests/gui_support/gui_test.h"
+#include "tests/workbench/frame/frame_fixture.h"
+
+namespace {
+
+using namespace workbench;
+
+class FormDeleteFocus : public frametest::FrameTest {
+protected:
+    static wxPoint ItemPoint(designers::CKovraTreeCtrl& tree, int id) {
+        const wxTreeItemId item = tree.FindNode(id);
+        tree.EnsureVisible(item);
+        guitest::Pump();
+        wxRect rect;
+        tree.GetBoundingRect(item, rect, true);
+        return tree.ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2));
+    }
+};
+
+TEST_F(FormDeleteFocus, DeletingAFormInTheProjectTreeKeepsTheFocusThere) {
+    designers::RegisterDesignerBars();
+    CMainFrame& main = MakeFrame();
+    main.Raise();
+    MakeSample();
+    auto* resources = dynamic_cast<designers::CProjectResourceBar*>(ide::bars::ResourceTree());
+    ASSERT_NE(resources, nullptr);
+    designers::CKovraTreeCtrl& tree = resources->Tree();
+    const project& sample = *studio->GetCurrentProject();
+    int form = 0;
+    ASSERT_TRUE(sample.ResourceRoot().FindIdByName("mainForm", &form));
+    main.Documents().CloseAll();
+
+    // The form clicked in the Project tree, then Delete.
+    wxUIActionSimulator sim;
+    sim.MouseMove(ItemPoint(tree, form));
+    guitest::Pump();
+    sim.MouseClick();
+    ASSERT_TRUE(guitest::WaitFor([&] { return tree.GetSelectedObjectId() == form && wxWindow::FindFocus() == &tree; }));
+    sim.Char(WXK_DELETE);
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->GetPtr(form) == nullptr; }));
+    // The Source tree went on to the project's main source file, which opened.
+    ASSERT_TRUE(guitest::WaitFor([&] { return main.Documents().ActiveEditor() != nullptr; }));
+    guitest::Pump();
+    EXPECT_EQ(wxWindow::FindFocus(), &tree);
+    // The forms folder, the form's parent, is the item selected now.
+    EXPECT_EQ(tree.GetItemText(tree.GetSelection()), tree.GetItemText(tree.FindNode(0)));
+    // Typing goes to the tree, not into the source.
+    const std::string text = main.Documents().ActiveEditor()->GetText().utf8_string();
+    sim.Char('x');
+    guitest::Pump();
+    EXPECT_EQ(main.Documents().ActiveEditor()->GetText().utf8_string(), text);
+}
+
+}  // namespace
