@@ -13,6 +13,7 @@
 #include "kovra/workbench/frame/auto_hide_strip.h"
 #include "kovra/workbench/frame/bar_pane.h"
 #include "kovra/workbench/frame/pin_button.h"
+#include "kovra/workbench/frame/size_freeze.h"
 #include "kovra/workbench/frame/slide_out_panel.h"
 #include "kovra/workbench/frame/toolbox_link.h"
 
@@ -98,7 +99,7 @@ void BarHost::OnFrameSize(wxSizeEvent& event) {
 
 void BarHost::CreateBars() {
     for (int g = 0; g < kBarGroupCount; ++g) {
-        auto* book = new wxAuiNotebook(frame_, wxID_ANY, wxDefaultPosition, kGroupPlaces[g].size,
+        auto* book = new PaintsAfterThaw<wxAuiNotebook>(frame_, wxID_ANY, wxDefaultPosition, kGroupPlaces[g].size,
                                        wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS);
         book->SetName(wxString::FromUTF8(kGroupPlaces[g].name));
         book->SetArtProvider(new BarTabArt);

@@ -7,11 +7,12 @@
 
 #include <wx/aui/auibook.h>
 
+#include "kovra/workbench/frame/size_freeze.h"
 #include "kovra/workbench/frame/tab_group_rules.h"
 
 namespace workbench {
 
-class EditorBook : public wxAuiNotebook {
+class EditorBook : public PaintsAfterThaw<wxAuiNotebook> {
 public:
     EditorBook(wxWindow* parent, long style);
 

@@ -44,7 +44,7 @@ CMainFrame* theMainFrame = nullptr;
 CMainFrame* GetMainFrame() { return theMainFrame; }
 
 CMainFrame::CMainFrame(FrameSetup setup)
-    : wxFrame(nullptr, wxID_ANY, "Kovra", wxDefaultPosition, wxSize(1200, 800)),
+    : PaintsAfterThaw(nullptr, wxID_ANY, "Kovra", wxDefaultPosition, wxSize(1200, 800)),
       studio_(*setup.studio),
       gate_(std::make_unique<MainLoopGate>()) {
     theMainFrame = this;
@@ -57,6 +57,8 @@ CMainFrame::CMainFrame(FrameSetup setup)
     // One layout and paint at the end instead of one per bar and group.
     Freeze();
     manager_.SetManagedWindow(this);
+    sizeFreeze_ = std::make_unique<SizeFreeze>(this);
+    PushEventHandler(sizeFreeze_.get());
 
     CreateMenus();
     CreateToolbar();
@@ -161,6 +163,7 @@ CMainFrame::~CMainFrame() {
     }
     SetMessageTarget(nullptr);
     documents_.reset();
+    RemoveEventHandler(sizeFreeze_.get());
     manager_.UnInit();
     if (theMainFrame == this) theMainFrame = nullptr;
 }

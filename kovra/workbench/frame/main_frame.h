@@ -25,6 +25,7 @@
 #include "kovra/workbench/frame/main_loop_gate.h"
 #include "kovra/workbench/frame/page_order.h"
 #include "kovra/workbench/frame/recent_projects.h"
+#include "kovra/workbench/frame/size_freeze.h"
 
 class CDevStudio;
 class wxAuiNotebook;
@@ -57,7 +58,7 @@ struct FrameSetup {
     bool showSplash = false;
 };
 
-class CMainFrame : public wxFrame {
+class CMainFrame : public PaintsAfterThaw<wxFrame> {
 public:
     explicit CMainFrame(FrameSetup setup);
     ~CMainFrame() override;
@@ -181,6 +182,7 @@ private:
 
     CDevStudio& studio_;
     wxAuiManager manager_;
+    std::unique_ptr<SizeFreeze> sizeFreeze_;  // on the frame's handlers while the manager is
     EditorBook* book_ = nullptr;
     std::vector<wxAcceleratorEntry> secondKeys_;
     std::unique_ptr<MainLoopGate> gate_;

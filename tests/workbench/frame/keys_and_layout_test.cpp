@@ -7,6 +7,7 @@
 #include <wx/aui/aui.h>
 #include <wx/aui/auibook.h>
 #include <wx/dcclient.h>
+#include <wx/eventfilter.h>
 #include <wx/stc/stc.h>
 #include <wx/uiaction.h>
 
@@ -125,6 +126,52 @@ TEST_F(FrameTest, TheOutputPanesTabsShowWholeAboveTheStatusBarAtTheDefaultSize) 
     EXPECT_GE(shown.height, tabs->GetBestSize().y);
     EXPECT_LE(shown.GetBottom(), group->GetScreenRect().GetBottom());
     EXPECT_LE(group->GetScreenRect().GetBottom(), client.GetBottom());
+}
+
+// Counts the paints of a window or of any window inside it. A filter sees them before the
+// handlers: the notebooks' own docking managers take the paint of the notebook.
+class PaintCount : public wxEventFilter {
+public:
+    explicit PaintCount(wxWindow* within) : within_(within) { wxEvtHandler::AddFilter(this); }
+    ~PaintCount() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() != wxEVT_PAINT) return Event_Skip;
+        for (auto* window = dynamic_cast<wxWindow*>(event.GetEventObject()); window; window = window->GetParent())
+            if (window == within_) ++count;
+        return Event_Skip;
+    }
+    int count = 0;
+
+private:
+    wxWindow* within_;
+};
+
+TEST_F(FrameTest, TheGroupsFollowTheWindowAsItIsMadeSmallerAndLargerAndItPaintsAfter) {
+    CMainFrame& main = MakeFrame();
+    ASSERT_TRUE(LaidOut(main));
+    wxWindow* bottom = main.Bars().GroupBook(BarGroup::Bottom);
+    wxWindow* right = main.Bars().GroupBook(BarGroup::Right);
+    // The frame lays its groups out while it is frozen; each size must still reach every group,
+    // leave the frame thawed and be painted.
+    PaintCount painted(main.DocumentBook());
+    for (const wxSize size : {wxSize(1000, 700), wxSize(1150, 780)}) {
+        SCOPED_TRACE(size.x);
+        const int client = main.GetClientSize().x;
+        const int wide = bottom->GetSize().x;
+        painted.count = 0;
+        main.SetSize(size);
+        ASSERT_TRUE(guitest::WaitFor([&] { return main.GetClientSize().x != client; }));
+        // The bottom group spans the frame: it grows and shrinks with it; the right group stays at
+        // the frame's right edge.
+        EXPECT_TRUE(guitest::WaitFor([&] {
+            const int rightEdge = main.ScreenToClient(right->GetScreenRect().GetBottomRight()).x;
+            return bottom->GetSize().x - wide == main.GetClientSize().x - client &&
+                   main.GetClientSize().x - rightEdge < 40;
+        })) << bottom->GetSize().x << " of " << main.GetClientSize().x;
+        EXPECT_FALSE(main.IsFrozen());
+        EXPECT_FALSE(right->IsFrozen());
+        EXPECT_TRUE(guitest::WaitFor([&] { return painted.count > 0; }));
+    }
 }
 
 // Where each group stands in the frame: its place and size.
