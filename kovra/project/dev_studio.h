@@ -16,6 +16,7 @@
 #include "kovra/model/core/counted_pointer.h"
 #include "kovra/model/core/model_host.h"
 #include "kovra/project/ide_options.h"
+#include "kovra/project/project_file_record.h"
 #include "kovra/project/project_undo.h"
 #include "kovra/project/project_wizard.h"
 #include "kovra/project/studio_ui.h"
@@ -151,6 +152,7 @@ protected:
     std::string sysDataPath_;
     std::string projectName_;
     std::string projectPath_;
+    ProjectFileRecord fileRecord_;  // the modified test's parse of the project file
     int state_ = 0;
     double buildMilliseconds_ = 0.0;
 

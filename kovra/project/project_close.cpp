@@ -41,14 +41,13 @@ bool CDevStudio::SaveProject(bool askEditors) {
 bool CDevStudio::IsProjectModified() {
     const CountedPointer<project> current = GetCurrentProject();
     if (!IsProjectOpen() || !current) return false;
-    PalmProject disk;
-    ErrorInfo error;
     // A project whose file is gone or unreadable would lose its work at a close without a
     // question: it counts as modified.
-    if (projectPath_.empty() || !compiler_.ReadProject(projectPath_.c_str(), disk, error)) return true;
+    const PalmProject* disk = projectPath_.empty() ? nullptr : fileRecord_.Read(compiler_, projectPath_);
+    if (!disk) return true;
     PalmProject model;
     current->ToPalmProject(model);
-    return !IsProjectRecordEqual(disk, model);
+    return !IsProjectRecordEqual(*disk, model);
 }
 
 int CDevStudio::ProjectClose(bool autoSave) {
@@ -79,6 +78,7 @@ int CDevStudio::ProjectClose(bool autoSave) {
     ui_.bars->ClearBars();
     projectName_.clear();
     projectPath_.clear();
+    fileRecord_.Clear();
     ui_.editors->CloseAll();
     state_ = 0;
     QenSymParser symbols(false);

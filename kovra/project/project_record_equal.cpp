@@ -12,17 +12,6 @@ bool ListsEqual(const std::vector<T>& a, const std::vector<T>& b, Eq eq) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), eq);
 }
 
-// The fields of a control record that an edit can change: everything up to and including the
-// first reserved value after the popup trigger.
-auto ComparedFields(const ControlRecord& r) {
-    return std::tie(r.kind, r.name, r.typeName, r.id, r.x, r.y, r.width, r.height, r.text, r.font, r.leftAnchor,
-                    r.group, r.graphic, r.normalBitmapId, r.selectedBitmapId, r.frame, r.horizontalResize,
-                    r.verticalResize, r.modal, r.menuBarId, r.helpId, r.defaultButtonId, r.resizeable,
-                    r.maxChars, r.editable, r.underlined, r.singleLine, r.dynamicSize, r.autoShift,
-                    r.hasScrollBar, r.numeric, r.minimum, r.maximum, r.pageSize, r.visibleRows, r.popupId,
-                    r.reserved1);
-}
-
 }  // namespace
 
 bool IsBitmapRecordEqual(const BitmapRecord& a, const BitmapRecord& b) {
@@ -34,8 +23,22 @@ bool IsStringRecordEqual(const StringRecord& a, const StringRecord& b) {
     return std::tie(a.text, a.name, a.id) == std::tie(b.text, b.name, b.id);
 }
 
+// The fields that an edit can change: everything up to and including the first reserved value
+// after the popup trigger. The numbers first, as plain compares, then the texts: a checkpoint
+// compares every control of an unchanged project, and the numbers decide most changes.
 bool IsControlRecordEqual(const ControlRecord& a, const ControlRecord& b) {
-    return ComparedFields(a) == ComparedFields(b);
+    return a.kind == b.kind && a.id == b.id && a.x == b.x && a.y == b.y && a.width == b.width &&
+           a.height == b.height && a.font == b.font && a.leftAnchor == b.leftAnchor && a.group == b.group &&
+           a.graphic == b.graphic && a.normalBitmapId == b.normalBitmapId &&
+           a.selectedBitmapId == b.selectedBitmapId && a.frame == b.frame &&
+           a.horizontalResize == b.horizontalResize && a.verticalResize == b.verticalResize && a.modal == b.modal &&
+           a.menuBarId == b.menuBarId && a.helpId == b.helpId && a.defaultButtonId == b.defaultButtonId &&
+           a.resizeable == b.resizeable && a.maxChars == b.maxChars && a.editable == b.editable &&
+           a.underlined == b.underlined && a.singleLine == b.singleLine && a.dynamicSize == b.dynamicSize &&
+           a.autoShift == b.autoShift && a.hasScrollBar == b.hasScrollBar && a.numeric == b.numeric &&
+           a.minimum == b.minimum && a.maximum == b.maximum && a.pageSize == b.pageSize &&
+           a.visibleRows == b.visibleRows && a.popupId == b.popupId && a.reserved1 == b.reserved1 &&
+           a.name == b.name && a.typeName == b.typeName && a.text == b.text;
 }
 
 bool IsMenuItemRecordEqual(const MenuItemRecord& a, const MenuItemRecord& b) {

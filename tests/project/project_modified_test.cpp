@@ -1,5 +1,8 @@
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "kovra/project/project_record_equal.h"
 #include "studio_fixture.h"
@@ -123,6 +126,101 @@ TEST_F(Modified, EditsOfTheModelAreDetectedAndUndoneEditsAreNot) {
     EXPECT_TRUE(studio->IsProjectModified());
     button->SetString(ui::kPropName, "okButton");
     EXPECT_FALSE(studio->IsProjectModified());
+}
+
+// The test keeps its parse of the file while the file's bytes stay the same; a change made
+// behind the IDE's back counts even when it keeps the file's size and modification time.
+TEST_F(Modified, AFileChangedOnDiskWithItsSizeAndTimeKeptCountsAsModified) {
+    const std::string path = OpenCanonicalProject();
+    EXPECT_FALSE(studio->IsProjectModified());
+    const PalmProject saved = ReadRecord(path);
+    const auto size = std::filesystem::file_size(path);
+    const auto time = std::filesystem::last_write_time(path);
+
+    PalmProject changed = saved;
+    int& x = changed.forms.at(0).controls.at(1).x;
+    ASSERT_GE(x, 0);
+    x = x / 10 * 10 + (x % 10 + 1) % 10;  // another last digit: the same number of bytes
+    WriteRecord(path, changed);
+    std::filesystem::last_write_time(path, time);
+    ASSERT_EQ(std::filesystem::file_size(path), size);
+    EXPECT_TRUE(studio->IsProjectModified());
+    EXPECT_TRUE(studio->IsProjectModified());
+
+    WriteRecord(path, saved);
+    std::filesystem::last_write_time(path, time);
+    EXPECT_FALSE(studio->IsProjectModified());
+    EXPECT_FALSE(studio->IsProjectModified());
+}
+
+// Each field of a control record that an edit reaches decides the comparison on its own; the
+// reserved values after the first do not.
+TEST(ControlRecordEqual, EveryEditableFieldCountsAndTheTrailingReservedValuesDoNot) {
+    const std::vector<std::pair<const char*, int ControlRecord::*>> numbers = {
+        {"kind", &ControlRecord::kind},
+        {"id", &ControlRecord::id},
+        {"x", &ControlRecord::x},
+        {"y", &ControlRecord::y},
+        {"width", &ControlRecord::width},
+        {"height", &ControlRecord::height},
+        {"font", &ControlRecord::font},
+        {"leftAnchor", &ControlRecord::leftAnchor},
+        {"group", &ControlRecord::group},
+        {"graphic", &ControlRecord::graphic},
+        {"normalBitmapId", &ControlRecord::normalBitmapId},
+        {"selectedBitmapId", &ControlRecord::selectedBitmapId},
+        {"frame", &ControlRecord::frame},
+        {"horizontalResize", &ControlRecord::horizontalResize},
+        {"verticalResize", &ControlRecord::verticalResize},
+        {"modal", &ControlRecord::modal},
+        {"menuBarId", &ControlRecord::menuBarId},
+        {"helpId", &ControlRecord::helpId},
+        {"defaultButtonId", &ControlRecord::defaultButtonId},
+        {"resizeable", &ControlRecord::resizeable},
+        {"maxChars", &ControlRecord::maxChars},
+        {"editable", &ControlRecord::editable},
+        {"underlined", &ControlRecord::underlined},
+        {"singleLine", &ControlRecord::singleLine},
+        {"dynamicSize", &ControlRecord::dynamicSize},
+        {"autoShift", &ControlRecord::autoShift},
+        {"hasScrollBar", &ControlRecord::hasScrollBar},
+        {"numeric", &ControlRecord::numeric},
+        {"minimum", &ControlRecord::minimum},
+        {"maximum", &ControlRecord::maximum},
+        {"pageSize", &ControlRecord::pageSize},
+        {"visibleRows", &ControlRecord::visibleRows},
+        {"popupId", &ControlRecord::popupId},
+        {"reserved1", &ControlRecord::reserved1},
+    };
+    const std::vector<std::pair<const char*, std::string ControlRecord::*>> texts = {
+        {"name", &ControlRecord::name},
+        {"typeName", &ControlRecord::typeName},
+        {"text", &ControlRecord::text},
+    };
+    ControlRecord base;
+    base.name = "okButton";
+    base.typeName = "UIButton";
+    base.text = "OK";
+    for (const auto& [what, field] : numbers) {
+        SCOPED_TRACE(what);
+        ControlRecord changed = base;
+        changed.*field += 1;
+        EXPECT_FALSE(IsControlRecordEqual(base, changed));
+        EXPECT_FALSE(IsControlRecordEqual(changed, base));
+    }
+    for (const auto& [what, field] : texts) {
+        SCOPED_TRACE(what);
+        ControlRecord changed = base;
+        (changed.*field)[0] ^= 0x20;  // letter case matters
+        EXPECT_FALSE(IsControlRecordEqual(base, changed));
+        changed.*field = base.*field + " ";
+        EXPECT_FALSE(IsControlRecordEqual(base, changed));
+    }
+    ControlRecord reserved = base;
+    reserved.reserved2 = 5;
+    reserved.reserved3[9] = 5;
+    EXPECT_TRUE(IsControlRecordEqual(base, reserved));
+    EXPECT_TRUE(IsControlRecordEqual(base, base));
 }
 
 TEST_F(Modified, AFileThatCannotBeReadCountsAsModified) {

@@ -51,23 +51,64 @@ constexpr ControlFields kScroll{.kind = 12, .typeName = "UIScroll", .size = true
 constexpr ControlFields kGadget{.kind = 13, .typeName = "", .size = true};
 constexpr ControlFields kSlider{.kind = 20, .typeName = "UISlider", .size = true, .range = true};
 
+// Each kind's layout, made on first use.
+template <const ControlFields& kFields>
+const ControlLayout& LayoutOf() {
+    static const ControlLayout layout(kFields);
+    return layout;
+}
+
+const ControlLayout& FieldLayout() {
+    static const ControlLayout layout(kField, {
+        {PALM::kPropLeftAligned, FieldAs::Flag, &ControlRecord::leftAnchor},
+        {PALM::kPropMaxChars, FieldAs::Int, &ControlRecord::maxChars},
+        {PALM::kPropEditable, FieldAs::Flag, &ControlRecord::editable},
+        {PALM::kPropUnderline, FieldAs::Flag, &ControlRecord::underlined},
+        {PALM::kPropMultiline, FieldAs::NotFlag, &ControlRecord::singleLine},
+        {PALM::kPropDynamicLength, FieldAs::Flag, &ControlRecord::dynamicSize},
+        {PALM::kPropAutoShift, FieldAs::Flag, &ControlRecord::autoShift},
+        {PALM::kPropScrollBar, FieldAs::Flag, &ControlRecord::hasScrollBar},
+        {PALM::kPropNumeric, FieldAs::Flag, &ControlRecord::numeric},
+    });
+    return layout;
+}
+
+const ControlLayout& ListLayout() {
+    static const ControlLayout layout(kList, {
+        {ui::kPropW, FieldAs::Int, &ControlRecord::width},
+        {PALM::kPropVisible, FieldAs::Int, &ControlRecord::visibleRows},
+        {PALM::kPropTriggerPopup, FieldAs::Int, &ControlRecord::popupId},
+    });
+    return layout;
+}
+
+const ControlLayout& BitmapLayout() {
+    static const ControlLayout layout(kBitmap, {{PALM::kPropBitmap, FieldAs::Int, &ControlRecord::normalBitmapId}});
+    return layout;
+}
+
+const ControlLayout& GadgetLayout() {
+    // The type name is the structure that implements the gadget.
+    static const ControlLayout layout(kGadget,
+                                      {{PALM::kPropGadgetType, FieldAs::Text, nullptr, &ControlRecord::typeName}});
+    return layout;
+}
+
+const ControlLayout& SliderLayout() {
+    static const ControlLayout layout(kSlider, {
+        {PALM::kPropCustom, FieldAs::Flag, &ControlRecord::graphic},
+        {PALM::kPropThumbBitmap, FieldAs::Int, &ControlRecord::normalBitmapId},
+        {PALM::kPropBackBitmap, FieldAs::Int, &ControlRecord::selectedBitmapId},
+    });
+    return layout;
+}
+
 }  // namespace
 
-void WriteRecord(const PALM::Label& obj, ControlRecord& rec) { WriteControlFields(obj, kLabel, rec); }
+void WriteRecord(const PALM::Label& obj, ControlRecord& rec) { WriteControlFields(obj, LayoutOf<kLabel>(), rec); }
 void ReadRecord(PALM::Label& obj, const ControlRecord& rec) { ReadControlFields(obj, kLabel, rec); }
 
-void WriteRecord(const PALM::Field& obj, ControlRecord& rec) {
-    WriteControlFields(obj, kField, rec);
-    rec.leftAnchor = FlagOf(obj, PALM::kPropLeftAligned);
-    rec.maxChars = IntOf(obj, PALM::kPropMaxChars);
-    rec.editable = FlagOf(obj, PALM::kPropEditable);
-    rec.underlined = FlagOf(obj, PALM::kPropUnderline);
-    rec.singleLine = FlagOf(obj, PALM::kPropMultiline) ? 0 : 1;
-    rec.dynamicSize = FlagOf(obj, PALM::kPropDynamicLength);
-    rec.autoShift = FlagOf(obj, PALM::kPropAutoShift);
-    rec.hasScrollBar = FlagOf(obj, PALM::kPropScrollBar);
-    rec.numeric = FlagOf(obj, PALM::kPropNumeric);
-}
+void WriteRecord(const PALM::Field& obj, ControlRecord& rec) { WriteControlFields(obj, FieldLayout(), rec); }
 
 void ReadRecord(PALM::Field& obj, const ControlRecord& rec) {
     ReadControlFields(obj, kField, rec);
@@ -87,32 +128,31 @@ void ReadRecord(PALM::Field& obj, const ControlRecord& rec) {
     obj.Refresh();
 }
 
-void WriteRecord(const PALM::Button& obj, ControlRecord& rec) { WriteControlFields(obj, kButton, rec); }
+void WriteRecord(const PALM::Button& obj, ControlRecord& rec) { WriteControlFields(obj, LayoutOf<kButton>(), rec); }
 void ReadRecord(PALM::Button& obj, const ControlRecord& rec) { ReadControlFields(obj, kButton, rec); }
 
-void WriteRecord(const PALM::PushButton& obj, ControlRecord& rec) { WriteControlFields(obj, kPushButton, rec); }
+void WriteRecord(const PALM::PushButton& obj, ControlRecord& rec) {
+    WriteControlFields(obj, LayoutOf<kPushButton>(), rec);
+}
 void ReadRecord(PALM::PushButton& obj, const ControlRecord& rec) { ReadControlFields(obj, kPushButton, rec); }
 
 void WriteRecord(const PALM::RepeatButton& obj, ControlRecord& rec) {
-    WriteControlFields(obj, kRepeatButton, rec);
+    WriteControlFields(obj, LayoutOf<kRepeatButton>(), rec);
 }
 void ReadRecord(PALM::RepeatButton& obj, const ControlRecord& rec) {
     ReadControlFields(obj, kRepeatButton, rec);
 }
 
-void WriteRecord(const PALM::CheckBox& obj, ControlRecord& rec) { WriteControlFields(obj, kCheckBox, rec); }
+void WriteRecord(const PALM::CheckBox& obj, ControlRecord& rec) { WriteControlFields(obj, LayoutOf<kCheckBox>(), rec); }
 void ReadRecord(PALM::CheckBox& obj, const ControlRecord& rec) { ReadControlFields(obj, kCheckBox, rec); }
 
-void WriteRecord(const PALM::Popup& obj, ControlRecord& rec) { WriteControlFields(obj, kPopup, rec); }
+void WriteRecord(const PALM::Popup& obj, ControlRecord& rec) { WriteControlFields(obj, LayoutOf<kPopup>(), rec); }
 void ReadRecord(PALM::Popup& obj, const ControlRecord& rec) { ReadControlFields(obj, kPopup, rec); }
 
 void WriteRecord(const PALM::List& obj, ControlRecord& rec) {
-    WriteControlFields(obj, kList, rec);
-    rec.width = IntOf(obj, ui::kPropW);
+    WriteControlFields(obj, ListLayout(), rec);
     // A list is always as high as its visible rows in its font.
-    rec.height = PALM::RowsHeight(IntOf(obj, PALM::kPropVisible), PALM::LineHeightOf(IntOf(obj, PALM::kPropFont)));
-    rec.popupId = IntOf(obj, PALM::kPropTriggerPopup);
-    rec.visibleRows = IntOf(obj, PALM::kPropVisible);
+    rec.height = PALM::RowsHeight(rec.visibleRows, PALM::LineHeightOf(rec.font));
 }
 
 void ReadRecord(PALM::List& obj, const ControlRecord& rec) {
@@ -123,12 +163,11 @@ void ReadRecord(PALM::List& obj, const ControlRecord& rec) {
     PutInt(obj, PALM::kPropVisible, rec.visibleRows);
 }
 
-void WriteRecord(const PALM::Selector& obj, ControlRecord& rec) { WriteControlFields(obj, kSelector, rec); }
+void WriteRecord(const PALM::Selector& obj, ControlRecord& rec) { WriteControlFields(obj, LayoutOf<kSelector>(), rec); }
 void ReadRecord(PALM::Selector& obj, const ControlRecord& rec) { ReadControlFields(obj, kSelector, rec); }
 
 void WriteRecord(const PALM::Bitmap& obj, ControlRecord& rec) {
-    WriteControlFields(obj, kBitmap, rec);
-    rec.normalBitmapId = IntOf(obj, PALM::kPropBitmap);
+    WriteControlFields(obj, BitmapLayout(), rec);
 }
 
 void ReadRecord(PALM::Bitmap& obj, const ControlRecord& rec) {
@@ -136,7 +175,7 @@ void ReadRecord(PALM::Bitmap& obj, const ControlRecord& rec) {
     PutInt(obj, PALM::kPropBitmap, rec.normalBitmapId);
 }
 
-void WriteRecord(const PALM::Graffiti& obj, ControlRecord& rec) { WriteControlFields(obj, kGraffiti, rec); }
+void WriteRecord(const PALM::Graffiti& obj, ControlRecord& rec) { WriteControlFields(obj, LayoutOf<kGraffiti>(), rec); }
 
 void ReadRecord(PALM::Graffiti& obj, const ControlRecord& rec) {
     ReadControlFields(obj, kGraffiti, rec);
@@ -145,12 +184,11 @@ void ReadRecord(PALM::Graffiti& obj, const ControlRecord& rec) {
     PutText(obj, ui::kPropName, kGraffitiName);
 }
 
-void WriteRecord(const PALM::Scroll& obj, ControlRecord& rec) { WriteControlFields(obj, kScroll, rec); }
+void WriteRecord(const PALM::Scroll& obj, ControlRecord& rec) { WriteControlFields(obj, LayoutOf<kScroll>(), rec); }
 void ReadRecord(PALM::Scroll& obj, const ControlRecord& rec) { ReadControlFields(obj, kScroll, rec); }
 
 void WriteRecord(const PALM::Gadget& obj, ControlRecord& rec) {
-    WriteControlFields(obj, kGadget, rec);
-    rec.typeName = TextOf(obj, PALM::kPropGadgetType);  // the structure that implements the gadget
+    WriteControlFields(obj, GadgetLayout(), rec);
 }
 
 void ReadRecord(PALM::Gadget& obj, const ControlRecord& rec) {
@@ -159,10 +197,7 @@ void ReadRecord(PALM::Gadget& obj, const ControlRecord& rec) {
 }
 
 void WriteRecord(const PALM::Slider& obj, ControlRecord& rec) {
-    WriteControlFields(obj, kSlider, rec);
-    rec.graphic = FlagOf(obj, PALM::kPropCustom);
-    rec.normalBitmapId = IntOf(obj, PALM::kPropThumbBitmap);
-    rec.selectedBitmapId = IntOf(obj, PALM::kPropBackBitmap);
+    WriteControlFields(obj, SliderLayout(), rec);
 }
 
 void ReadRecord(PALM::Slider& obj, const ControlRecord& rec) {

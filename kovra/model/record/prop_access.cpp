@@ -20,20 +20,26 @@ ui::prop* Find(ui::Defined& obj, int id) {
 
 }  // namespace
 
+int IntOf(const ui::prop& p, int fallback) {
+    if (p.Type() == ui::kTypeInt) return p.GetInt();
+    if (p.Type() == ui::kTypeBool) return p.GetBool() ? 1 : 0;
+    return fallback;
+}
+
+int FlagOf(const ui::prop& p, int fallback) {
+    if (p.Type() == ui::kTypeBool) return p.GetBool() ? 1 : 0;
+    if (p.Type() == ui::kTypeInt) return p.GetInt() != 0 ? 1 : 0;
+    return fallback;
+}
+
 int IntOf(const ui::Defined& obj, int id, int fallback) {
     const ui::prop* p = Find(obj, id);
-    if (!p) return fallback;
-    if (p->Type() == ui::kTypeInt) return p->GetInt();
-    if (p->Type() == ui::kTypeBool) return p->GetBool() ? 1 : 0;
-    return fallback;
+    return p ? IntOf(*p, fallback) : fallback;
 }
 
 int FlagOf(const ui::Defined& obj, int id, int fallback) {
     const ui::prop* p = Find(obj, id);
-    if (!p) return fallback;
-    if (p->Type() == ui::kTypeBool) return p->GetBool() ? 1 : 0;
-    if (p->Type() == ui::kTypeInt) return p->GetInt() != 0 ? 1 : 0;
-    return fallback;
+    return p ? FlagOf(*p, fallback) : fallback;
 }
 
 std::string ToRecordText(const std::string& utf8) {
@@ -47,9 +53,13 @@ std::string ToRecordText(const std::string& utf8) {
 
 std::string FromRecordText(const std::string& cp1252) { return ToUtf8FromCp1252(cp1252); }
 
+std::string TextOf(const ui::prop& p) {
+    return p.Type() == ui::kTypeString ? ToRecordText(p.GetString()) : std::string();
+}
+
 std::string TextOf(const ui::Defined& obj, int id) {
     const ui::prop* p = Find(obj, id);
-    return (p && p->Type() == ui::kTypeString) ? ToRecordText(p->GetString()) : std::string();
+    return p ? TextOf(*p) : std::string();
 }
 
 std::string PathOf(const ui::Defined& obj, int id) {

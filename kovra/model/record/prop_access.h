@@ -10,6 +10,7 @@
 
 namespace ui {
 class Defined;
+class prop;
 }
 
 namespace record {
@@ -22,6 +23,10 @@ int FlagOf(const ui::Defined& obj, int id, int fallback = 0);
 // The model holds UTF-8; a character the set cannot hold (validation refuses such texts, so only
 // damaged or pasted data has them) is written as "?" and logged.
 std::string TextOf(const ui::Defined& obj, int id);
+// The same three reads of a property already found (a pass over an object's properties).
+int IntOf(const ui::prop& p, int fallback = 0);
+int FlagOf(const ui::prop& p, int fallback = 0);
+std::string TextOf(const ui::prop& p);
 // A string property that names a file: the file system's bytes, passed on unchanged.
 std::string PathOf(const ui::Defined& obj, int id);
 

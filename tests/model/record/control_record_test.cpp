@@ -286,6 +286,48 @@ TEST_F(ControlRecordTest, FieldFlagsMapOntoTheRecord) {
     EXPECT_FALSE(back->GetProp(PALM::kPropMultiline).GetBool());
 }
 
+// Damaged or pasted data: a property the record names may be missing or hold another type. Each
+// field then takes what the tolerant reads give, whatever its neighbours hold; only a control
+// without its position or resize modes is a fault of the model, raised as its accessors raise it.
+TEST_F(ControlRecordTest, MissingOrMistypedPropertiesWriteTheirFallbacks) {
+    ui::Defined* field = AddControl(*form, 2);
+    field->SetInt(ui::kPropW, 44);
+    field->SetBool(PALM::kPropNumeric, true);
+    auto replace = [field](int id, ui::prop value) {
+        field->Props().erase(id);
+        field->Props().emplace(id, std::move(value));
+    };
+    field->Props().erase(PALM::kPropMaxChars);       // absent number: 0
+    field->Props().erase(PALM::kPropMultiline);      // absent flag read inverted: single line
+    field->Props().erase(ui::kPropText);             // absent text: empty
+    replace(PALM::kPropEditable, ui::prop(7));       // a number as a flag: non-zero is 1
+    replace(PALM::kPropFont, ui::prop(true));        // a flag as a number: 1
+    replace(PALM::kPropUnderline, ui::prop("yes"));  // a text as a flag: 0
+    replace(ui::kPropH, ui::prop("tall"));           // a text as a number: 0
+    const ControlRecord rec = Write(field);
+    EXPECT_EQ(rec.maxChars, 0);
+    EXPECT_EQ(rec.singleLine, 1);
+    EXPECT_EQ(rec.text, "");
+    EXPECT_EQ(rec.editable, 1);
+    EXPECT_EQ(rec.font, 1);
+    EXPECT_EQ(rec.underlined, 0);
+    EXPECT_EQ(rec.height, 0);
+    EXPECT_EQ(rec.width, 44);
+    EXPECT_EQ(rec.numeric, 1);
+    EXPECT_EQ(rec.typeName, "UIField");
+
+    for (int placement : {ui::kPropX, ui::kPropY, ui::kPropXResize, ui::kPropYResize}) {
+        SCOPED_TRACE(placement);
+        ui::Defined* label = AddControl(*form, 1);
+        label->Props().erase(placement);
+        EXPECT_THROW(Write(label), ui::undefine_property);
+    }
+    ui::Defined* label = AddControl(*form, 1);
+    label->Props().erase(ui::kPropX);
+    label->Props().emplace(ui::kPropX, ui::prop("left"));
+    EXPECT_THROW(Write(label), ui::wrongtype);
+}
+
 TEST_F(ControlRecordTest, GadgetTypeTravelsAsTheTypeName) {
     ui::Defined* gadget = AddControl(*form, 13);
     gadget->SetString(PALM::kPropGadgetType, "myGadget");
