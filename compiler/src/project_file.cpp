@@ -6,6 +6,7 @@
 #include <charconv>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 #include <cstdio>
 
@@ -15,18 +16,29 @@ namespace {
 constexpr std::string_view kMagic = "QENPROJECT 1";
 constexpr std::string_view kEnd = "project";
 
+// One field of a fresh record: its value as the file writes it, and for the number fields the
+// numbers themselves, so that the writer leaves out an unchanged number without formatting it.
+struct InitialValue {
+    std::string text;
+    int number = 0;                  // number and character fields
+    std::array<int, 10> numbers{};   // ten-number fields
+};
+
 // Serializes each plain field of a record in visiting order; used for the record's initial
 // values, so that the writer can leave out what a fresh record holds anyway.
 class ValueCollector {
 public:
-    std::vector<std::string> values;
+    std::vector<InitialValue> values;
 
-    void text(const char*, std::string& v) { values.push_back(escapeValue(v)); }
-    void indexedText(const char*, const char*, std::string& v) { values.push_back(escapeValue(v)); }
-    void number(const char*, int& v) { values.push_back(std::to_string(v)); }
-    void character(const char*, char& v) { values.push_back(std::to_string(static_cast<unsigned char>(v))); }
-    void numbers(const char*, std::array<int, 10>& v) { values.push_back(joinNumbers(v)); }
-    void intList(const char*, std::vector<int>& v) { values.push_back(joinNumbers(v)); }
+    void text(const char*, std::string& v) { values.push_back({escapeValue(v)}); }
+    void indexedText(const char*, const char*, std::string& v) { values.push_back({escapeValue(v)}); }
+    void number(const char*, int& v) { values.push_back({std::to_string(v), v}); }
+    void character(const char*, char& v)
+    {
+        values.push_back({std::to_string(static_cast<unsigned char>(v)), static_cast<unsigned char>(v)});
+    }
+    void numbers(const char*, std::array<int, 10>& v) { values.push_back({joinNumbers(v), 0, v}); }
+    void intList(const char*, std::vector<int>& v) { values.push_back({joinNumbers(v)}); }
     void textList(const char*, std::vector<std::string>&) { values.emplace_back(); }
     template <typename R>
     void block(const char*, std::vector<R>&) { values.emplace_back(); }
@@ -34,22 +46,13 @@ public:
     void single(const char*, R&) { values.emplace_back(); }
 
     template <typename C>
-    static std::string joinNumbers(const C& numbers)
-    {
-        std::string s;
-        for (int n : numbers) {
-            if (!s.empty())
-                s += ' ';
-            s += std::to_string(n);
-        }
-        return s;
-    }
+    static std::string joinNumbers(const C& numbers);
 };
 
 template <typename R>
-const std::vector<std::string>& initialValues()
+const std::vector<InitialValue>& initialValues()
 {
-    static const std::vector<std::string> values = [] {
+    static const std::vector<InitialValue> values = [] {
         R fresh{};
         ValueCollector c;
         visitFields(c, fresh);
@@ -58,16 +61,67 @@ const std::vector<std::string>& initialValues()
     return values;
 }
 
+// A number as decimal text, without an allocation: the writer formats every number field of
+// every record.
+class NumberText {
+public:
+    explicit NumberText(int value)
+        : size_(static_cast<std::size_t>(std::to_chars(buf_, buf_ + sizeof buf_, value).ptr - buf_)) {}
+    std::string_view view() const { return {buf_, size_}; }
+
+private:
+    char buf_[12];
+    std::size_t size_;
+};
+
+// Numbers separated by single blanks, as ValueCollector::joinNumbers writes them.
+template <typename C>
+void appendNumbers(std::string& out, const C& numbers)
+{
+    bool first = true;
+    for (int n : numbers) {
+        if (!first)
+            out += ' ';
+        first = false;
+        out += NumberText(n).view();
+    }
+}
+
+template <typename C>
+std::string ValueCollector::joinNumbers(const C& numbers)
+{
+    std::string s;
+    appendNumbers(s, numbers);
+    return s;
+}
+
+// Whether escapeValue would change the text.
+bool needsEscape(std::string_view text)
+{
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == '\\')
+            return true;
+    return false;
+}
+
 // Writes the fields that differ from a fresh record's; a reader starts from a fresh record, so
 // the result reads back to the same record.
 class Writer {
 public:
     std::string out;
 
-    void text(const char* key, std::string& value) { line(key, escapeValue(value)); }
+    void text(const char* key, std::string& value)
+    {
+        if (!needsEscape(value)) {
+            line(key, value);
+            return;
+        }
+        line(key, escapeValue(value));
+    }
     void indexedText(const char* key, const char* index, std::string& value)
     {
-        const std::string v = escapeValue(value);
+        const std::string escaped = needsEscape(value) ? escapeValue(value) : std::string();
+        const std::string_view v = escaped.empty() ? std::string_view(value) : std::string_view(escaped);
         if (keep(v)) {
             indent();
             out += key;
@@ -78,10 +132,17 @@ public:
             out += '\n';
         }
     }
-    void number(const char* key, int& value) { line(key, std::to_string(value)); }
-    void character(const char* key, char& value) { line(key, std::to_string(static_cast<unsigned char>(value))); }
-    void numbers(const char* key, std::array<int, 10>& values) { line(key, ValueCollector::joinNumbers(values)); }
-    void intList(const char* key, std::vector<int>& values) { line(key, ValueCollector::joinNumbers(values)); }
+    void number(const char* key, int& value) { numberLine(key, value); }
+    void character(const char* key, char& value) { numberLine(key, static_cast<unsigned char>(value)); }
+    void numbers(const char* key, std::array<int, 10>& values)
+    {
+        if (values == initial().numbers) {
+            ++field_;
+            return;
+        }
+        joined(key, values);
+    }
+    void intList(const char* key, std::vector<int>& values) { joined(key, values); }
     void textList(const char* key, std::vector<std::string>& values)
     {
         ++field_;
@@ -131,14 +192,24 @@ public:
     }
 
 private:
-    bool keep(const std::string& value) { return value != (*defaults_)[field_++]; }
+    const InitialValue& initial() const { return (*defaults_)[field_]; }
+    bool keep(std::string_view value) { return value != (*defaults_)[field_++].text; }
+    void numberLine(const char* key, int value)
+    {
+        if (value == initial().number) {
+            ++field_;
+            return;
+        }
+        ++field_;
+        put(key, NumberText(value).view());
+    }
     void indent() { out.append(static_cast<std::size_t>(depth_) * 2, ' '); }
-    void line(const char* key, const std::string& value)
+    void line(const char* key, std::string_view value)
     {
         if (keep(value))
             put(key, value);
     }
-    void put(const char* key, const std::string& value)
+    void put(const char* key, std::string_view value)
     {
         indent();
         out += key;
@@ -146,8 +217,24 @@ private:
         out += value;
         out += '\n';
     }
+    // A list of numbers, formatted in place and left out when it is the fresh record's.
+    template <typename C>
+    void joined(const char* key, const C& values)
+    {
+        const std::size_t start = out.size();
+        indent();
+        out += key;
+        out += '=';
+        const std::size_t valueStart = out.size();
+        appendNumbers(out, values);
+        if (!keep(std::string_view(out).substr(valueStart))) {
+            out.resize(start);
+            return;
+        }
+        out += '\n';
+    }
 
-    const std::vector<std::string>* defaults_ = nullptr;
+    const std::vector<InitialValue>* defaults_ = nullptr;
     std::size_t field_ = 0;
     int depth_ = 0;
 };
@@ -218,8 +305,9 @@ struct FieldKeys {
     std::array<std::map<std::string, int, std::less<>>, 2> byText;  // plain keys, block keys
 };
 
-// The ordinal of a line's key. A file lists a record's fields in visiting order, so the key of
-// `expected` (the field after the previous line's) is tried first, before the search.
+// The ordinal of a line's key. A file lists a record's fields in visiting order and leaves out
+// the ones a fresh record holds, so the keys from `expected` (the field after the previous
+// line's) on are tried first, in order, before the search.
 template <typename R>
 int fieldOrdinal(std::string_view key, bool isBlock, int expected)
 {
@@ -236,10 +324,11 @@ int fieldOrdinal(std::string_view key, bool isBlock, int expected)
         }
         return k;
     }();
-    if (expected >= 0 && static_cast<std::size_t>(expected) < keys.byOrdinal.size()) {
-        const std::string_view guess = keys.byOrdinal[static_cast<std::size_t>(expected)];
-        if (!guess.empty() && (guess.front() == '{') == isBlock && guess.substr(1) == key)
-            return expected;
+    for (std::size_t at = expected < 0 ? keys.byOrdinal.size() : static_cast<std::size_t>(expected);
+         at < keys.byOrdinal.size(); ++at) {
+        const std::string_view guess = keys.byOrdinal[at];
+        if (guess.size() == key.size() + 1 && (guess.front() == '{') == isBlock && guess.substr(1) == key)
+            return static_cast<int>(at);
     }
     const auto& kind = keys.byText[isBlock];
     const auto it = kind.find(key);
@@ -431,6 +520,9 @@ std::string unescapeValue(std::string_view text)
         if (c >= 'A' && c <= 'F') return c - 'A' + 10;
         return -1;
     };
+    // Nearly every value holds no escape at all.
+    if (text.find('\\') == std::string_view::npos)
+        return std::string(text);
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -459,7 +551,7 @@ std::string unescapeValue(std::string_view text)
 std::string writeProjectText(const PalmProject& project)
 {
     Writer w;
-    w.out.reserve(4096);
+    w.out.reserve(1 << 16);
     w.out += kMagic;
     w.out += '\n';
     // The visitor takes mutable references so that one field list serves both directions;
