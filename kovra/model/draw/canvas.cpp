@@ -55,33 +55,39 @@ bool ClipSegment(double x0, double y0, double x1, double y1, double left, double
     return t0 <= t1;
 }
 
-std::vector<std::string> SplitLines(const std::string& text, bool single) {
-    std::vector<std::string> lines(1);
-    for (char ch : text) {
-        if (ch == '\r') continue;
-        if (ch == '\n') {
-            if (!single) lines.emplace_back();
-            continue;
-        }
-        lines.back() += ch;
-    }
-    return lines;
+// The text in the Palm character set as the canvas lays it out: carriage returns left out, and
+// for a single line the line breaks too.
+std::string LaidOutText(const std::string& utf8, bool single) {
+    std::string text = palm::ToPalmCharset(utf8);
+    std::erase_if(text, [single](char ch) { return ch == '\r' || (single && ch == '\n'); });
+    return text;
 }
 
-// The line shortened so that it and "..." fit into the width.
-std::string WithEllipsis(const std::string& line, int width, int font) {
-    if (palm::MeasurePalm(line, font) <= width) return line;
-    const int dots = palm::MeasurePalm("...", font);
+// Calls `each` with every line of laid-out text.
+template <class Each>
+void ForEachLine(std::string_view text, Each&& each) {
+    for (;;) {
+        const std::size_t end = text.find('\n');
+        each(text.substr(0, end));
+        if (end == std::string_view::npos) return;
+        text.remove_prefix(end + 1);
+    }
+}
+
+// The front of a line too wide for `width` that fits with "..." after it, in `shortened`.
+std::string_view WithEllipsis(std::string_view line, int width, const palm::FontGlyphs& font, std::string& shortened) {
     // Widths only add up, so one pass from the front finds the longest part that fits, however
     // long the text.
     std::size_t n = 0;
-    long long used = dots;
+    long long used = font.Measure("...");
     while (n < line.size()) {
-        used += palm::GetGlyph(font, static_cast<unsigned char>(line[n])).advance;
+        used += font[static_cast<unsigned char>(line[n])].advance;
         if (used > width) break;
         ++n;
     }
-    return line.substr(0, n) + "...";
+    shortened.assign(line.substr(0, n));
+    shortened += "...";
+    return shortened;
 }
 
 }  // namespace
@@ -111,11 +117,6 @@ BackgroundMode Canvas::SetBkMode(BackgroundMode mode) { return std::exchange(bkM
 
 Rect Canvas::SetClip(const Rect& clip) {
     return std::exchange(clip_, Intersect(clip, Rect{0, 0, width_, height_}));
-}
-
-void Canvas::Plot(long long x, long long y, Color c) {
-    if (x < clip_.left || x >= clip_.right || y < clip_.top || y >= clip_.bottom) return;
-    pixels_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)] = c;
 }
 
 void Canvas::Span(int x0, int x1, int y, Color c) {
@@ -200,6 +201,11 @@ void Canvas::DrawStraightRun(int x0, int y0, int x1, int y1, int& phase) {
         long long last = step > 0 ? highClip - from : from - lowClip + 1;
         first = std::max(first, 0LL);
         last = std::min(last, length);
+        if (across && pen_.style == PenStyle::Solid && first < last) {
+            const long long a = from + step * first, b = from + step * (last - 1);
+            Span(static_cast<int>(std::min(a, b)), static_cast<int>(std::max(a, b)) + 1, fixed, pen_.color);
+            first = last;
+        }
         for (long long k = first; k < last; ++k) {
             const bool on = pen_.style == PenStyle::Solid || ((phase + k) % 2) == 0;
             const int at = static_cast<int>(from + step * k);
@@ -258,31 +264,48 @@ void Canvas::RoundRect(const Rect& shape, int ellipseWidth, int ellipseHeight) {
         const double s = d >= 1 ? 0 : rx * std::sqrt(1 - d * d);
         return std::max(0LL, static_cast<long long>(std::ceil(rx - s - 0.5)));
     };
-    // Only the rows and columns inside the clip are visited.
+    // Only the rows inside the clip are visited, and of each row only its columns inside the clip.
     const long long firstRow = std::max(0LL, static_cast<long long>(clip_.top) - r.top);
     const long long lastRow = std::min(h, static_cast<long long>(clip_.bottom) - r.top);
-    for (long long row = firstRow; row < lastRow; ++row) {
+    const long long clipFirstCol = static_cast<long long>(clip_.left) - r.left;
+    const long long clipLastCol = static_cast<long long>(clip_.right) - r.left;
+    const bool outlined = pen_.style != PenStyle::Null;
+    const bool filled = brush_.style == BrushStyle::Solid;
+    // Columns [from, to) of the row: the outline's (a pen's dots, or without a pen the brush) or
+    // the inside's (the brush).
+    auto paint = [&](long long row, long long from, long long to, bool outline) {
+        from = std::max(from, clipFirstCol);
+        to = std::min(to, clipLastCol);
+        if (from >= to) return;
         const int y = static_cast<int>(r.top + row);
-        const long long in = inset(row);
-        const long long above = row > 0 ? inset(row - 1) : w;
-        const long long below = row + 1 < h ? inset(row + 1) : w;
-        auto inside = [&](long long col, long long dy) {
-            const long long rowInset = dy < 0 ? above : dy > 0 ? below : in;
-            return col >= rowInset && col < w - rowInset;
-        };
-        const long long firstCol = std::max(in, static_cast<long long>(clip_.left) - r.left);
-        const long long lastCol = std::min(w - in, static_cast<long long>(clip_.right) - r.left);
-        for (long long col = firstCol; col < lastCol; ++col) {
-            const int x = static_cast<int>(r.left + col);
-            const bool edge = !inside(col - 1, 0) || !inside(col + 1, 0) || !inside(col, -1) || !inside(col, 1);
-            if (edge && pen_.style != PenStyle::Null) {
-                if (pen_.style == PenStyle::Solid || ((col + row) % 2) == 0) Plot(x, y, pen_.color);
-            } else if (!edge && brush_.style == BrushStyle::Solid) {
-                Plot(x, y, brush_.color);
-            } else if (brush_.style == BrushStyle::Solid && pen_.style == PenStyle::Null) {
-                Plot(x, y, brush_.color);
+        if (outline && outlined) {
+            if (pen_.style == PenStyle::Solid) {
+                Span(static_cast<int>(r.left + from), static_cast<int>(r.left + to), y, pen_.color);
+                return;
             }
+            for (long long col = from + (from + row) % 2; col < to; col += 2) Plot(r.left + col, y, pen_.color);
+        } else if (filled) {
+            Span(static_cast<int>(r.left + from), static_cast<int>(r.left + to), y, brush_.color);
         }
+    };
+    long long above = firstRow > 0 ? inset(firstRow - 1) : w;
+    long long in = firstRow < lastRow ? inset(firstRow) : 0;
+    for (long long row = firstRow; row < lastRow; ++row) {
+        const long long below = row + 1 < h ? inset(row + 1) : w;
+        // The row covers [in, w - in). A pixel of it is on the outline when a neighbour to the
+        // left, to the right, above or below lies outside the shape: the columns before `edge`
+        // and from w - edge on.
+        const long long end = w - in;
+        if (in < end) {
+            const long long edge = std::max({in + 1, above, below});
+            const long long leftEnd = std::min(edge, end);
+            const long long rightStart = std::max(w - edge, leftEnd);
+            paint(row, in, leftEnd, true);
+            paint(row, leftEnd, rightStart, false);
+            paint(row, rightStart, end, true);
+        }
+        above = in;
+        in = below;
     }
 }
 
@@ -368,13 +391,15 @@ void Canvas::FillSolidRect(const Rect& r, Color c) {
 
 int Canvas::DrawText(const std::string& utf8, Rect& r, unsigned flags) {
     const bool single = (flags & kTextSingleLine) != 0;
-    const int lineHeight = palm::DrawnLineHeight(font_);
-    std::vector<std::string> lines = SplitLines(palm::ToPalmCharset(utf8), single);
-    const int height = ClampToInt(static_cast<long long>(lineHeight) * static_cast<long long>(lines.size()));
+    const palm::FontGlyphs& font = palm::GlyphsOf(font_);
+    const int lineHeight = font.lineHeight;
+    const std::string text = LaidOutText(utf8, single);
+    const long long lineCount = 1 + std::count(text.begin(), text.end(), '\n');
+    const int height = ClampToInt(static_cast<long long>(lineHeight) * lineCount);
 
     if (flags & kTextCalcRect) {
         int width = 0;
-        for (const auto& line : lines) width = std::max(width, palm::MeasurePalm(line, font_));
+        ForEachLine(text, [&](std::string_view line) { width = std::max(width, font.Measure(line)); });
         r.right = SaturatingAdd(r.left, width);
         r.bottom = SaturatingAdd(r.top, height);
         return height;
@@ -388,27 +413,42 @@ int Canvas::DrawText(const std::string& utf8, Rect& r, unsigned flags) {
     const Rect savedClip = clip_;
     clip_ = Intersect(clip_, r);
     const int width = SaturatingSub(r.right, r.left);
-    for (auto& line : lines) {
-        if (flags & kTextEndEllipsis) line = WithEllipsis(line, width, font_);
-        const int w = palm::MeasurePalm(line, font_);
+    std::string shortened;
+    ForEachLine(text, [&](std::string_view line) {
+        int w = font.Measure(line);
+        if ((flags & kTextEndEllipsis) && w > width) {
+            line = WithEllipsis(line, width, font, shortened);
+            w = font.Measure(line);
+        }
         long long x = r.left;
         if (flags & kTextCenter) x = HalfFloor(static_cast<long long>(r.left) + r.right - w);
         else if (flags & kTextRight) x = static_cast<long long>(r.right) - w;
         if (bkMode_ == BackgroundMode::Opaque)
             FillSolidRect(Rect{ClampToInt(x), ClampToInt(y), ClampToInt(x + w), ClampToInt(y + lineHeight)}, bkColor_);
         for (unsigned char ch : line) {
-            const palm::Glyph& g = palm::GetGlyph(font_, ch);
-            // A glyph wholly beside the clip is only stepped over.
-            if (x + g.x < clip_.right && x + g.x + g.width > clip_.left)
-                for (int row = 0; row < g.height; ++row)
-                    for (int col = 0; col < g.width; ++col)
-                        if (g.At(col, row)) Plot(x + g.x + col, y + g.y + row, textColor_);
+            const palm::Glyph& g = font[ch];
+            DrawInk(g, x + g.x, y + g.y, textColor_);
             x += g.advance;
         }
         y += lineHeight;
-    }
+    });
     clip_ = savedClip;
     return height;
+}
+
+void Canvas::DrawInk(const palm::Glyph& glyph, long long left, long long top, Color c) {
+    // The glyph's rows and columns inside the clip are found once, not asked for each pixel; a
+    // glyph wholly beside the clip is only stepped over.
+    const long long firstCol = std::max(0LL, clip_.left - left);
+    const long long lastCol = std::min<long long>(glyph.width, clip_.right - left);
+    const long long firstRow = std::max(0LL, clip_.top - top);
+    const long long lastRow = std::min<long long>(glyph.height, clip_.bottom - top);
+    for (long long row = firstRow; row < lastRow; ++row) {
+        const std::uint8_t* ink = glyph.ink.data() + row * glyph.width;
+        const long long start = (top + row) * width_ + left;
+        for (long long col = firstCol; col < lastCol; ++col)
+            if (ink[col]) pixels_[static_cast<std::size_t>(start + col)] = c;
+    }
 }
 
 void Canvas::Blit(const Image& image, const Rect& source, int x, int y) {

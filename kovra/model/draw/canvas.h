@@ -8,6 +8,10 @@
 #include "kovra/model/core/geometry.h"
 #include "kovra/model/draw/image.h"
 
+namespace palm {
+struct Glyph;
+}  // namespace palm
+
 namespace ui {
 
 // Text flags, with the values of the desktop GDI that the Palm look was first drawn with.
@@ -88,8 +92,14 @@ public:
     Canvas Scaled(int zoom) const;
 
 private:
-    void Plot(long long x, long long y, Color c);  // wide, so that callers' sums cannot overflow
+    // Wide, so that callers' sums cannot overflow. Defined here: every pixel of a line or a glyph
+    // passes through it.
+    void Plot(long long x, long long y, Color c) {
+        if (x < clip_.left || x >= clip_.right || y < clip_.top || y >= clip_.bottom) return;
+        pixels_[static_cast<std::size_t>(y) * width_ + static_cast<std::size_t>(x)] = c;
+    }
     void Span(int x0, int x1, int y, Color c);  // [x0, x1)
+    void DrawInk(const palm::Glyph& glyph, long long left, long long top, Color c);  // clipped
     void DrawRun(int x0, int y0, int x1, int y1, int& phase);
     void DrawStraightRun(int x0, int y0, int x1, int y1, int& phase);
     bool PenDot(int& phase) const;

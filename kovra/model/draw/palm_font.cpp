@@ -220,11 +220,6 @@ void Embolden(Glyph& g) {
     g.advance += 1;
 }
 
-struct FontGlyphs {
-    int lineHeight = 0;
-    std::array<Glyph, 256> glyphs;
-};
-
 FontGlyphs BuildFont(FT_Library lib, const FaceSpec& spec, int fontId) {
     FontGlyphs font;
     font.lineHeight = spec.lineHeight;
@@ -257,9 +252,11 @@ FontGlyphs BuildFont(FT_Library lib, const FaceSpec& spec, int fontId) {
     return font;
 }
 
+}  // namespace
+
 // Each font is made on its first use: opening a face parses the metrics of all its thousands
 // of glyphs, and most forms use one or two fonts.
-const FontGlyphs& FontOf(int fontId) {
+const FontGlyphs& GlyphsOf(int fontId) {
     static FreeTypeLibrary lib;
     static std::array<std::once_flag, kFontCount + 1> once;
     static std::array<FontGlyphs, kFontCount + 1> fonts;
@@ -274,11 +271,6 @@ const FontGlyphs& FontOf(int fontId) {
     return fonts[slot];
 }
 
-}  // namespace
-
-const Glyph& GetGlyph(int fontId, unsigned char c) { return FontOf(fontId).glyphs[c]; }
-
-int DrawnLineHeight(int fontId) { return FontOf(fontId).lineHeight; }
 
 std::string ToPalmCharset(std::string_view utf8) {
     std::string out;
@@ -321,11 +313,10 @@ std::string ToPalmCharset(std::string_view utf8) {
     return out;
 }
 
-int MeasurePalm(std::string_view palmText, int fontId) {
-    const FontGlyphs& font = FontOf(fontId);
+int FontGlyphs::Measure(std::string_view palmText) const {
     // Summed wide and held at the top of int: a text from a project file may be very long.
     long long width = 0;
-    for (unsigned char c : palmText) width += font.glyphs[c].advance;
+    for (unsigned char c : palmText) width += glyphs[c].advance;
     return static_cast<int>(std::min<long long>(width, INT_MAX));
 }
 
@@ -334,7 +325,7 @@ int MeasurePalm(std::string_view palmText, int fontId) {
 namespace ide {
 
 int MeasureText(const std::string& text, int fontId) {
-    return palm::MeasurePalm(palm::ToPalmCharset(text), fontId);
+    return palm::GlyphsOf(fontId).Measure(palm::ToPalmCharset(text));
 }
 
 }  // namespace ide

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,17 +21,22 @@ struct Glyph {
     bool At(int col, int row) const { return ink[static_cast<std::size_t>(row) * width + col] != 0; }
 };
 
-// The glyph of one character in a Palm font (the fallback font for an id outside 0-7).
-const Glyph& GetGlyph(int fontId, unsigned char c);
+// The glyphs of one Palm font and the line height the canvas uses for it.
+struct FontGlyphs {
+    int lineHeight = 0;
+    std::array<Glyph, 256> glyphs;
 
-// The line height the canvas uses for a font id: the table's, or the fallback's.
-int DrawnLineHeight(int fontId);
+    const Glyph& operator[](unsigned char c) const { return glyphs[c]; }
+    // Width of text that is already in the Palm character set.
+    int Measure(std::string_view palmText) const;
+};
+
+// A Palm font by id (the fallback font for an id outside 0-7), made on its first use. A drawing
+// fetches it once and reads every glyph from it.
+const FontGlyphs& GlyphsOf(int fontId);
 
 // UTF-8 text in the Palm character set (Windows code page 1252 with the Palm's own symbols);
 // a character the set lacks becomes '?', and a malformed sequence one '?' per byte.
 std::string ToPalmCharset(std::string_view utf8);
-
-// Width of text that is already in the Palm character set.
-int MeasurePalm(std::string_view palmText, int fontId);
 
 }  // namespace palm

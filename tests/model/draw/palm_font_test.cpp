@@ -29,7 +29,7 @@ TEST(PalmFont, TableHoldsTheEightFontsInOrder) {
         EXPECT_EQ(face, expected[id].face);
         EXPECT_EQ(height, expected[id].height);
         // The canvas draws each font at the table's line height.
-        EXPECT_EQ(palm::DrawnLineHeight(id), expected[id].height);
+        EXPECT_EQ(palm::GlyphsOf(id).lineHeight, expected[id].height);
     }
 }
 
@@ -43,7 +43,7 @@ TEST(PalmFont, IdsOutsideTheTableUseTheFallback) {
         EXPECT_EQ(height, -5);
         EXPECT_STREQ(palm::FontById(id).face, "PalmText9");
         EXPECT_EQ(palm::FontById(id).height, 9);
-        EXPECT_EQ(palm::DrawnLineHeight(id), 9);
+        EXPECT_EQ(palm::GlyphsOf(id).lineHeight, 9);
         EXPECT_GT(ide::MeasureText("button1", id), 0);
         ui::Canvas c(50, 20);
         ui::Rect r{0, 0, 50, 20};
@@ -100,7 +100,7 @@ TEST(PalmFont, Utf8IsMappedToThePalmCharacterSet) {
 
 TEST(PalmFont, CommandStrokeAndSymbolGlyphsHaveInk) {
     auto inked = [](int font, unsigned char ch) {
-        const palm::Glyph& g = palm::GetGlyph(font, ch);
+        const palm::Glyph& g = palm::GlyphsOf(font)[ch];
         for (auto v : g.ink)
             if (v) return true;
         return false;
