@@ -26,7 +26,7 @@ picture "$frame" docs/feedback/after-input-box-taken.png
 xdotool key Escape; sleep 0.3; xdotool key Escape; sleep 1
 
 # The welcome label's X emptied in the inspector and Return.
-click 146 231; click 1119 395; xdotool key ctrl+a BackSpace Return; sleep 1
+click 146 231; click 1119 467; xdotool key ctrl+a BackSpace Return; sleep 1
 picture "$frame" docs/feedback/after-inspector-error.png
 xdotool key Escape; sleep 0.3; xdotool key Escape; sleep 1
 

@@ -274,9 +274,11 @@ void BarHost::PlaceGroupsAsDefault() {
         const wxSize size(std::max(kGroupPlaces[g].size.x, TabsWidth(g)),
                           across ? std::max(kGroupPlaces[g].size.y, ContentHeight(g)) : kGroupPlaces[g].size.y);
         wxAuiPaneInfo& info = manager_.GetPane(books_[g]);
+        // The side groups run the frame's whole height, the Output bar between them, so that
+        // the inspector below the designers has room for its rows.
         info.Dock()
             .Direction(kGroupPlaces[g].direction)
-            .Layer(0)
+            .Layer(across ? 0 : 1)
             .Row(0)
             .Position(kGroupPlaces[g].position)
             .BestSize(size)
