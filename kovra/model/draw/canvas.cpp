@@ -201,15 +201,17 @@ void Canvas::DrawStraightRun(int x0, int y0, int x1, int y1, int& phase) {
         long long last = step > 0 ? highClip - from : from - lowClip + 1;
         first = std::max(first, 0LL);
         last = std::min(last, length);
-        if (across && pen_.style == PenStyle::Solid && first < last) {
+        const bool solid = pen_.style == PenStyle::Solid;
+        if (across && solid && first < last) {
             const long long a = from + step * first, b = from + step * (last - 1);
             Span(static_cast<int>(std::min(a, b)), static_cast<int>(std::max(a, b)) + 1, fixed, pen_.color);
             first = last;
         }
-        for (long long k = first; k < last; ++k) {
-            const bool on = pen_.style == PenStyle::Solid || ((phase + k) % 2) == 0;
+        // A dotted pen sets the steps k where phase + k is even: every second one from there.
+        const long long stride = solid ? 1 : 2;
+        for (long long k = solid ? first : first + (phase + first) % 2; k < last; k += stride) {
             const int at = static_cast<int>(from + step * k);
-            if (on) Plot(across ? at : fixed, across ? fixed : at, pen_.color);
+            Plot(across ? at : fixed, across ? fixed : at, pen_.color);
         }
     }
     phase = static_cast<int>((phase + length) % 2);
@@ -437,17 +439,12 @@ int Canvas::DrawText(const std::string& utf8, Rect& r, unsigned flags) {
 }
 
 void Canvas::DrawInk(const palm::Glyph& glyph, long long left, long long top, Color c) {
-    // The glyph's rows and columns inside the clip are found once, not asked for each pixel; a
-    // glyph wholly beside the clip is only stepped over.
-    const long long firstCol = std::max(0LL, clip_.left - left);
-    const long long lastCol = std::min<long long>(glyph.width, clip_.right - left);
-    const long long firstRow = std::max(0LL, clip_.top - top);
-    const long long lastRow = std::min<long long>(glyph.height, clip_.bottom - top);
-    for (long long row = firstRow; row < lastRow; ++row) {
-        const std::uint8_t* ink = glyph.ink.data() + row * glyph.width;
-        const long long start = (top + row) * width_ + left;
-        for (long long col = firstCol; col < lastCol; ++col)
-            if (ink[col]) pixels_[static_cast<std::size_t>(start + col)] = c;
+    // By runs of inked pixels rather than pixel by pixel: ink has no pattern that a branch
+    // predictor could learn, and a run is clipped once.
+    for (const palm::InkRun& run : glyph.runs) {
+        const long long y = top + run.row;
+        if (y < clip_.top || y >= clip_.bottom) continue;
+        Span(ClampToInt(left + run.from), ClampToInt(left + run.to), static_cast<int>(y), c);
     }
 }
 

@@ -220,6 +220,18 @@ void Embolden(Glyph& g) {
     g.advance += 1;
 }
 
+std::vector<InkRun> InkRunsOf(const Glyph& g) {
+    std::vector<InkRun> runs;
+    for (int row = 0; row < g.height; ++row)
+        for (int col = 0; col < g.width; ++col) {
+            if (!g.At(col, row)) continue;
+            const int from = col;
+            while (col < g.width && g.At(col, row)) ++col;
+            runs.push_back(InkRun{row, from, col});
+        }
+    return runs;
+}
+
 FontGlyphs BuildFont(FT_Library lib, const FaceSpec& spec, int fontId) {
     FontGlyphs font;
     font.lineHeight = spec.lineHeight;
@@ -249,6 +261,7 @@ FontGlyphs BuildFont(FT_Library lib, const FaceSpec& spec, int fontId) {
         if (spec.proportional) PackToInk(g, std::max(2, cellWidth / 2));
         if (spec.embolden) Embolden(g);
     }
+    for (Glyph& g : font.glyphs) g.runs = InkRunsOf(g);
     return font;
 }
 

@@ -10,6 +10,13 @@
 // the Palm single-byte character set.
 namespace palm {
 
+// The inked columns [from, to) of one row of a glyph.
+struct InkRun {
+    int row = 0;
+    int from = 0;
+    int to = 0;
+};
+
 struct Glyph {
     int advance = 0;  // pen movement after the character
     int x = 0;        // left of the bitmap from the pen position
@@ -17,6 +24,8 @@ struct Glyph {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> ink;  // width x height, top row first, 1 = set
+    // The ink as runs, as the canvas draws it: filled in when the font is made.
+    std::vector<InkRun> runs;
 
     bool At(int col, int row) const { return ink[static_cast<std::size_t>(row) * width + col] != 0; }
 };
