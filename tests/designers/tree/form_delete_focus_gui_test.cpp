@@ -65,4 +65,30 @@ TEST_F(FormDeleteFocus, DeletingAFormInTheProjectTreeKeepsTheFocusThere) {
     EXPECT_EQ(main.Documents().ActiveEditor()->GetText().utf8_string(), text);
 }
 
+TEST_F(FormDeleteFocus, DeletingAFormInTheFormDesignerKeepsTheFocusThere) {
+    designers::RegisterDesignerBars();
+    CMainFrame& main = MakeFrame();
+    main.Raise();
+    MakeSample();
+    auto* designer = dynamic_cast<designers::CFormDesignerBar*>(ide::bars::FormDesigner());
+    ASSERT_NE(designer, nullptr);
+    const project& sample = *studio->GetCurrentProject();
+    int form = 0;
+    ASSERT_TRUE(sample.ResourceRoot().FindIdByName("mainForm", &form));
+    main.Documents().CloseAll();
+
+    // The form shown and selected in the designer, which has the keys; then Delete.
+    designer->ShowObject(form);
+    designer->SelectIds({form});
+    ASSERT_EQ(designer->SelectedIds(), std::vector<int>{form});
+    designer->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == designer; }));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_DELETE);
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->GetPtr(form) == nullptr; }));
+    ASSERT_TRUE(guitest::WaitFor([&] { return main.Documents().ActiveEditor() != nullptr; }));
+    guitest::Pump();
+    EXPECT_EQ(wxWindow::FindFocus(), designer);
+}
+
 }  // namespace
