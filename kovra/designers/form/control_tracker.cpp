@@ -178,9 +178,10 @@ void CControlTracker::MoveChildren(ui::Defined& object, int dx, int dy) {
         if (CControlRect* tracker = FindRect(child->Id()))
             WriteRect(*tracker, r);
         else {
+            // No tracker shows it (a form's menu bar): it and its own children move in the model.
             child->SetInt(ui::kPropX, r.left);
             child->SetInt(ui::kPropY, r.top);
-            MoveChildren(*child, dx, dy);
+            ui::MoveDrawnChildren(*child, dx, dy);
         }
     }
 }

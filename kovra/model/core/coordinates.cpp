@@ -14,20 +14,21 @@ int ParentCoord(const Defined* object, int id) {
 
 int Coord(const Defined* object, int id) { return object->GetProp(id).GetInt(); }
 
-// The model keeps every position in form coordinates: when an object moves, its drawn children
-// move with it so that they keep their places relative to it, which is what the record holds.
-void MoveDrawnChildren(Defined& object, int id, int delta) {
-    if (delta == 0) return;
-    for (const auto& child : object.Children()) {
-        if (!dynamic_cast<const IDrawable*>(child.get()) || !child->HasProp(id)) continue;
-        MoveDrawnChildren(*child, id, delta);
-        child->SetInt(id, SaturatingAdd(Coord(child.get(), id), delta));
-    }
-}
-
 int Centre(int low, int high) { return static_cast<int>((static_cast<long long>(low) + high) / 2); }
 
 }  // namespace
+
+// The model keeps every position in form coordinates: when an object moves, its drawn children
+// move with it so that they keep their places relative to it, which is what the record holds.
+void MoveDrawnChildren(Defined& object, int dx, int dy) {
+    if (dx == 0 && dy == 0) return;
+    for (const auto& child : object.Children()) {
+        if (!dynamic_cast<const IDrawable*>(child.get())) continue;
+        MoveDrawnChildren(*child, dx, dy);
+        for (const auto& [id, delta] : {std::pair{kPropX, dx}, std::pair{kPropY, dy}})
+            if (delta != 0 && child->HasProp(id)) child->SetInt(id, SaturatingAdd(Coord(child.get(), id), delta));
+    }
+}
 
 Rect AbsoluteRect(const Defined* object) {
     if (!object) return {};
@@ -53,7 +54,8 @@ int GetParentRelativeCoord(const Defined* object, int id) {
 void SetParentRelativeCoord(Defined* object, int id, int value) {
     if (id == kPropX || id == kPropY) {
         value = SaturatingAdd(value, ParentCoord(object, id));
-        MoveDrawnChildren(*object, id, SaturatingSub(value, Coord(object, id)));
+        const int delta = SaturatingSub(value, Coord(object, id));
+        MoveDrawnChildren(*object, id == kPropX ? delta : 0, id == kPropY ? delta : 0);
     }
     object->SetInt(id, value);
 }

@@ -133,6 +133,8 @@ int GetParentRelativeCoord(const Defined* object, int id);
 // Moves the object to the value relative to its parent; its drawn children move with it and keep
 // their positions relative to it.
 void SetParentRelativeCoord(Defined* object, int id, int value);
+// Moves the object's drawn children, and theirs, by dx and dy; the object itself stays.
+void MoveDrawnChildren(Defined& object, int dx, int dy);
 
 // Marks the corners of the object's rectangle in silver; defined with the Palm drawing.
 void DrawCornerMarks(const Defined* object, Canvas* dc, int bottomInset);

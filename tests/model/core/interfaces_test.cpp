@@ -106,6 +106,26 @@ TEST(ShortcutText, Table) {
     EXPECT_FALSE(ui::HasShortcutText(" N"));
 }
 
+TEST(IDrawable, MoveDrawnChildrenTakesDescendantsAlong) {
+    Box form;
+    form.SetRect({10, 20, 170, 180});
+    auto* group = dynamic_cast<Box*>(form.AddChild(std::make_unique<Box>()));
+    group->SetRect({15, 30, 55, 42});
+    auto* inner = dynamic_cast<Box*>(group->AddChild(std::make_unique<Box>()));
+    inner->SetRect({16, 31, 20, 35});
+    ui::Defined* plain = form.AddChild(std::make_unique<ui::Defined>());
+    plain->AddProp(ui::kPropX, ui::prop(3), 0);  // not drawn: stays where it is
+    ui::MoveDrawnChildren(form, 5, -7);
+    EXPECT_EQ(form.GetRect(), (ui::Rect{10, 20, 170, 180}));
+    EXPECT_EQ(group->GetRect(), (ui::Rect{20, 23, 60, 35}));
+    EXPECT_EQ(inner->GetRect(), (ui::Rect{21, 24, 25, 28}));
+    EXPECT_EQ(plain->GetProp(ui::kPropX).GetInt(), 3);
+    // Moving the group through the inspector's relative X moves its child by the same amount.
+    ui::SetParentRelativeCoord(group, ui::kPropX, 0);
+    EXPECT_EQ(group->GetRect(), (ui::Rect{10, 23, 50, 35}));
+    EXPECT_EQ(inner->GetRect(), (ui::Rect{11, 24, 15, 28}));
+}
+
 TEST(Symbol, FullNameAndImage) {
     ui::Symbol handler("mainForm", "onopen", 2, 12, "/p/main.qc");
     EXPECT_EQ(handler.Name(), "mainForm.onopen");
