@@ -10,8 +10,6 @@
 namespace designers {
 namespace {
 
-constexpr int kEventHandlerKind = 2;
-
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -89,19 +87,13 @@ const ui::Defined* FindObjectSourceFile(const ui::Defined& object, const ui::Def
 }
 
 bool MatchEventHandler(const ui::Defined* file, ui::Symbol& symbol) {
-    if (!file) return false;
-    for (const auto& child : file->Children()) {
-        const auto* found = dynamic_cast<const ui::Symbol*>(child.get());
-        if (!found || found->Kind() != symbol.Kind() || found->SymbolName() != symbol.SymbolName() ||
-            found->Qualifier() != symbol.Qualifier())
-            continue;
-        ui::Symbol matched(found->Qualifier(), found->SymbolName(), found->Kind(), found->Line(), symbol.File());
-        matched.SetOwnerId(symbol.OwnerId());
-        matched.SetHandlerFlag(1);
-        symbol = std::move(matched);
-        return true;
-    }
-    return false;
+    const ui::Symbol* found = file ? ui::FindSymbol(*file, symbol.Qualifier(), symbol.SymbolName(), symbol.Kind()) : nullptr;
+    if (!found) return false;
+    ui::Symbol matched(found->Qualifier(), found->SymbolName(), found->Kind(), found->Line(), symbol.File());
+    matched.SetOwnerId(symbol.OwnerId());
+    matched.SetHandlerFlag(1);
+    symbol = std::move(matched);
+    return true;
 }
 
 EventGroupSpec BuildEventGroup(ui::Defined& object, const ui::Defined* sourceFolder) {
@@ -122,7 +114,7 @@ EventGroupSpec BuildEventGroup(ui::Defined& object, const ui::Defined* sourceFol
     const int ownerId = object.HasId() ? object.Id() : 0;
     for (const auto* list : {&programmable->Events(), &programmable->MoreEvents()}) {
         for (const ui::EventInfo& event : *list) {
-            ui::Symbol symbol(object.Name(), event.name, kEventHandlerKind, 0, sourceText);
+            ui::Symbol symbol(object.Name(), event.name, ui::kSymbolEventHandler, 0, sourceText);
             symbol.SetOwnerId(ownerId);
             MatchEventHandler(file, symbol);
             group.rows.push_back({std::move(symbol), event.descriptionId > 0 ? res::LoadString(event.descriptionId) : ""});

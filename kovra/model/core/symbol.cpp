@@ -12,4 +12,12 @@ int Symbol::ImageIndex() const {
     return (kind_ >= 0 && kind_ < 7) ? kImages[kind_] : 0;
 }
 
+const Symbol* FindSymbol(const Defined& file, const std::string& qualifier, const std::string& name, int kind) {
+    for (const auto& child : file.Children()) {
+        const auto* found = dynamic_cast<const Symbol*>(child.get());
+        if (found && found->Kind() == kind && found->SymbolName() == name && found->Qualifier() == qualifier) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace ui

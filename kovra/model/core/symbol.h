@@ -6,6 +6,9 @@
 
 namespace ui {
 
+// The kind of a symbol that is an object's event handler.
+constexpr int kSymbolEventHandler = 2;
+
 class Symbol : public Programmable, public Interactable {
 public:
     Symbol() = default;
@@ -38,5 +41,8 @@ private:
     int reserved_ = 0;
     std::string fullName_;
 };
+
+// The symbol among the file's children with that qualifier, name and kind (exactly); null when none.
+const Symbol* FindSymbol(const Defined& file, const std::string& qualifier, const std::string& name, int kind);
 
 }  // namespace ui

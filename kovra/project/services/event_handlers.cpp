@@ -8,14 +8,8 @@
 #include "kovra/project/services/ide_notify.h"
 #include "kovra/project/services/ide_services.h"
 
-namespace {
-
-constexpr int kKindEventHandler = 2;
-
-}  // namespace
-
 void CDevStudio::AddEventHandler(const ui::Symbol& symbol) {
-    if (symbol.Kind() == kKindEventHandler && !symbol.HandlerFlag()) {
+    if (symbol.Kind() == ui::kSymbolEventHandler && !symbol.HandlerFlag()) {
         GenerateEventHandler(symbol);
         return;
     }
@@ -24,20 +18,6 @@ void CDevStudio::AddEventHandler(const ui::Symbol& symbol) {
     ResolveSourcePath(path);
     ide::Frame().GotoLine(path, symbol.Line());
 }
-
-namespace {
-
-// The handler of the object's event among the file's parsed symbols; null when there is none.
-const ui::Symbol* FindHandler(const ui::Defined& file, const std::string& objectName, const std::string& event) {
-    for (const auto& child : file.Children()) {
-        const auto* found = dynamic_cast<const ui::Symbol*>(child.get());
-        if (found && found->Kind() == kKindEventHandler && found->Qualifier() == objectName && found->SymbolName() == event)
-            return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 void CDevStudio::GenerateEventHandler(ui::Symbol symbol) {
     // Id 0 is the forms folder, never the owner of an event.
@@ -56,7 +36,7 @@ void CDevStudio::GenerateEventHandler(ui::Symbol symbol) {
         // rename): it is shown instead of being written twice.
         ide::QuickParse(nodeId);
         if (const ui::Defined* file = GetPtr(nodeId)) {
-            if (const ui::Symbol* existing = FindHandler(*file, objectName, symbol.SymbolName())) {
+            if (const ui::Symbol* existing = ui::FindSymbol(*file, objectName, symbol.SymbolName(), ui::kSymbolEventHandler)) {
                 ide::Frame().GotoLine(path, existing->Line());
                 return;
             }

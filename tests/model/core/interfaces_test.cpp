@@ -126,6 +126,30 @@ TEST(IDrawable, MoveDrawnChildrenTakesDescendantsAlong) {
     EXPECT_EQ(inner->GetRect(), (ui::Rect{11, 24, 15, 28}));
 }
 
+TEST(Symbol, FindSymbolMatchesQualifierNameAndKindExactly) {
+    ui::Defined file;
+    file.AddChild(std::make_unique<ui::Symbol>("mainForm", "onopen", ui::kSymbolEventHandler, 12, "main.qc"));
+    file.AddChild(std::make_unique<ui::Symbol>("mainForm", "onclose", 1, 20, "main.qc"));
+    struct Case {
+        const char* qualifier;
+        const char* name;
+        int kind;
+        int line;  // 0: not found
+    } const cases[] = {
+        {"mainForm", "onopen", ui::kSymbolEventHandler, 12},
+        {"mainForm", "onclose", 1, 20},
+        {"mainForm", "onclose", ui::kSymbolEventHandler, 0},  // another kind
+        {"MainForm", "onopen", ui::kSymbolEventHandler, 0},   // letter case counts
+        {"otherForm", "onopen", ui::kSymbolEventHandler, 0},
+        {"mainForm", "onOpen", ui::kSymbolEventHandler, 0},
+    };
+    for (const Case& c : cases) {
+        const ui::Symbol* found = ui::FindSymbol(file, c.qualifier, c.name, c.kind);
+        EXPECT_EQ(found ? found->Line() : 0, c.line) << c.qualifier << "." << c.name << " kind " << c.kind;
+    }
+    EXPECT_EQ(ui::FindSymbol(ui::Defined(), "mainForm", "onopen", ui::kSymbolEventHandler), nullptr);
+}
+
 TEST(Symbol, FullNameAndImage) {
     ui::Symbol handler("mainForm", "onopen", 2, 12, "/p/main.qc");
     EXPECT_EQ(handler.Name(), "mainForm.onopen");
