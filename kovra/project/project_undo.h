@@ -99,15 +99,22 @@ private:
     int suspendCount_ = 0;
 };
 
-// Checkpoints stay suspended for the life of the guard: the edits made meanwhile become part of
-// the one step that the caller records after it.
-class SuspendedUndo {
+// One gesture of several model changes, recorded as one undo step: checkpoints are suspended
+// while it lasts, and when it ends (also by an exception) recording resumes and one checkpoint is
+// taken. Without an undo service (null) it does nothing.
+class UndoGesture {
 public:
-    explicit SuspendedUndo(CProjectUndo& undo) : undo_(undo) { undo_.SuspendUndo(); }
-    ~SuspendedUndo() { undo_.ResumeUndo(); }
-    SuspendedUndo(const SuspendedUndo&) = delete;
-    SuspendedUndo& operator=(const SuspendedUndo&) = delete;
+    explicit UndoGesture(CProjectUndo* undo) : undo_(undo) {
+        if (undo_) undo_->SuspendUndo();
+    }
+    ~UndoGesture() {
+        if (!undo_) return;
+        undo_->ResumeUndo();
+        undo_->CheckPoint(0);
+    }
+    UndoGesture(const UndoGesture&) = delete;
+    UndoGesture& operator=(const UndoGesture&) = delete;
 
 private:
-    CProjectUndo& undo_;
+    CProjectUndo* undo_;
 };

@@ -42,7 +42,7 @@ void MoveSelection(CControlTracker& tracker, int dx, int dy) {
 void DeleteSelection(CControlTracker& tracker) {
     const std::vector<int> ids = tracker.SelectedIds();
     if (ids.empty()) return;
-    UndoGesture gesture;
+    UndoGesture gesture(ide::GetStudio());
     for (int id : ids) IdeDispatch(4, kActionDeleteObject, id, 0, 0);
 }
 
@@ -66,7 +66,7 @@ bool Align(CControlTracker& tracker, int command) {
         const int e = edge(r);
         reference = (command == kAlignLeft || command == kAlignTop) ? std::min(reference, e) : std::max(reference, e);
     }
-    UndoGesture gesture;
+    UndoGesture gesture(ide::GetStudio());
     for (const auto& [t, r] : rects) {
         const int shift = reference - edge(r);
         const bool horizontal = command == kAlignLeft || command == kAlignRight;
@@ -84,7 +84,7 @@ bool AlignSize(CControlTracker& tracker, int propId) {
     if (!first) return false;
     const ui::Rect r = first->GetRect();
     const int size = propId == ui::kPropW ? r.Width() : r.Height();
-    UndoGesture gesture;
+    UndoGesture gesture(ide::GetStudio());
     for (std::size_t i = 1; i < selection.size(); ++i)
         if (ui::IDrawable* object = tracker.Drawable(*selection[i])) object->SetInt(propId, size);
     tracker.SyncRects();

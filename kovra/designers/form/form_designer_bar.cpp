@@ -258,7 +258,7 @@ bool CFormDesignerBar::CanPaste() const {
 }
 
 void CFormDesignerBar::Paste() {
-    UndoGesture gesture;
+    UndoGesture gesture(ide::GetStudio());
     auto container = ReadClipboardContainer(CObjectClipboard::GetText());
     ui::Defined* form = ide::GetObject(ShownFormId());
     if (!container || !form) {

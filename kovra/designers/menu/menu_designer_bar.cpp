@@ -137,7 +137,7 @@ void CMenuDesignerBar::DragFinished(const DragOutcome& outcome) {
 void CMenuDesignerBar::DeleteKey() {
     const std::vector<int> ids = Tracker().SelectedIds();
     if (ids.empty()) return;
-    UndoGesture gesture;  // one step for the whole key press
+    UndoGesture gesture(ide::GetStudio());  // one step for the whole key press
     for (int id : ids) IdeDispatch(ide::kFormDesignerBar, kActionDeleteObject, id, 0, 0);
 }
 
@@ -158,7 +158,7 @@ void CMenuDesignerBar::Copy() {
 void CMenuDesignerBar::Cut() {
     const std::vector<int> ids = Tracker().SelectedIds();
     if (ids.empty()) return;
-    UndoGesture gesture;  // the copy and every deletion are one step
+    UndoGesture gesture(ide::GetStudio());  // the copy and every deletion are one step
     Copy();
     for (int id : ids) IdeDispatch(ide::kFormDesignerBar, kActionDeleteObject, id, 0, 0);
 }
@@ -176,7 +176,7 @@ bool CMenuDesignerBar::CanPaste() const {
 
 void CMenuDesignerBar::Paste() {
     if (!CanPaste()) return;
-    UndoGesture gesture;
+    UndoGesture gesture(ide::GetStudio());
     auto container = ReadClipboardContainer(CObjectClipboard::GetText());
     ui::Defined* bar = ide::GetObject(ShownBarId());
     if (!container || !bar) {

@@ -169,7 +169,7 @@ void Delete(CDevStudio& studio, int id) {
     if (!CanDelete(studio.GetPtr(id))) return;
     {
         // A form's source-file node goes with it, in the same step.
-        SuspendedUndo suspended(studio);
+        UndoGesture gesture(&studio);
         ide::NotifyObjectRemoved(id, 0);
         // The notification changes the trees: the object is looked up again before it goes.
         ui::Defined* object = studio.GetPtr(id);
@@ -179,7 +179,6 @@ void Delete(CDevStudio& studio, int id) {
             if (auto* designer = ide::bars::MenuDesigner()) designer->Reload();
         }
     }
-    studio.CheckPoint(0);
     // An id that another live object still holds stays taken.
     ReleaseUnheld(studio, id);
 }

@@ -61,7 +61,7 @@ void CDevStudio::AddForm() {
 
     int formId = 0;
     {
-        SuspendedUndo suspended(*this);
+        UndoGesture gesture(this);
         auto form = ui::OwnedCast<ui::Defined>(ui::CreateByClassName("PALM::Form"));
         auto node = ui::OwnedCast<ui::Defined>(ui::CreateByClassName("ui::SourceFile"));
         auto* drawable = dynamic_cast<ui::IDrawable*>(form.get());
@@ -86,7 +86,6 @@ void CDevStudio::AddForm() {
         current->SourceFilesFolder()->AddChild(std::move(node), true);
         ide::NotifyObjectAdded(nodeId);
     }
-    CheckPoint(0);
     ide::NotifyObjectSelected(formId, ide::kProjectService);
 }
 
