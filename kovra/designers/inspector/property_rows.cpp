@@ -4,6 +4,7 @@
 #include <wx/propgrid/props.h>
 
 #include "kovra/designers/inspector/row_classes.h"
+#include "kovra/workbench/controls/number_prop.h"
 
 namespace designers {
 namespace {
@@ -44,7 +45,7 @@ wxPGProperty* CreatePropertyRow(const RowSpec& spec) {
         case RowKind::Text: row = new wxStringProperty(label, name, value); break;
         case RowKind::LongText: row = new CLongStringProp(label, name, value); break;
         case RowKind::BitmapFile: row = new CProjectFileProp(label, name, value); break;
-        case RowKind::Integer: row = new CNumberProp(label, name, std::atol(spec.value.c_str())); break;
+        case RowKind::Integer: row = new controls::NumberProp(label, name, std::atol(spec.value.c_str())); break;
         case RowKind::Choice: {
             wxPGChoices choices = ChoicesOf(spec.choices, spec.value);
             row = new wxEnumProperty(label, name, choices, 0);

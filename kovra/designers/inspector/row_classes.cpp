@@ -25,32 +25,6 @@ namespace designers {
 
 namespace {
 
-// Whether the text reads as a whole number of any size, as the grid's own conversion takes it.
-bool IsWholeNumber(const wxString& text) {
-    long long number = 0;
-    return wxString(text).Trim(false).Trim(true).ToLongLong(&number);
-}
-
-}  // namespace
-
-bool CNumberProp::StringToValue(wxVariant& variant, const wxString& text, int flags) const {
-    if (text.empty() || IsWholeNumber(text)) return wxIntProperty::StringToValue(variant, text, flags);
-    variant = wxVariant(text);
-    return true;
-}
-
-wxString CNumberProp::ValueToString(wxVariant& value, int flags) const {
-    if (value.GetType() == "string") return value.GetString();
-    return wxIntProperty::ValueToString(value, flags);
-}
-
-bool CNumberProp::ValidateValue(wxVariant& value, wxPGValidationInfo& info) const {
-    // The typed text that is no number is the inspector's to refuse, with its reason.
-    if (value.GetType() == "string") return true;
-    return wxIntProperty::ValidateValue(value, info);
-}
-namespace {
-
 constexpr int kEnterTextTitle = 12156;
 constexpr int kEnterTextDescription = 12157;
 constexpr int kEnterTextIcon = 180;

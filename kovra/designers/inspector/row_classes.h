@@ -1,4 +1,4 @@
-// The inspector's own rows: a whole number, a long text edited in the input box, a bitmap file
+// The inspector's own rows (its numbers are the grids' NumberProp): a long text edited in the input box, a bitmap file
 // chosen in the file dialog (stored relative to the project folder when inside it), and one event
 // of the inspected object with its "Goto" or "Add" action.
 #pragma once
@@ -10,17 +10,6 @@
 #include "kovra/model/core/symbol.h"
 
 namespace designers {
-
-// A whole number. A text that is none (a lone "-", "12-") goes on as typed to the inspector's
-// check, which refuses it saying why, as it does an emptied row; the grid would keep such a text
-// in the editor without a word.
-class CNumberProp : public wxIntProperty {
-public:
-    using wxIntProperty::wxIntProperty;
-    bool StringToValue(wxVariant& variant, const wxString& text, int flags = 0) const override;
-    wxString ValueToString(wxVariant& value, int flags = 0) const override;
-    bool ValidateValue(wxVariant& value, wxPGValidationInfo& info) const override;
-};
 
 class CLongStringProp : public wxLongStringProperty {
 public:

@@ -6,11 +6,11 @@
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/props.h>
 
-#include "kovra/model/checks/whole_number.h"
 #include "kovra/project/ide_options.h"
 #include "kovra/res/string_table.h"
 #include "kovra/support/log_file.h"
 #include "kovra/workbench/controls/checked_property_grid.h"
+#include "kovra/workbench/controls/number_prop.h"
 #include "kovra/workbench/options/applied_options.h"
 
 namespace workbench {
@@ -36,43 +36,13 @@ wxFont FontOfSpec(const std::string& text) {
 // row's editor, refused with its reason, rather than being filtered out key by key; the row's
 // limits keep a tab or grid cell of zero from stopping the editor's tab stops and the designer's
 // snapping.
-class OptionNumberProp : public wxIntProperty {
-public:
-    OptionNumberProp(const wxString& label, const wxString& name, long value, long least, long most)
-        : wxIntProperty(label, name, value), least_(least), most_(most) {}
-
-    bool StringToValue(wxVariant& variant, const wxString& text, int flags) const override {
-        long long number = 0;
-        if (text.ToLongLong(&number) && number >= least_ && number <= most_) return wxIntProperty::StringToValue(variant, text, flags);
-        variant = wxVariant(text);
-        return true;
-    }
-    wxString ValueToString(wxVariant& value, int flags) const override {
-        if (value.GetType() == "string") return value.GetString();
-        return wxIntProperty::ValueToString(value, flags);
-    }
-    bool ValidateValue(wxVariant& value, wxPGValidationInfo& info) const override {
-        const std::string reason =
-            ui::WhyNotWholeNumber(ValueToString(value, 0).ToStdString(wxConvUTF8), least_, most_);
-        if (reason.empty()) return true;
-        info.SetFailureMessage(Utf8(reason));
-        return false;
-    }
-
-protected:
-    wxValidator* DoGetValidator() const override { return nullptr; }
-
-private:
-    long least_;
-    long most_;
-};
-
 wxPGProperty* MakeNumberRow(const wxString& label, const wxString& name, int optionId, long value) {
+    using controls::NumberProp;
     switch (optionId) {
-    case kOptTabSpace: return new OptionNumberProp(label, name, value, 1, 32);
+    case kOptTabSpace: return new NumberProp(label, name, value, 1, 32, NumberProp::Keys::Free);
     case kOptGridWidth:
-    case kOptGridHeight: return new OptionNumberProp(label, name, value, 1, 160);  // the Palm screen
-    default: return new OptionNumberProp(label, name, value, INT_MIN, INT_MAX);
+    case kOptGridHeight: return new NumberProp(label, name, value, 1, 160, NumberProp::Keys::Free);  // the Palm screen
+    default: return new NumberProp(label, name, value, INT_MIN, INT_MAX, NumberProp::Keys::Free);
     }
 }
 
