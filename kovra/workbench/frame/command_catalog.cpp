@@ -40,7 +40,7 @@ void AddEntries(CMainFrame& frame, const wxMenu& menu, std::vector<CatalogEntry>
 
 }  // namespace
 
-std::vector<CommandCategory> CommandCatalog(CMainFrame& frame) {
+std::vector<CommandCategory> MenuCatalog(CMainFrame& frame) {
     std::vector<CommandCategory> catalog;
     if (wxMenuBar* bar = frame.GetMenuBar()) {
         for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
@@ -49,6 +49,11 @@ std::vector<CommandCategory> CommandCatalog(CMainFrame& frame) {
             catalog.push_back(std::move(category));
         }
     }
+    return catalog;
+}
+
+std::vector<CommandCategory> CommandCatalog(CMainFrame& frame) {
+    std::vector<CommandCategory> catalog = MenuCatalog(frame);
     CommandCategory editor{"Editor", {}};
     for (const viewcmd::MenuEntry& entry : viewcmd::ContextMenu())
         if (entry.command) editor.commands.push_back(EntryOf(entry.command, entry.text));

@@ -22,6 +22,9 @@ struct CommandCategory {
     std::vector<CatalogEntry> commands;
 };
 
+// The menu bar's categories: each menu's entries (and its submenus'), a command once, with the key
+// the program gives it.
+std::vector<CommandCategory> MenuCatalog(CMainFrame& frame);
 // The menu bar's categories, then "Editor" with the source editor's own commands.
 std::vector<CommandCategory> CommandCatalog(CMainFrame& frame);
 // The command's text in the catalogue; "command N" when it has none.

@@ -165,7 +165,6 @@ void CMainFrame::ApplyKeys() {
     for (const auto& [key, command] : ProgramKeys()) add(key, command);
     for (const auto& [key, command] : keys_.Assigned()) add(key, command);
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(table.size()), table.data()));
-    secondKeys_ = table;
     if (wxMenuBar* bar = GetMenuBar())
         for (size_t i = 0; i < bar->GetMenuCount(); ++i) ShowKeys(*bar->GetMenu(i));
 }

@@ -42,13 +42,13 @@ KeyboardMapRow* KeyboardMap::Find(const std::string& category, const std::string
 }
 
 void KeyboardMap::AddEntry(const std::string& category, const std::string& label, const std::string& description) {
-    const std::string command = PlainText(label);
-    const std::string keys = KeyOf(label);
-    if (Find(category, command)) {
-        AddKeys(category, command, keys);
-        return;
-    }
-    rows_.push_back({category, command, description.empty() ? command : description, keys});
+    AddCommand(category, PlainText(label), description, {KeyOf(label)});
+}
+
+void KeyboardMap::AddCommand(const std::string& category, const std::string& command, const std::string& description,
+                             const std::vector<std::string>& keys) {
+    if (!Find(category, command)) rows_.push_back({category, command, description.empty() ? command : description, {}});
+    for (const std::string& key : keys) AddKeys(category, command, key);
 }
 
 void KeyboardMap::AddKeys(const std::string& category, const std::string& command, const std::string& keys) {

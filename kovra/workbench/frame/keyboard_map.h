@@ -24,6 +24,9 @@ public:
     // Adds the row of a menu entry's label ("Save &As...\tCtrl+S"); an entry seen before (the
     // same command text in the same category) only adds its keys.
     void AddEntry(const std::string& category, const std::string& label, const std::string& description);
+    // The same for a command's text without marks and its keys (the first names the row's key).
+    void AddCommand(const std::string& category, const std::string& command, const std::string& description,
+                    const std::vector<std::string>& keys);
     // Adds a further key to the row of that command.
     void AddKeys(const std::string& category, const std::string& command, const std::string& keys);
 

@@ -1,19 +1,18 @@
 #include "kovra/workbench/frame/keyboard_map_dialog.h"
 
-#include <map>
-
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
-#include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "kovra/project/gui/object_clipboard.h"
 #include "kovra/workbench/editor/source_printing.h"
+#include "kovra/workbench/frame/command_catalog.h"
 #include "kovra/workbench/frame/command_descriptions.h"
 #include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/key_bindings.h"
 #include "kovra/workbench/frame/main_frame.h"
 #include "kovra/workbench/frame/tab_group_rules.h"
 
@@ -26,36 +25,24 @@ bool IsListEntry(int command) {
            (command >= cmd::kWindowFirst && command <= cmd::kWindowLast);
 }
 
-// The command's row, for the keys that reach it beside its menu entry.
-using RowOf = std::map<int, std::pair<std::string, std::string>>;
-
-void AddMenu(KeyboardMap& map, CMainFrame& frame, const std::string& category, wxMenu& menu, RowOf& rowOf) {
-    for (wxMenuItem* item : menu.GetMenuItems()) {
-        if (item->IsSeparator()) continue;
-        if (wxMenu* sub = item->GetSubMenu()) {
-            AddMenu(map, frame, category, *sub, rowOf);
-            continue;
-        }
-        const int command = frame.CommandOf(item->GetId());
-        if (IsListEntry(command)) continue;
-        const std::string label = item->GetItemLabel().utf8_string();
-        map.AddEntry(category, label, CommandDescription(command));
-        rowOf[command] = {category, KeyboardMap::PlainText(label)};
-    }
+// The command's keys: the one its menu entry names first, as it names it, then the others the
+// program and the developer gave it.
+std::vector<std::string> KeysOf(CMainFrame& frame, const CatalogEntry& entry) {
+    std::vector<std::string> keys{entry.key};
+    const std::string own = NormalizeKey(entry.key);
+    for (std::string& key : frame.Keys().KeysOf(entry.command))
+        if (key != own) keys.push_back(std::move(key));
+    return keys;
 }
 
 }  // namespace
 
 KeyboardMap GatherKeyboardMap(CMainFrame& frame) {
     KeyboardMap map;
-    RowOf rowOf;
-    if (wxMenuBar* bar = frame.GetMenuBar())
-        for (size_t m = 0; m < bar->GetMenuCount(); ++m)
-            AddMenu(map, frame, KeyboardMap::PlainText(bar->GetMenuLabel(m).utf8_string()), *bar->GetMenu(m), rowOf);
-    for (const wxAcceleratorEntry& key : frame.SecondKeys()) {
-        const auto found = rowOf.find(frame.CommandOf(key.GetCommand()));
-        if (found != rowOf.end()) map.AddKeys(found->second.first, found->second.second, key.ToString().utf8_string());
-    }
+    for (const CommandCategory& category : MenuCatalog(frame))
+        for (const CatalogEntry& entry : category.commands)
+            if (!IsListEntry(entry.command))
+                map.AddCommand(category.name, entry.text, CommandDescription(entry.command), KeysOf(frame, entry));
     // The tab menu of the editor area, and the keys that walk the editors.
     for (int command : {cmd::kTabClose, cmd::kNewHorizontalGroup, cmd::kNewVerticalGroup, cmd::kMoveToPreviousGroup, cmd::kMoveToNextGroup})
         map.AddEntry("Tab", TabMenuText(command), CommandDescription(command));

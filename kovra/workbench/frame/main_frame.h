@@ -70,8 +70,6 @@ public:
     wxAuiNotebook* DocumentBook() const;
     // The editor area with its tab groups.
     EditorBook& EditorArea() { return *book_; }
-    // The keys that reach commands beside those their menu entries name.
-    const std::vector<wxAcceleratorEntry>& SecondKeys() const { return secondKeys_; }
     upload::CEmulatorThread& Emulator() { return *emulator_; }
     RecentProjectList& Recent() { return recent_; }
     studio::Prompts& Prompts();
@@ -184,7 +182,6 @@ private:
     wxAuiManager manager_;
     std::unique_ptr<SizeFreeze> sizeFreeze_;  // on the frame's handlers while the manager is
     EditorBook* book_ = nullptr;
-    std::vector<wxAcceleratorEntry> secondKeys_;
     std::unique_ptr<MainLoopGate> gate_;
     std::unique_ptr<BarHost> bars_;
     std::unique_ptr<EditorUi> editorUi_;  // outlives the documents that use it

@@ -352,10 +352,17 @@ TEST_F(TabGroups, TheWindowsDialogSavesClosesAndActivatesTheChosenEditors) {
     EXPECT_EQ(main.Documents().ActivePath(), files[1].string());
 }
 
-// Help > Keyboard Map... lists every entry of the menus with its menu, description and keys;
-// the text field narrows the list; Copy puts the rows shown on the clipboard.
+// Help > Keyboard Map... lists every entry of the menus with its menu, description and keys
+// (the menu's own first, each once, spelled as the menus spell them); the text field narrows the
+// list; Copy puts the rows shown on the clipboard.
 TEST_F(TabGroups, TheKeyboardMapListsEveryCommandFiltersAndCopies) {
     CMainFrame& main = MakeFrame();
+    // Keys a developer gave in the Customize dialog, one to a command without a key of its own.
+    for (const auto& [key, command] : {std::pair{"Ctrl+Alt+B", cmd::kWindowsDialog}, {"Ctrl+Alt+J", cmd::kWindowsDialog},
+                                       {"Ctrl+Alt+K", cmd::kFileSave}})
+        ASSERT_FALSE(main.Keys().Assign(key, command));
+    ASSERT_TRUE(main.Keys().SaveAssigned(GetProfile()));
+    main.ApplyKeys();
     // Every entry of the menu bar that is a command of its own, as (menu, entry) without marks.
     std::vector<std::pair<std::string, std::string>> entries;
     std::function<void(const std::string&, wxMenu&)> walk = [&](const std::string& category, wxMenu& menu) {
@@ -396,6 +403,10 @@ TEST_F(TabGroups, TheKeyboardMapListsEveryCommandFiltersAndCopies) {
         };
         EXPECT_EQ(keysOf("Build"), "F7");
         EXPECT_EQ(keysOf("Next Editor"), "Ctrl+Tab");
+        EXPECT_EQ(keysOf("Save"), "Ctrl+S, Ctrl+Alt+K");
+        EXPECT_EQ(keysOf("Windows..."), "Ctrl+Alt+B, Ctrl+Alt+J");
+        EXPECT_EQ(keysOf("Undo"), "Ctrl+Z, Alt+Back");
+        EXPECT_EQ(keysOf("Activate Project Resource"), "Alt+0, Alt+Shift+0");
 
         // Typed into the find field, the list keeps the rows that hold the text.
         ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == dialog.FindField(); }));
@@ -433,7 +444,7 @@ TEST_F(TabGroups, TheKeyboardMapListsEveryCommandFiltersAndCopies) {
     guitest::Pump();
     ChooseFromMenu('h', [](wxUIActionSimulator& keys) { keys.Char('k'); });
     ASSERT_TRUE(guitest::WaitFor([&] { return scriptDone; }, std::chrono::seconds(30)));
-    EXPECT_NE(copied.find("\nFile\tSave\tSaves the active source file\tCtrl+S\n"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("\nFile\tSave\tSaves the active source file\tCtrl+S, Ctrl+Alt+K\n"), std::string::npos) << copied;
 }
 
 // The shown popup windows of the screen (menus) as the X server has them.
