@@ -4,6 +4,9 @@
 #include <numeric>
 
 namespace workbench {
+
+wxDEFINE_EVENT(EVT_EDITORS_CHANGED, wxCommandEvent);
+
 namespace {
 
 // The smallest room a group keeps, so that its tabs stay reachable.
@@ -25,6 +28,22 @@ EditorBook::EditorBook(wxWindow* parent, long style) : PaintsAfterThaw(parent, w
     m_mgr.Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
         event.Skip();
         kept_.clear();
+    });
+    // A page added is selected or given its title at once.
+    Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, [this](wxAuiNotebookEvent& event) {
+        event.Skip();
+        EditorsChanged();
+    });
+}
+
+void EditorBook::EditorsChanged() {
+    if (changeTold_) return;
+    changeTold_ = true;
+    CallAfter([this] {
+        changeTold_ = false;
+        wxCommandEvent changed(EVT_EDITORS_CHANGED, GetId());
+        changed.SetEventObject(this);
+        ProcessWindowEvent(changed);
     });
 }
 
@@ -163,6 +182,7 @@ bool EditorBook::NewGroup(wxWindow* page, GroupOrientation orientation) {
     sizes.insert(sizes.begin() + source + 1, half);
     Arrange(groups, sizes);
     SetSelection(static_cast<size_t>(GetPageIndex(page)));
+    EditorsChanged();
     return true;
 }
 
@@ -205,6 +225,7 @@ bool EditorBook::MoveToGroup(wxWindow* page, int target) {
     // The page is current already; the selection is made again so that its new group shows it.
     m_curPage = -1;
     SetSelectionToWindow(page);
+    EditorsChanged();
     return true;
 }
 
@@ -250,6 +271,7 @@ void EditorBook::ForgetTabTips() {
 bool EditorBook::DeletePage(size_t page) {
     const size_t before = OrderedGroups().size();
     if (!wxAuiNotebook::DeletePage(page)) return false;
+    EditorsChanged();
     ForgetTabTips();
     if (OrderedGroups().size() != before) Rearrange();
     return true;
@@ -258,8 +280,15 @@ bool EditorBook::DeletePage(size_t page) {
 bool EditorBook::RemovePage(size_t page) {
     const size_t before = OrderedGroups().size();
     if (!wxAuiNotebook::RemovePage(page)) return false;
+    EditorsChanged();
     ForgetTabTips();
     if (OrderedGroups().size() != before) Rearrange();
+    return true;
+}
+
+bool EditorBook::SetPageText(size_t page, const wxString& text) {
+    if (!wxAuiNotebook::SetPageText(page, text)) return false;
+    EditorsChanged();
     return true;
 }
 

@@ -12,6 +12,11 @@
 
 namespace workbench {
 
+// Sent to the book soon after its list of editors may have changed: a page added (with its
+// selection or its title), gone, renamed, made active or moved to another group. The changes of
+// one action are told once.
+wxDECLARE_EVENT(EVT_EDITORS_CHANGED, wxCommandEvent);
+
 class EditorBook : public PaintsAfterThaw<wxAuiNotebook> {
 public:
     EditorBook(wxWindow* parent, long style);
@@ -46,8 +51,10 @@ public:
 
     bool DeletePage(size_t page) override;
     bool RemovePage(size_t page) override;
+    bool SetPageText(size_t page, const wxString& text) override;
 
 private:
+    void EditorsChanged();
     struct Group {
         wxAuiTabCtrl* tabs;
         wxWindow* frame;  // the pane of the notebook's layout that holds the tab control
@@ -64,6 +71,7 @@ private:
     int generation_ = 0;
     std::vector<double> kept_;  // the shares kept as the area's size changes; none once a sash moved
     int keptExtent_ = 0;        // the area's size they were last laid out for
+    bool changeTold_ = false;   // EVT_EDITORS_CHANGED is on its way
 };
 
 }  // namespace workbench

@@ -7,6 +7,7 @@
 #include <wx/menu.h>
 
 #include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/editor_book.h"
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/keyboard_map_dialog.h"
 #include "kovra/workbench/frame/main_frame.h"
@@ -65,9 +66,10 @@ void AddWindowCommands(CMainFrame& frame) {
         dialog.ShowModal();
     });
     // The toolkit sizes a menu before it tells that the menu opens, so the entries follow the
-    // editors while the menu is closed: when the list or a title changed, at the next idle time.
+    // editors while the menu is closed: when the book says its list may have changed, and the
+    // list or a title did.
     auto filled = std::make_shared<std::vector<wxString>>();
-    frame.Bind(wxEVT_IDLE, [&frame, filled](wxIdleEvent& event) {
+    frame.EditorArea().Bind(EVT_EDITORS_CHANGED, [&frame, filled](wxCommandEvent& event) {
         event.Skip();
         std::vector<wxString> entries = EditorEntries(frame);
         if (entries == *filled) return;

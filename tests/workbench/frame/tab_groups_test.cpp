@@ -554,6 +554,42 @@ TEST_F(TabGroups, TheWindowMenuShowsEveryEditorAfterTheListGrew) {
     EXPECT_TRUE(guitest::WaitFor([] { return ShownPopups().empty(); }));
 }
 
+// The Window menu's entries follow the editors' titles without the menu being opened: a typed
+// change gives the active editor's entry its modified mark, a closed editor's entry goes.
+TEST_F(TabGroups, TheWindowMenuFollowsAnEditorsTitleAndItsClose) {
+    CMainFrame& main = MakeFrame();
+    MakeSample();
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+    main.Documents().CloseAll();
+    OpenThree(main);
+    wxMenuBar* bar = main.GetMenuBar();
+    wxMenu* window = bar->GetMenu(static_cast<size_t>(bar->FindMenu("Window")));
+    const auto entries = [&] {
+        std::vector<std::string> texts;
+        for (wxMenuItem* item : window->GetMenuItems()) {
+            const int command = main.CommandOf(item->GetId());
+            if (command >= cmd::kWindowFirst && command <= cmd::kWindowLast) texts.push_back(item->GetItemLabel().utf8_string());
+        }
+        return texts;
+    };
+    const std::vector<std::string> three{"&1 one.qc", "&2 two.qc", "&3 three.qc"};
+    ASSERT_TRUE(guitest::WaitFor([&] { return entries() == three; }));
+
+    main.Raise();
+    wxWindow* editor = main.Documents().ActiveEditor();
+    editor->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return editor->HasFocus(); }));
+    wxUIActionSimulator sim;
+    sim.Char('x');
+    const std::vector<std::string> marked{"&1 one.qc", "&2 two.qc", "&3 three.qc*"};
+    EXPECT_TRUE(guitest::WaitFor([&] { return entries() == marked; })) << ::testing::PrintToString(entries());
+
+    main.Documents().Activate((fs::path(studio->GetProjectFolder()) / "one.qc").string());
+    ASSERT_TRUE(main.Documents().CloseActive());
+    const std::vector<std::string> two{"&1 two.qc", "&2 three.qc*"};
+    EXPECT_TRUE(guitest::WaitFor([&] { return entries() == two; })) << ::testing::PrintToString(entries());
+}
+
 }  // namespace
 
 namespace {
