@@ -85,6 +85,10 @@ def medians():
         found[program] = {e["run_name"]: e for e in entries if e.get("aggregate_name") == "median"}
     return found
 
+def goal_ms(limit, unit):
+    """A goal written in its row's unit (microseconds unless "ms"), in milliseconds."""
+    return limit if unit == "ms" else limit / 1000
+
 def value_ms(entry, kind):
     if kind in ("cpu", "real"):
         return entry[kind + "_time"] * UNIT_SCALE[entry["time_unit"]]
@@ -121,12 +125,12 @@ for goal in GOALS:
     what, program, pattern, kind, limit, unit = goal
     matches = [n for n in bench.get(program, {}) if re.fullmatch(pattern, n.split("/")[0])]
     if not matches:
-        rows.append((what, "-", f"<= {show(limit if unit == 'ms' else limit / 1000, unit)}", "missing"))
+        rows.append((what, "-", f"<= {show(goal_ms(limit, unit), unit)}", "missing"))
     for name in matches:
         claimed.add((program, name))
         value = value_ms(bench[program][name], kind)
         label = what if len(matches) == 1 else f"{what} ({name.split('/')[0]})"
-        rows.append((label, show(value, unit), f"<= {show(limit if unit == 'ms' else limit / 1000, unit)}", verdict(value, limit if unit == "ms" else limit / 1000)))
+        rows.append((label, show(value, unit), f"<= {show(goal_ms(limit, unit), unit)}", verdict(value, goal_ms(limit, unit))))
 
 # Figures of the same run that have a peer outside Google Benchmark.
 text = open(os.path.join(work, "find_vs_grep.txt")).read() if os.path.exists(os.path.join(work, "find_vs_grep.txt")) else ""

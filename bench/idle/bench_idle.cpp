@@ -10,11 +10,10 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/sizer.h>
 
 #include "bench/support/bench_projects.h"
+#include "bench/support/wx_bench_main.h"
 #include "kovra/designers/form/form_designer_bar.h"
 #include "kovra/designers/inspector/properties_view_bar.h"
 #include "kovra/designers/menu/menu_designer_bar.h"
@@ -123,15 +122,4 @@ BENCHMARK(BM_HundredIdlePasses)->DenseRange(0, 3)->ArgName("bar")->Unit(benchmar
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) return 1;
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxTheApp->CallOnInit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunWxBenchmarks(argc, argv); }

@@ -8,11 +8,10 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/init.h>
-#include <wx/log.h>
 #include <wx/sizer.h>
 
 #include "bench/support/bench_projects.h"
+#include "bench/support/wx_bench_main.h"
 #include "kovra/designers/inspector/properties_view_bar.h"
 #include "kovra/designers/tree/project_resource_bar.h"
 #include "kovra/designers/tree/project_source_bar.h"
@@ -98,15 +97,4 @@ BENCHMARK(BM_SelectAnotherControl)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) return 1;
-    delete wxLog::SetActiveTarget(new wxLogStderr);
-    wxTheApp->CallOnInit();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunWxBenchmarks(argc, argv); }

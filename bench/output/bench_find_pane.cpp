@@ -14,8 +14,8 @@
 #include <string>
 #include <thread>
 
-#include <unistd.h>
 
+#include "bench/support/bench_projects.h"
 #include "kovra/workbench/find/find_in_files_worker.h"
 #include "kovra/workbench/output/find_pane_results.h"
 #include "kovra/workbench/output/output_bar.h"
@@ -32,24 +32,17 @@ constexpr int kResults = kFiles * kLinesPerFile;
 // A project's worth of sources in which every line holds the searched word once.
 class SourceTree {
 public:
-    SourceTree() : folder_(fs::temp_directory_path() / ("bench_find_pane." + std::to_string(::getpid()))) {
-        fs::create_directories(folder_);
+    SourceTree() {
         for (int file = 0; file < kFiles; ++file) {
-            std::ofstream out(folder_ / ("unit" + std::to_string(file) + ".qc"));
+            std::ofstream out(Folder() / ("unit" + std::to_string(file) + ".qc"));
             for (int line = 0; line < kLinesPerFile; ++line)
                 out << "    total = total + value" << line << ";  // step " << file << "\n";
         }
     }
-    ~SourceTree() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    SourceTree(const SourceTree&) = delete;
-    SourceTree& operator=(const SourceTree&) = delete;
-    const fs::path& Folder() const { return folder_; }
+    const fs::path& Folder() const { return scratch_.Path(); }
 
 private:
-    fs::path folder_;
+    benchsupport::ScratchFolder scratch_{"bench_find_pane."};
 };
 
 void BM_FindPaneShowsResults(benchmark::State& state) {
