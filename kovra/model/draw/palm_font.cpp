@@ -286,6 +286,9 @@ const FontGlyphs& GlyphsOf(int fontId) {
 
 
 std::string ToPalmCharset(std::string_view utf8) {
+    // Plain ASCII, the text of most controls, is the same in the Palm set.
+    if (std::all_of(utf8.begin(), utf8.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
+        return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
     std::size_t i = 0;
