@@ -10,16 +10,11 @@
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/frame_link.h"
 #include "kovra/project/services/ide_notify.h"
+#include "kovra/support/text_case.h"
 
 namespace {
 
 constexpr int kSenderProjectService = 6;
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 }  // namespace
 
@@ -37,7 +32,7 @@ int CDevStudio::FindFormOfSourceFile(const std::string& path) const {
     for (const auto& form : current->FormsFolder()->Children()) {
         if (!form->HasProp(ui::AppRes::kPropSource)) continue;
         const ui::prop& source = form->GetProp(ui::AppRes::kPropSource);
-        if (source.Type() == ui::kTypeString && EqualNoCase(source.GetString(), fileName)) return form->Id();
+        if (source.Type() == ui::kTypeString && EqualsNoCase(source.GetString(), fileName)) return form->Id();
     }
     return 0;
 }

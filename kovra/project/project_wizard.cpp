@@ -11,17 +11,12 @@
 #include "kovra/res/string_table.h"
 #include "kovra/support/file_read.h"
 #include "kovra/support/log_file.h"
+#include "kovra/support/text_case.h"
 
 namespace {
 
 constexpr int kTextWizardsFolder = 12020;
 constexpr int kTextNoWizard = 12057;
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 // The leading decimal integer of a text, 0 when it has none; saturates instead of overflowing.
 int LeadingInt(const std::string& text) {
@@ -201,7 +196,7 @@ CountedPointer<WizardForm> CProjectWizard::LoadForm(const pugi::xml_node& formNo
 
 int CProjectWizard::SelectWizardByName(const std::string& name) {
     for (std::size_t i = 0; i < wizards_.size(); ++i) {
-        if (EqualNoCase(wizards_[i]->name, name)) {
+        if (EqualsNoCase(wizards_[i]->name, name)) {
             selected_ = static_cast<int>(i);
             return selected_;
         }

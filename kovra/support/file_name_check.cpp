@@ -4,15 +4,9 @@
 #include <cstring>
 #include <string>
 
-namespace {
+#include "kovra/support/text_case.h"
 
-bool EqualsNoCase(const std::string& a, const char* b) {
-    if (a.size() != std::strlen(b)) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(a[i])) != b[i]) return false;
-    }
-    return true;
-}
+namespace {
 
 // -2 to -24 for a reserved device name, 0 otherwise.
 int ReservedNameCode(const std::string& stem) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "kovra/support/path_parts.h"
+#include "kovra/support/text_case.h"
 
 namespace fs = std::filesystem;
 
@@ -15,15 +16,6 @@ namespace {
 fs::file_status StatusOf(const std::string& path) {
     std::error_code error;
     return fs::status(path, error);
-}
-
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    }
-    return true;
 }
 
 }  // namespace

@@ -6,14 +6,10 @@
 #include "kovra/model/palm/palm_props.h"
 #include "kovra/project/services/ide_services.h"
 #include "kovra/res/string_table.h"
+#include "kovra/support/text_case.h"
 
 namespace designers {
 namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 bool IsPosition(const ui::Defined& object, int propId) {
     return (propId == ui::kPropX || propId == ui::kPropY) && dynamic_cast<const ui::IDrawable*>(&object);
@@ -78,9 +74,9 @@ const ui::Defined* FindObjectSourceFile(const ui::Defined& object, const ui::Def
     for (const ui::Defined* o = &object; o; o = o->Parent()) {
         if (!o->HasProp(PALM::kPropSource)) continue;
         if (!sourceFolder) return nullptr;
-        const std::string wanted = Lower(o->GetProp(PALM::kPropSource).ToString());
+        const std::string wanted = o->GetProp(PALM::kPropSource).ToString();
         for (const auto& file : sourceFolder->Children())
-            if (Lower(file->Name()) == wanted) return file.get();
+            if (EqualsNoCase(file->Name(), wanted)) return file.get();
         return nullptr;
     }
     return nullptr;

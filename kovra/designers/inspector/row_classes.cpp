@@ -20,6 +20,7 @@
 #include "kovra/project/services/ide_services.h"
 #include "kovra/project/services/input_check.h"
 #include "kovra/res/string_table.h"
+#include "kovra/support/text_case.h"
 
 namespace designers {
 
@@ -28,11 +29,6 @@ namespace {
 constexpr int kEnterTextTitle = 12156;
 constexpr int kEnterTextDescription = 12157;
 constexpr int kEnterTextIcon = 180;
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // The value cell of an event row: the mark "!" when the handler exists, then a button three
 // row heights wide at the right end with its action.
@@ -114,7 +110,7 @@ CProjectFileProp::CProjectFileProp(const wxString& label, const wxString& name, 
 
 std::string StripProjectFolder(const std::string& path, const std::string& projectFolder) {
     if (projectFolder.empty() || path.size() <= projectFolder.size()) return path;
-    if (Lower(path.substr(0, projectFolder.size())) != Lower(projectFolder)) return path;
+    if (!EqualsNoCase(path.substr(0, projectFolder.size()), projectFolder)) return path;
     return path.substr(projectFolder.size());
 }
 

@@ -17,6 +17,7 @@
 #include "kovra/project/services/ide_notify.h"
 #include "kovra/project/services/ide_services.h"
 #include "kovra/support/log_file.h"
+#include "kovra/support/text_case.h"
 
 namespace designers {
 namespace {
@@ -25,11 +26,6 @@ namespace {
 constexpr int kContextDropX = 20;
 constexpr int kContextDropY = 20;
 constexpr int kMaxExpandDepth = 2;
-
-std::string LowerCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 std::string Absolute(std::string path) {
     ide::ResolveSourcePath(path);
@@ -302,12 +298,11 @@ wxTreeItemId CKovraTreeCtrl::FindSourceFileNode(const std::string& path) const {
     const std::string wanted = Absolute(path);
     std::error_code ec;
     if (!std::filesystem::exists(wanted, ec)) return {};
-    const std::string key = LowerCase(wanted);
     wxTreeItemId found;
     Walk([&](const wxTreeItemId& item) {
         const ui::Defined* object = ObjectOf(item);
         if (dynamic_cast<const ui::SourceFile*>(object) && object->HasId() && object->HasProp(ui::kPropName) &&
-            LowerCase(Absolute(object->Name())) == key) {
+            EqualsNoCase(Absolute(object->Name()), wanted)) {
             found = item;
             return false;
         }

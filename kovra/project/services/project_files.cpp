@@ -14,25 +14,20 @@
 #include "kovra/res/string_table.h"
 #include "kovra/support/log_file.h"
 #include "kovra/support/path_tests.h"
+#include "kovra/support/text_case.h"
 
 namespace {
 
 constexpr int kTextSourceExtension = 12013;
 constexpr int kTextAlreadyHasFile = 12053;
 
-bool EqualNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 bool HasSourceExtension(const std::string& path) {
-    return EqualNoCase(std::filesystem::path(path).extension().string(), "." + res::LoadString(kTextSourceExtension));
+    return EqualsNoCase(std::filesystem::path(path).extension().string(), "." + res::LoadString(kTextSourceExtension));
 }
 
 bool HasChildNamedNoCase(const ui::Defined& folder, const std::string& name) {
     for (const auto& child : folder.Children())
-        if (child->HasProp(ui::kPropName) && EqualNoCase(child->GetProp(ui::kPropName).GetString(), name)) return true;
+        if (child->HasProp(ui::kPropName) && EqualsNoCase(child->GetProp(ui::kPropName).GetString(), name)) return true;
     return false;
 }
 

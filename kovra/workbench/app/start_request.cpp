@@ -5,21 +5,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include "kovra/support/text_case.h"
+
 namespace workbench {
-namespace {
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-}  // namespace
 
 StartRequest ParseCommandLine(const std::vector<std::string>& args, const std::string& currentFolder) {
     StartRequest request;
     if (args.empty()) return request;
     const std::filesystem::path first(args.front());
-    if (Lower(first.extension().string()) == ".qen") {
+    if (EqualsNoCase(first.extension().string(), ".qen")) {
         request.projectPath =
             first.is_absolute() ? first.string() : (std::filesystem::path(currentFolder) / first).lexically_normal().string();
         return request;
@@ -29,7 +23,7 @@ StartRequest ParseCommandLine(const std::vector<std::string>& args, const std::s
         request.filePath = std::filesystem::absolute(first, ec).string();
         return request;
     }
-    request.runTests = std::any_of(args.begin(), args.end(), [](const std::string& token) { return Lower(token) == "bvt"; });
+    request.runTests = std::any_of(args.begin(), args.end(), [](const std::string& token) { return EqualsNoCase(token, "bvt"); });
     return request;
 }
 

@@ -9,6 +9,7 @@
 #include "kovra/support/file_name_check.h"
 #include "kovra/support/log_file.h"
 #include "kovra/support/path_tests.h"
+#include "kovra/support/text_case.h"
 
 namespace workbench {
 
@@ -20,15 +21,6 @@ constexpr int kTextCannotCreate = 12222;
 constexpr int kTextWrongExtension = 12290;
 constexpr int kTextNotAdded = 12291;
 constexpr int kTextBadName = 12292;
-
-bool EndsWithNoCase(const std::string& text, const std::string& end) {
-    if (text.size() < end.size()) return false;
-    for (std::size_t i = 0; i < end.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[text.size() - end.size() + i])) !=
-            std::tolower(static_cast<unsigned char>(end[i])))
-            return false;
-    return true;
-}
 
 }  // namespace
 

@@ -4,14 +4,10 @@
 #include <sstream>
 
 #include "kovra/project/profile.h"
+#include "kovra/support/text_case.h"
 
 namespace workbench {
 namespace {
-
-std::string Lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // The key's own name in one spelling; empty when it is none we know.
 std::string KeyName(const std::string& text) {
@@ -20,7 +16,7 @@ std::string KeyName(const std::string& text) {
         if (std::isgraph(c)) return std::string(1, static_cast<char>(std::toupper(c)));
         return {};
     }
-    const std::string lower = Lower(text);
+    const std::string lower = AsciiLower(text);
     if (lower.size() >= 2 && lower[0] == 'f' && lower.find_first_not_of("0123456789", 1) == std::string::npos) {
         const int n = std::stoi(lower.substr(1));
         return n >= 1 && n <= 24 ? "F" + std::to_string(n) : std::string();
@@ -47,7 +43,7 @@ std::string NormalizeKey(const std::string& text) {
     for (;;) {
         const auto plus = rest.find_first_of("+-");
         if (plus == std::string::npos || plus + 1 == rest.size() || plus == 0) break;
-        const std::string modifier = Lower(rest.substr(0, plus));
+        const std::string modifier = AsciiLower(rest.substr(0, plus));
         if (modifier == "ctrl" || modifier == "control") ctrl = true;
         else if (modifier == "alt") alt = true;
         else if (modifier == "shift") shift = true;

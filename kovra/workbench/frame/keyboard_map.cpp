@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "kovra/support/text_case.h"
 #include "kovra/workbench/editor/source_printing.h"
 
 namespace workbench {
 namespace {
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-bool Holds(const std::string& field, const std::string& lowered) { return Lower(field).find(lowered) != std::string::npos; }
+bool Holds(const std::string& field, const std::string& lowered) { return AsciiLower(field).find(lowered) != std::string::npos; }
 
 }  // namespace
 
@@ -72,7 +68,7 @@ std::vector<std::string> KeyboardMap::Categories() const {
 
 std::vector<KeyboardMapRow> KeyboardMap::Filter(const std::string& category, const std::string& text) const {
     const bool all = category.empty() || category == kAllCategories;
-    const std::string lowered = Lower(text);
+    const std::string lowered = AsciiLower(text);
     std::vector<KeyboardMapRow> found;
     for (const KeyboardMapRow& row : rows_) {
         if (!all && row.category != category) continue;

@@ -11,6 +11,7 @@
 #include "kovra/support/file_name_check.h"
 #include "kovra/support/file_ops.h"
 #include "kovra/support/path_tests.h"
+#include "kovra/support/text_case.h"
 
 namespace workbench {
 
@@ -19,12 +20,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kTextProjectExists = 12236;
-
-bool EndsWithNoCase(const std::string& text, const std::string& end) {
-    if (text.size() < end.size()) return false;
-    return std::equal(end.begin(), end.end(), text.end() - static_cast<long>(end.size()),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
-}
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
