@@ -57,9 +57,8 @@ std::string StoredPath(const std::string& path, const std::string& folder, const
     return path;
 }
 
-}  // namespace
-
-bool CDevStudio::AddProjectFile(const std::string& path, bool isGadget) {
+// The checks every file to add passes first: a path, of an existing file; the log says which failed.
+bool IsFileToAdd(const std::string& path) {
     if (path.empty()) {
         GetLog().Write("Failed to Add strFilePath is empty");
         return false;
@@ -68,6 +67,28 @@ bool CDevStudio::AddProjectFile(const std::string& path, bool isGadget) {
         GetLog().Write("Failed to Add due to invalid File Path %s", path.c_str());
         return false;
     }
+    return true;
+}
+
+// The node of the class for a file to add to the folder under its stored name; null, said to the
+// user or in the log, when the folder holds that name already (letter case ignored) or the node
+// cannot be made. kind names the file in the log: "Source", "Gadget", "Language".
+std::unique_ptr<ui::Defined> NewFileNode(const ui::Defined& folder, const char* className, const std::string& path,
+                                         const std::string& stored, const char* kind) {
+    if (HasChildNamedNoCase(folder, stored)) {
+        PrintAlreadyAdded(path);
+        GetLog().Write("%s File is already added %s", kind, stored.c_str());
+        return nullptr;
+    }
+    auto node = MakeFileNode(className, stored);
+    if (!node) GetLog().Write("Failed to make the file node for %s", stored.c_str());
+    return node;
+}
+
+}  // namespace
+
+bool CDevStudio::AddProjectFile(const std::string& path, bool isGadget) {
+    if (!IsFileToAdd(path)) return false;
     if (!HasSourceExtension(path)) {
         GetLog().Write("Try to add wrong file type %s", path.c_str());
         return false;
@@ -80,16 +101,8 @@ bool CDevStudio::AddProjectFile(const std::string& path, bool isGadget) {
     const std::string stored = StoredPath(path, GetProjectFolder(), "Source");
     ui::Defined* folder = isGadget ? static_cast<ui::Defined*>(current->GadgetFilesFolder())
                                    : static_cast<ui::Defined*>(current->SourceFilesFolder());
-    if (HasChildNamedNoCase(*folder, stored)) {
-        PrintAlreadyAdded(path);
-        GetLog().Write(isGadget ? "Gadget File is already added %s" : "Source File is already added %s", stored.c_str());
-        return false;
-    }
-    auto node = MakeFileNode(isGadget ? "ui::GadgetFile" : "ui::SourceFile", stored);
-    if (!node) {
-        GetLog().Write("Failed to make the file node for %s", stored.c_str());
-        return false;
-    }
+    auto node = NewFileNode(*folder, isGadget ? "ui::GadgetFile" : "ui::SourceFile", path, stored, isGadget ? "Gadget" : "Source");
+    if (!node) return false;
     const int id = node->Id();
     folder->AddChild(std::move(node), true);
     ide::PostTagFile(id);
@@ -100,14 +113,7 @@ bool CDevStudio::AddProjectFile(const std::string& path, bool isGadget) {
 }
 
 bool CDevStudio::AddLanguageFile(const std::string& path) {
-    if (path.empty()) {
-        GetLog().Write("Failed to Add strFilePath is empty");
-        return false;
-    }
-    if (!IsExistingFile(path)) {
-        GetLog().Write("Failed to Add due to invalid File Path %s", path.c_str());
-        return false;
-    }
+    if (!IsFileToAdd(path)) return false;
     const CountedPointer<project> current = GetCurrentProject();
     if (!current || !IsProjectOpen()) {
         GetLog().Write("Failed to Add %s: no project is open", path.c_str());
@@ -115,16 +121,8 @@ bool CDevStudio::AddLanguageFile(const std::string& path) {
     }
     const std::string stored = StoredPath(path, GetProjectFolder(), "language");
     ui::Defined* folder = current->LanguageFilesFolder();
-    if (HasChildNamedNoCase(*folder, stored)) {
-        PrintAlreadyAdded(path);
-        GetLog().Write("Language File is already added %s", stored.c_str());
-        return false;
-    }
-    auto node = MakeFileNode("ui::LanguageFile", stored);
-    if (!node) {
-        GetLog().Write("Failed to make the file node for %s", stored.c_str());
-        return false;
-    }
+    auto node = NewFileNode(*folder, "ui::LanguageFile", path, stored, "Language");
+    if (!node) return false;
     const int id = node->Id();
     folder->AddChild(std::move(node), true);
     ide::NotifyObjectAdded(id);
