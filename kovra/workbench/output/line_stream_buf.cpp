@@ -29,44 +29,6 @@ void PendingLines::HandOn(std::string& line) {
     line.clear();
 }
 
-LineStreamBuf::int_type LineStreamBuf::overflow(int_type ch) {
-    if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
-    const char c = traits_type::to_char_type(ch);
-    lines_.Put(&c, 1);
-    return ch;
-}
-
-std::streamsize LineStreamBuf::xsputn(const char* text, std::streamsize count) {
-    if (count > 0) lines_.Put(text, static_cast<std::size_t>(count));
-    return count;
-}
-
-int LineStreamBuf::sync() {
-    lines_.Flush();
-    return 0;
-}
-
-WideLineStreamBuf::int_type WideLineStreamBuf::overflow(int_type ch) {
-    if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
-    const wchar_t c = traits_type::to_char_type(ch);
-    const std::string text = WideToUtf8(&c, 1);
-    lines_.Put(text.data(), text.size());
-    return ch;
-}
-
-std::streamsize WideLineStreamBuf::xsputn(const wchar_t* text, std::streamsize count) {
-    if (count > 0) {
-        const std::string utf8 = WideToUtf8(text, static_cast<std::size_t>(count));
-        lines_.Put(utf8.data(), utf8.size());
-    }
-    return count;
-}
-
-int WideLineStreamBuf::sync() {
-    lines_.Flush();
-    return 0;
-}
-
 StreamRedirect::StreamRedirect(OutputSink& sink) : lines_(sink), narrow_(lines_), wide_(lines_) {
     std::cout.flush();
     std::wcout.flush();

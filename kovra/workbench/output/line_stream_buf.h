@@ -9,6 +9,7 @@
 #include <streambuf>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 namespace workbench {
 
@@ -33,31 +34,49 @@ private:
     std::map<std::thread::id, std::string> pending_;
 };
 
-class LineStreamBuf : public std::streambuf {
+// UTF-8 of wide text (UTF-32 on this platform); characters that are no code point become U+FFFD.
+std::string WideToUtf8(const wchar_t* text, std::size_t size);
+
+// The buffer of std::cout (char, UTF-8 as written) or std::wcout (wchar_t, turned into UTF-8).
+template <class Char>
+class BasicLineStreamBuf : public std::basic_streambuf<Char> {
 public:
-    explicit LineStreamBuf(PendingLines& lines) : lines_(lines) {}
+    using traits_type = typename std::basic_streambuf<Char>::traits_type;
+    using int_type = typename std::basic_streambuf<Char>::int_type;
+
+    explicit BasicLineStreamBuf(PendingLines& lines) : lines_(lines) {}
 
 protected:
-    int_type overflow(int_type ch) override;
-    std::streamsize xsputn(const char* text, std::streamsize count) override;
-    int sync() override;
+    int_type overflow(int_type ch) override {
+        if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
+        const Char c = traits_type::to_char_type(ch);
+        Put(&c, 1);
+        return ch;
+    }
+    std::streamsize xsputn(const Char* text, std::streamsize count) override {
+        if (count > 0) Put(text, static_cast<std::size_t>(count));
+        return count;
+    }
+    int sync() override {
+        lines_.Flush();
+        return 0;
+    }
 
 private:
+    void Put(const Char* text, std::size_t size) {
+        if constexpr (std::is_same_v<Char, char>) {
+            lines_.Put(text, size);
+        } else {
+            const std::string utf8 = WideToUtf8(text, size);
+            lines_.Put(utf8.data(), utf8.size());
+        }
+    }
+
     PendingLines& lines_;
 };
 
-class WideLineStreamBuf : public std::wstreambuf {
-public:
-    explicit WideLineStreamBuf(PendingLines& lines) : lines_(lines) {}
-
-protected:
-    int_type overflow(int_type ch) override;
-    std::streamsize xsputn(const wchar_t* text, std::streamsize count) override;
-    int sync() override;
-
-private:
-    PendingLines& lines_;
-};
+using LineStreamBuf = BasicLineStreamBuf<char>;
+using WideLineStreamBuf = BasicLineStreamBuf<wchar_t>;
 
 // While it lives, std::cout and std::wcout write into the sink; it puts their own buffers back
 // when it goes.
@@ -75,8 +94,5 @@ private:
     std::streambuf* savedNarrow_ = nullptr;
     std::wstreambuf* savedWide_ = nullptr;
 };
-
-// UTF-8 of wide text (UTF-32 on this platform); characters that are no code point become U+FFFD.
-std::string WideToUtf8(const wchar_t* text, std::size_t size);
 
 }  // namespace workbench
