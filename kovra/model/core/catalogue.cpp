@@ -1,6 +1,8 @@
 #include "kovra/model/core/catalogue.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "kovra/res/string_table.h"
 
@@ -127,15 +129,21 @@ constexpr CatalogueRow kCatalogue[] = {
 
 struct Texts {
     std::string name;
-    std::shared_ptr<const std::string> description;
+    std::string description;
 };
 
-// The catalogue's texts, loaded once: every constructor of a model class asks for them.
-const std::unordered_map<int, Texts>& LoadedTexts() {
-    static const std::unordered_map<int, Texts> texts = [] {
-        std::unordered_map<int, Texts> t;
-        for (const CatalogueRow& row : kCatalogue)
-            t.try_emplace(row.propId, Texts{res::LoadString(row.nameId), std::make_shared<const std::string>(res::LoadString(row.descriptionId))});
+// The catalogue's texts by property id, loaded once: every constructor of a model class asks
+// for them, property by property.
+const std::vector<std::unique_ptr<const Texts>>& LoadedTexts() {
+    static const std::vector<std::unique_ptr<const Texts>> texts = [] {
+        int highest = 0;
+        for (const CatalogueRow& row : kCatalogue) highest = std::max(highest, row.propId);
+        std::vector<std::unique_ptr<const Texts>> t(static_cast<std::size_t>(highest) + 1);
+        for (const CatalogueRow& row : kCatalogue) {
+            auto& slot = t[static_cast<std::size_t>(row.propId)];
+            if (!slot)
+                slot = std::make_unique<const Texts>(Texts{res::LoadString(row.nameId), res::LoadString(row.descriptionId)});
+        }
         return t;
     }();
     return texts;
@@ -145,10 +153,12 @@ const std::unordered_map<int, Texts>& LoadedTexts() {
 
 bool PropertyNameLookup(int id, std::string& name, std::shared_ptr<const std::string>& description) {
     const auto& texts = LoadedTexts();
-    auto it = texts.find(id);
-    if (it == texts.end()) return false;
-    name = it->second.name;
-    description = it->second.description;
+    if (id < 0 || static_cast<std::size_t>(id) >= texts.size() || !texts[static_cast<std::size_t>(id)]) return false;
+    const Texts& found = *texts[static_cast<std::size_t>(id)];
+    name = found.name;
+    // The texts live as long as the program: the pointer owns nothing, so that handing it to
+    // every property made and dropping it with every property read counts no references.
+    description = std::shared_ptr<const std::string>(std::shared_ptr<const std::string>(), &found.description);
     return true;
 }
 

@@ -19,28 +19,28 @@ bool EqualsNoCase(const std::string& a, const char* b) {
 
 }  // namespace
 
-prop::prop(const char* text) : type_(kTypeString), strval_(text ? text : "") {}
-prop::prop(const std::string& text) : type_(kTypeString), strval_(text) {}
+prop::prop(const char* text) : strval_(text ? text : ""), type_(kTypeString) {}
+prop::prop(const std::string& text) : strval_(text), type_(kTypeString) {}
 prop::prop(int value) : type_(kTypeInt), int_(value) {}
 prop::prop(bool value) : type_(kTypeBool), bool_(value) {}
 
 prop::prop(const prop& other)
-    : type_(other.type_),
-      name_(other.name_),
+    : name_(other.name_),
+      strval_(other.strval_),
+      description_(other.description_),
+      choices_(other.choices_),
+      depends_(other.depends_),
+      wizard_(other.wizard_ ? std::make_unique<WizardFilter>(*other.wizard_) : nullptr),
+      real_(other.real_),
+      type_(other.type_),
       regexp_(other.regexp_),
       regexphlp_(other.regexphlp_),
       id_(other.id_),
       info_(other.info_),
-      description_(other.description_),
-      wizard_(other.wizard_ ? std::make_unique<WizardFilter>(*other.wizard_) : nullptr),
       attr_(other.attr_),
       int_(other.int_),
-      real_(other.real_),
       bool_(other.bool_),
-      char_(other.char_),
-      strval_(other.strval_),
-      choices_(other.choices_),
-      depends_(other.depends_) {}
+      char_(other.char_) {}
 
 prop::WizardFilter& prop::Wizard() {
     if (!wizard_) wizard_ = std::make_unique<WizardFilter>();
@@ -196,26 +196,33 @@ void prop::FromString(const char* text) {
     }
 }
 
+// Both directions copy the runs between special characters whole: texts are converted at
+// every record boundary, and most have no special character at all.
 std::string EscapeText(const std::string& text) {
     std::string out;
     out.reserve(text.size() + text.size() / 8);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        switch (c) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t special = text.find_first_of("\"\t\\\n\r", start);
+        if (special == std::string::npos) {
+            out.append(text, start, std::string::npos);
+            return out;
+        }
+        out.append(text, start, special - start);
+        start = special + 1;
+        switch (text[special]) {
             case '"': out += "\\\""; break;
             case '\t': out += "\\t"; break;
             case '\\': out += "\\\\"; break;
             case '\n': out += "\\n"; break;
-            case '\r':
-                if (i + 1 < text.size() && text[i + 1] == '\n') {
+            default:  // CR: with a LF after it a line break, alone dropped
+                if (start < text.size() && text[start] == '\n') {
                     out += "\\n";
-                    ++i;
+                    ++start;
                 }
-                break;  // a lone CR is dropped
-            default: out += c; break;
+                break;
         }
     }
-    return out;
 }
 
 namespace {
@@ -223,23 +230,27 @@ namespace {
 std::string Unescape(const std::string& text, const char* newline) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\\' || i + 1 == text.size()) {
-            out += c;
-            continue;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t slash = text.find('\\', start);
+        if (slash == std::string::npos || slash + 1 == text.size()) {
+            out.append(text, start, std::string::npos);  // a backslash at the end stays as it is
+            return out;
         }
-        switch (text[i + 1]) {
+        out.append(text, start, slash - start);
+        start = slash + 2;
+        switch (text[slash + 1]) {
             case '"': out += '"'; break;
             case 't': out += '\t'; break;
             case 'n': out += newline; break;
             case 'r': out += '\r'; break;
             case '\\': out += '\\'; break;
-            default: out += c; continue;  // copied unchanged; the next character follows as usual
+            default:  // copied unchanged; the next character follows as usual
+                out += '\\';
+                start = slash + 1;
+                break;
         }
-        ++i;
     }
-    return out;
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ public:
     prop(bool value);                         // boolean
     prop(const prop& other);                  // every field
     prop(prop&&) noexcept = default;
-    virtual ~prop() = default;
+    ~prop() = default;
 
     // Copies the descriptive fields and then the value by the source's type; keeps this
     // property's filter and filter help. Throws wrongtype "undefined" (after copying the
@@ -75,7 +75,7 @@ public:
     prop& operator=(prop&& other);  // the same, taking the texts and lists over
 
     // The display name.
-    virtual std::string& Name() { return name_; }
+    std::string& Name() { return name_; }
     const std::string& Name() const { return name_; }
 
     int Type() const { return type_; }
@@ -135,28 +135,29 @@ public:
     bool operator==(const prop& other) const;
 
 private:
-    int type_ = kTypeUndefined;
+    // Laid out by size: no padding, so that every property stored takes less memory.
     std::string name_;
-    int regexp_ = 0;
-    int regexphlp_ = 0;
-    int id_ = 0;
-    int info_ = 0;
+    std::string strval_;  // the value of a string
     std::shared_ptr<const std::string> description_;
+    std::vector<Choice> choices_;
+    std::vector<int> depends_;
     // Only the inputs of a project wizard have a filter, so it is kept apart.
     struct WizardFilter {
         std::string filter;
         std::string filterHelp;
     };
     std::unique_ptr<WizardFilter> wizard_;
-    int attr_ = 0;
-    // The value cell: one of these holds the value, by type_.
-    int int_ = 0;
     double real_ = 0.0;
+    int type_ = kTypeUndefined;
+    int regexp_ = 0;
+    int regexphlp_ = 0;
+    int id_ = 0;
+    int info_ = 0;
+    int attr_ = 0;
+    // The value cell: one of these, strval_ or real_ holds the value, by type_.
+    int int_ = 0;
     bool bool_ = false;
     char char_ = 0;
-    std::string strval_;
-    std::vector<Choice> choices_;
-    std::vector<int> depends_;
 
     WizardFilter& Wizard();
     void CopyValueFrom(const prop& other);

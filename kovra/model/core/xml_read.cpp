@@ -37,14 +37,24 @@ bool StartsWithNoCase(const char* text, const char* prefix) {
     return true;
 }
 
+// Whether `text` is exactly `name`; compared in line, since every attribute and element name of
+// a tree is tested against a few fixed names.
+template <std::size_t N>
+bool Is(const char* text, const char (&name)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (text[i] != name[i]) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int ParseAttrWord(const char* text) {
-    const std::size_t length = std::min<std::size_t>(std::strlen(text), 20);
     int word = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (text[i] != '0' && text[i] != '1') throw std::invalid_argument("invalid bitset<N> char");
-        word = (word << 1) | (text[i] - '0');
+    for (std::size_t i = 0; i < 20 && text[i]; ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
+        if (digit > 1) throw std::invalid_argument("invalid bitset<N> char");
+        word = (word << 1) | static_cast<int>(digit);
     }
     return word;
 }
@@ -64,14 +74,12 @@ void prop::FromXml(const pugi::xml_node& element) {
         const char* n = a.name();
         const char** slot = nullptr;
         switch (n[0]) {
-            case 'a': slot = std::strcmp(n, "attr") == 0 ? &attr : nullptr; break;
-            case 't': slot = std::strcmp(n, "type") == 0 ? &type : nullptr; break;
-            case 'v': slot = std::strcmp(n, "val") == 0 ? &val : nullptr; break;
-            case 'n': slot = std::strcmp(n, "name") == 0 ? &name : nullptr; break;
-            case 'r':
-                slot = std::strcmp(n, "regexp") == 0 ? &regexp : std::strcmp(n, "regexphlp") == 0 ? &regexphlp : nullptr;
-                break;
-            case 'i': slot = std::strcmp(n, "id") == 0 ? &id : std::strcmp(n, "info") == 0 ? &info : nullptr; break;
+            case 'a': slot = Is(n, "attr") ? &attr : nullptr; break;
+            case 't': slot = Is(n, "type") ? &type : nullptr; break;
+            case 'v': slot = Is(n, "val") ? &val : nullptr; break;
+            case 'n': slot = Is(n, "name") ? &name : nullptr; break;
+            case 'r': slot = Is(n, "regexp") ? &regexp : Is(n, "regexphlp") ? &regexphlp : nullptr; break;
+            case 'i': slot = Is(n, "id") ? &id : Is(n, "info") ? &info : nullptr; break;
             default: break;
         }
         if (slot && !*slot) *slot = a.value();  // the first of a repeated attribute counts
@@ -104,31 +112,51 @@ void prop::FromXml(const pugi::xml_node& element) {
     id_ = id ? LeadingInt(id) : 0;
     info_ = info ? LeadingInt(info) : 0;
     description_.reset();  // the text carries none
-    depends_.clear();
-    choices_.clear();
+    // The lists are read over the ones the constructor made, which are most often the same:
+    // their entries and texts keep their storage.
+    std::size_t dependCount = 0;
+    std::size_t choiceCount = 0;
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (std::strcmp(child.name(), "depend") == 0) {
-            if (auto a = child.attribute("id")) depends_.push_back(LeadingInt(a.value()));
-        } else if (std::strcmp(child.name(), "choice") == 0) {
-            choices_.push_back({child.attribute("name").value(), LeadingInt(child.attribute("id").value())});
+        const char* childName = child.name();
+        if (Is(childName, "depend")) {
+            pugi::xml_attribute a = child.attribute("id");
+            if (!a) continue;
+            const int depend = LeadingInt(a.value());
+            if (dependCount < depends_.size()) depends_[dependCount] = depend;
+            else depends_.push_back(depend);
+            ++dependCount;
+        } else if (Is(childName, "choice")) {
+            const char* choiceName = child.attribute("name").value();
+            const int value = LeadingInt(child.attribute("id").value());
+            if (choiceCount < choices_.size()) {
+                Choice& choice = choices_[choiceCount];
+                if (choice.name != choiceName) choice.name = choiceName;
+                choice.value = value;
+            } else {
+                choices_.push_back({choiceName, value});
+            }
+            ++choiceCount;
         }
     }
+    depends_.resize(dependCount);
+    choices_.resize(choiceCount);
 }
 
 void Defined::FromXml(const pugi::xml_node& element) {
     if (auto a = element.attribute("attr")) attr_ = ParseAttrWord(a.value());
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         const char* name = child.name();
-        if (std::strcmp(name, "member") == 0) {
+        if (Is(name, "member")) {
             const int id = LeadingInt(child.attribute("Id").value());
-            pugi::xml_node propElement = child.child("prop");
+            pugi::xml_node propElement = child.first_child();
+            while (propElement && !Is(propElement.name(), "prop")) propElement = propElement.next_sibling();
             if (!propElement) continue;
             // A text must not turn a property of this class into one of another type, nor
             // leave it without a value; either refuses the whole text.
             prop& read = props_[id];
             read.FromXml(propElement);
             if (!IsValueType(read.Type())) throw wrongtype("undefined");
-        } else if (std::strcmp(name, "Defined") == 0) {
+        } else if (Is(name, "Defined")) {
             std::unique_ptr<Defined> made = CreateFromXmlElement(child);
             if (!made) throw std::invalid_argument("object of unknown class");
             AddChild(std::move(made));
