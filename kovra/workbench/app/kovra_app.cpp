@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "kovra/model/draw/palm_font.h"
+#include "kovra/model/draw/palm_glyphs.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/profile.h"
 #include "kovra/support/log_file.h"
@@ -58,6 +60,12 @@ bool CKovraApp::OnInit() {
     studio_->CreateOptions();
     if (const auto options = studio_->GetOptions()) ApplyEditorOptions(*options);
 
+    // A form is drawn at the first paint, in the Standard font with a Bold title; making those
+    // fonts reads their faces' thousands of glyphs, which another core does meanwhile.
+    fontWarmUp_ = std::thread([] {
+        palm::GlyphsOf(palm::kFonts[0].id);
+        palm::GlyphsOf(palm::kFonts[1].id);
+    });
     CSplashWnd::EnableSplashScreen(true);
     CSplashWnd::ShowSplashScreen();
     FrameSetup setup;
@@ -74,6 +82,7 @@ bool CKovraApp::OnInit() {
     editDialogs_ = std::make_unique<CEditDialogs>(frame);
     ide::SetEditDialogs(editDialogs_.get());
     frame->AddShutdownStep([] { ide::SetEditDialogs(nullptr); });
+    frame->AddShutdownStep([this] { JoinFontWarmUp(); });
     frame->Show();
     // Once the frame shows, later instances hand their files to it; the service stops on the
     // frame's shutdown path, before the frame goes.
@@ -111,8 +120,13 @@ int CKovraApp::OnRun() {
     return wxApp::OnRun();
 }
 
+void CKovraApp::JoinFontWarmUp() {
+    if (fontWarmUp_.joinable()) fontWarmUp_.join();
+}
+
 int CKovraApp::OnExit() {
     signalWatch_.reset();
+    JoinFontWarmUp();
     GetLog().Write("ExitInstance");
     QenSymParser(false).Clear();
     if (service_) service_->Stop();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <thread>
 
 #include <wx/app.h>
 
@@ -34,6 +35,7 @@ public:
 private:
     void OnIdle(wxIdleEvent& event);
     void HandleCommandLine(const StartRequest& request);
+    void JoinFontWarmUp();
 
     std::unique_ptr<CDevStudio> studio_;
     std::unique_ptr<CKovraService> service_;
@@ -41,6 +43,9 @@ private:
     bool handedOver_ = false;  // a running instance took the file: end at once, with success
     IdleRefreshClock refresh_;
     std::unique_ptr<EndSignalWatch> signalWatch_;
+    // Makes the Palm fonts the first form drawn needs while the windows are built; joined on the
+    // frame's shutdown path.
+    std::thread fontWarmUp_;
 };
 
 }  // namespace workbench

@@ -1,7 +1,10 @@
 // The Palm font table, text measurement and the Palm character set.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "kovra/model/draw/canvas.h"
 #include "kovra/model/draw/palm_font.h"
@@ -114,3 +117,18 @@ TEST(PalmFont, CommandStrokeAndSymbolGlyphsHaveInk) {
 }
 
 }  // namespace
+
+// The program makes fonts on a thread of its own while the windows are built, and a paint may
+// ask for the same font meanwhile: every caller gets the one font, made once.
+TEST(PalmFont, AFontAskedForOnSeveralThreadsAtOnceIsMadeOnce) {
+    constexpr int kThreads = 4;
+    std::array<const palm::FontGlyphs*, kThreads> seen{};
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t)
+            threads.emplace_back([&seen, t] { seen[static_cast<std::size_t>(t)] = &palm::GlyphsOf(palm::kFonts[7].id); });
+    }
+    for (const palm::FontGlyphs* font : seen) EXPECT_EQ(font, seen[0]);
+    EXPECT_EQ(seen[0]->lineHeight, palm::kFonts[7].height);
+    EXPECT_GT(seen[0]->Measure("Button"), 0);
+}
