@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <type_traits>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -108,22 +107,13 @@ void WriteControlFields(const PALM::Control& obj, const ControlLayout& layout, C
     const ControlFields& f = layout.Fields();
     rec.kind = f.kind;
     if (f.typeName) rec.typeName = f.typeName;
+    // Each field's property is searched by id: a walk along the property tree would chase a
+    // pointer per property, scattered over the heap.
     const auto& props = obj.Props();
-    // Properties kept in one array are walked along with the layout, both in id order: the walk
-    // reads memory in sequence. Properties kept in a tree are searched one by one: walking a
-    // tree chases a pointer per property, scattered over the heap.
-    constexpr bool kWalk = std::contiguous_iterator<std::remove_cvref_t<decltype(props.begin())>>;
-    auto p = props.begin();
     std::size_t placed = 0;
     for (const FieldOfProp& field : layout.ByProp()) {
-        const ui::prop* found = nullptr;
-        if constexpr (kWalk) {
-            while (p != props.end() && p->first < field.prop) ++p;
-            if (p != props.end() && p->first == field.prop) found = &p->second;
-        } else {
-            p = props.find(field.prop);
-            if (p != props.end()) found = &p->second;
-        }
+        const auto p = props.find(field.prop);
+        const ui::prop* found = p != props.end() ? &p->second : nullptr;
         if (found) {
             Fill(field, *found, rec);
             if (field.as == FieldAs::Exact) ++placed;
