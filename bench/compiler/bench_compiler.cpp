@@ -32,6 +32,10 @@ void BM_FillSymbols100Files(benchmark::State& state)
     }
     for (auto _ : state) {
         QenSymParser db(false);
+        // Cleared twice: a refill reuses the parses of files whose bytes did not change, and this
+        // measures the first fill after a project opens, every file parsed (the idle refresh of
+        // unchanged files is bench_project's).
+        db.Clear();
         db.Clear();
         for (const auto& f : files)
             db.AddFile(f, true);
