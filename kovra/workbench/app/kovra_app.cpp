@@ -6,14 +6,13 @@
 #include <filesystem>
 #include <vector>
 
-#include "kovra/model/draw/palm_font.h"
-#include "kovra/model/draw/palm_glyphs.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/profile.h"
 #include "kovra/support/log_file.h"
 #include "kovra/workbench/app/assert_logging.h"
 #include "kovra/workbench/app/end_signals.h"
 #include "kovra/workbench/app/splash_window.h"
+#include "kovra/workbench/app/start_warm_up.h"
 #include "kovra/workbench/app/startup_lock.h"
 #include "kovra/workbench/app/user_folders.h"
 #include "kovra/workbench/editor/source_documents.h"
@@ -25,7 +24,8 @@
 
 namespace workbench {
 
-CKovraApp::CKovraApp() = default;
+// Before the toolkit starts: the warm-up runs beside all of the start-up.
+CKovraApp::CKovraApp() : warmUp_(std::make_unique<StartWarmUp>()) {}
 CKovraApp::~CKovraApp() = default;
 
 bool CKovraApp::OnInit() {
@@ -60,12 +60,6 @@ bool CKovraApp::OnInit() {
     studio_->CreateOptions();
     if (const auto options = studio_->GetOptions()) ApplyEditorOptions(*options);
 
-    // A form is drawn at the first paint, in the Standard font with a Bold title; making those
-    // fonts reads their faces' thousands of glyphs, which another core does meanwhile.
-    fontWarmUp_ = std::thread([] {
-        palm::GlyphsOf(palm::kFonts[0].id);
-        palm::GlyphsOf(palm::kFonts[1].id);
-    });
     CSplashWnd::EnableSplashScreen(true);
     CSplashWnd::ShowSplashScreen();
     FrameSetup setup;
@@ -82,7 +76,7 @@ bool CKovraApp::OnInit() {
     editDialogs_ = std::make_unique<CEditDialogs>(frame);
     ide::SetEditDialogs(editDialogs_.get());
     frame->AddShutdownStep([] { ide::SetEditDialogs(nullptr); });
-    frame->AddShutdownStep([this] { JoinFontWarmUp(); });
+    frame->AddShutdownStep([this] { warmUp_->Join(); });
     frame->Show();
     // Once the frame shows, later instances hand their files to it; the service stops on the
     // frame's shutdown path, before the frame goes.
@@ -120,13 +114,9 @@ int CKovraApp::OnRun() {
     return wxApp::OnRun();
 }
 
-void CKovraApp::JoinFontWarmUp() {
-    if (fontWarmUp_.joinable()) fontWarmUp_.join();
-}
-
 int CKovraApp::OnExit() {
     signalWatch_.reset();
-    JoinFontWarmUp();
+    warmUp_.reset();
     GetLog().Write("ExitInstance");
     QenSymParser(false).Clear();
     if (service_) service_->Stop();

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <memory>
-#include <thread>
 
 #include <wx/app.h>
 
@@ -19,6 +18,7 @@ namespace workbench {
 class CEditDialogs;
 class CKovraService;
 class EndSignalWatch;
+class StartWarmUp;
 }
 
 namespace workbench {
@@ -35,7 +35,6 @@ public:
 private:
     void OnIdle(wxIdleEvent& event);
     void HandleCommandLine(const StartRequest& request);
-    void JoinFontWarmUp();
 
     std::unique_ptr<CDevStudio> studio_;
     std::unique_ptr<CKovraService> service_;
@@ -43,9 +42,7 @@ private:
     bool handedOver_ = false;  // a running instance took the file: end at once, with success
     IdleRefreshClock refresh_;
     std::unique_ptr<EndSignalWatch> signalWatch_;
-    // Makes the Palm fonts the first form drawn needs while the windows are built; joined on the
-    // frame's shutdown path.
-    std::thread fontWarmUp_;
+    std::unique_ptr<StartWarmUp> warmUp_;
 };
 
 }  // namespace workbench
