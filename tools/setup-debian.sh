@@ -8,7 +8,7 @@ packages=(
   libpugixml-dev libfreetype-dev libpng-dev
   libwxgtk3.2-dev libwxgtk-webview3.2-dev libx11-dev libxfixes-dev
   xvfb xauth fonts-dejavu-core xfonts-base x11-apps x11-utils xdotool imagemagick openbox
-  libcppunit-dev libre2-dev libfontconfig-dev
+  libcppunit-dev libre2-dev libfontconfig-dev libgdk-pixbuf-2.0-dev
   clang libclang-rt-14-dev
 )
 
