@@ -1,6 +1,7 @@
 #include "kovra/workbench/frame/tab_group_layout.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "kovra/project/profile.h"
 
@@ -12,6 +13,18 @@ constexpr int kMaxGroups = 32;
 constexpr int kMaxFiles = 256;
 
 std::string GroupKey(size_t group, const char* what) { return "Group" + std::to_string(group + 1) + what; }
+
+// The group's front file, or when it did not open again the tab beside it, as a closed tab
+// leaves its neighbour in front: the next one that opened, else the one before.
+template <class IsOpen>
+std::string FrontLeft(const TabGroupLayout::Group& group, const IsOpen& isOpen) {
+    if (isOpen(group.front)) return group.front;
+    const auto at = std::find(group.files.begin(), group.files.end(), group.front);
+    if (at == group.files.end()) return {};
+    if (const auto next = std::find_if(at, group.files.end(), isOpen); next != group.files.end()) return *next;
+    const auto before = std::find_if(std::make_reverse_iterator(at), group.files.rend(), isOpen);
+    return before != group.files.rend() ? *before : std::string();
+}
 
 }  // namespace
 
@@ -55,14 +68,16 @@ TabGroupLayout TabGroupLayout::KeepOnly(const std::vector<std::string>& openFile
         return std::find(openFiles.begin(), openFiles.end(), file) != openFiles.end();
     };
     TabGroupLayout kept;
-    if (isOpen(active)) kept.active = active;
     kept.orientation = orientation;
     for (const Group& group : groups) {
-        Group left{group.share, {}, isOpen(group.front) ? group.front : std::string()};
+        Group left{group.share, {}, FrontLeft(group, isOpen)};
         for (const std::string& file : group.files)
             if (isOpen(file)) left.files.push_back(file);
         if (!left.files.empty()) kept.groups.push_back(std::move(left));
     }
+    // Without the active file, the first group's front editor is the one to work in.
+    if (isOpen(active)) kept.active = active;
+    else if (!kept.groups.empty()) kept.active = kept.groups.front().front;
     if (kept.groups.size() < 2) {
         kept.groups.clear();
         kept.orientation = GroupOrientation::None;

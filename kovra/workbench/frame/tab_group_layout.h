@@ -31,7 +31,8 @@ struct TabGroupLayout {
 
     // The groups that hold at least one of the open files, in order, each with only those
     // files, their shares made to add up to 1 again; fewer than two groups give none. A front
-    // or active file that is not open is dropped.
+    // file that is not open gives way to its open neighbour in the group's tabs, an active one
+    // that is not open to the first group's front file.
     TabGroupLayout KeepOnly(const std::vector<std::string>& openFiles) const;
 };
 

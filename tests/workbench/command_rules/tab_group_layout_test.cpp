@@ -56,10 +56,11 @@ TEST(TabGroupLayout, OnlyTheGroupsOfFilesThatOpenedAgainAreKept) {
     layout.active = "b";
     const TabGroupLayout kept = layout.KeepOnly({"c", "a", "x"});
     ASSERT_EQ(kept.groups.size(), 2u);
-    // A front or active file that did not open again is none.
-    EXPECT_EQ(kept.groups[0].front, "");
+    // A front file that did not open again gives way to its neighbour, the active one to the
+    // first group's front.
+    EXPECT_EQ(kept.groups[0].front, "a");
     EXPECT_EQ(kept.groups[1].front, "c");
-    EXPECT_EQ(kept.active, "");
+    EXPECT_EQ(kept.active, "a");
     EXPECT_EQ(kept.groups[0].files, std::vector<std::string>{"a"});
     EXPECT_EQ(kept.groups[1].files, std::vector<std::string>{"c"});
     EXPECT_DOUBLE_EQ(kept.groups[0].share + kept.groups[1].share, 1.0);
@@ -67,6 +68,31 @@ TEST(TabGroupLayout, OnlyTheGroupsOfFilesThatOpenedAgainAreKept) {
     // All in one group: nothing to split, the active file still kept.
     EXPECT_TRUE(layout.KeepOnly({"a", "b"}).groups.empty());
     EXPECT_EQ(layout.KeepOnly({"a", "b"}).active, "b");
+    // ...or, with the active file gone, the front file of the group left.
+    EXPECT_EQ(layout.KeepOnly({"c"}).active, "c");
+}
+
+TEST(TabGroupLayout, AGroupWhoseFrontFileIsGoneShowsTheTabBesideIt) {
+    struct Case {
+        std::vector<std::string> open;
+        std::string front;
+    };
+    // Group {a, b, c, d} with "b" in front, beside group {e}.
+    for (const Case& c : std::vector<Case>{{{"a", "b", "c", "d"}, "b"},
+                                           {{"a", "c", "d"}, "c"},
+                                           {{"a", "d"}, "d"},
+                                           {{"a"}, "a"}}) {
+        TabGroupLayout layout;
+        layout.orientation = GroupOrientation::Vertical;
+        layout.groups = {{0.5, {"a", "b", "c", "d"}, "b"}, {0.5, {"e"}, "e"}};
+        layout.active = "e";
+        std::vector<std::string> open = c.open;
+        open.push_back("e");
+        const TabGroupLayout kept = layout.KeepOnly(open);
+        ASSERT_EQ(kept.groups.size(), 2u);
+        EXPECT_EQ(kept.groups[0].front, c.front) << testing::PrintToString(c.open);
+        EXPECT_EQ(kept.active, "e");
+    }
 }
 
 }  // namespace

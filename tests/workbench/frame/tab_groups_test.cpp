@@ -813,3 +813,64 @@ TEST_F(TabGroups, TheCaptionNamesTheEditorCtrlTabBringsToTheFront) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file deleted on disk while the project was closed takes nothing else with it: each group
+// whose front file is still there shows it in front again, a group whose front file is gone shows
+// its neighbour, and with the active file gone the first group's front editor is active.
+TEST_F(TabGroups, AFileGoneBeforeTheProjectReopensLeavesTheOtherFrontEditorsInFront) {
+    struct Case {
+        const char* name;
+        const char* project;
+        bool moveTwo;  // "two.qc" into the second group as well, behind "three.qc"
+        std::vector<int> clicked;  // the tabs clicked in turn before the close; the last is active
+        int gone;
+        std::vector<std::vector<std::string>> groups;
+        std::vector<std::string> fronts;
+        int active;
+    };
+    const std::vector<Case> cases{
+        {"the active editor alone in its group", "Alone", false, {0, 2}, 2, {{"one.qc", "two.qc"}}, {"one.qc"}, 0},
+        {"the active editor in front of a group that stays", "Stays", true, {0, 1}, 1, {{"one.qc"}, {"three.qc"}}, {"one.qc", "three.qc"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMainFrame& main = MakeFrame();
+        const std::string project = MakeSample(c.project);
+        ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+        main.Documents().CloseAll();
+        const auto files = OpenThree(main);
+        ChooseFromTabMenu(main, PageOf(main, files[2]), 2);
+        ASSERT_TRUE(guitest::WaitFor([&] { return GroupNames(main).size() == 2; }));
+        if (c.moveTwo) {
+            ChooseFromTabMenu(main, PageOf(main, files[1]), 2);
+            ASSERT_TRUE(guitest::WaitFor([&] { return GroupNames(main).size() == 2 && GroupNames(main)[1].size() == 2; }));
+        }
+        for (const int clicked : c.clicked) {
+            main.Raise();
+            guitest::Pump();
+            ASSERT_NE(HoverTab(main, PageOf(main, files[clicked])), nullptr);
+            wxUIActionSimulator sim;
+            sim.MouseClick();
+            ASSERT_TRUE(guitest::WaitFor([&] { return main.Documents().ActivePath() == files[clicked].string(); }));
+        }
+
+        ASSERT_NE(studio->ProjectClose(false), kCloseCancelled);
+        fs::remove(files[c.gone]);
+        ASSERT_TRUE(studio->OpenProject(project));
+        ASSERT_TRUE(guitest::WaitFor([&] { return main.DocumentBook()->GetPageCount() == 2; }));
+        const auto fronts = [&] {
+            std::vector<std::string> names;
+            for (wxWindow* page : main.EditorArea().FrontPages())
+                names.push_back(fs::path(main.Documents().PathOf(page)).filename().string() + (page->IsShown() ? "" : " (hidden)"));
+            return names;
+        };
+        EXPECT_TRUE(guitest::WaitFor([&] { return GroupNames(main) == c.groups && fronts() == c.fronts; }))
+            << testing::PrintToString(GroupNames(main)) << " " << testing::PrintToString(fronts());
+        EXPECT_EQ(main.Documents().ActivePath(), files[c.active].string());
+        CloseFrame();
+    }
+}
+
+}  // namespace
