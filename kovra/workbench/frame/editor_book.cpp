@@ -1,7 +1,10 @@
 #include "kovra/workbench/frame/editor_book.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
+
+#include <wx/aui/dockart.h>
 
 namespace workbench {
 
@@ -120,6 +123,20 @@ int EditorBook::Extent() const {
     return orientation_ == GroupOrientation::Vertical ? size.x : size.y;
 }
 
+std::vector<int> EditorBook::SizesOf(const std::vector<double>& shares, const std::vector<Group>& groups) {
+    // The sashes between the groups and each group's border take their part of the area; the
+    // shares are of the rest, as Shares measures them, so that sizes made from the shares it
+    // gave measure those shares again.
+    wxAuiDockArt* art = m_mgr.GetArtProvider();
+    int taken = art->GetMetric(wxAUI_DOCKART_SASH_SIZE) * std::max(0, static_cast<int>(groups.size()) - 1);
+    for (const Group& group : groups)
+        if (m_mgr.GetPane(group.frame).HasBorder()) taken += 2 * art->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
+    const double room = std::max(0, Extent() - taken);
+    std::vector<int> sizes;
+    for (size_t i = 0; i < groups.size(); ++i) sizes.push_back(static_cast<int>(std::lround((i < shares.size() ? shares[i] : 0.0) * room)));
+    return sizes;
+}
+
 std::vector<double> EditorBook::Shares() {
     const auto groups = OrderedGroups();
     std::vector<double> sizes;
@@ -159,14 +176,8 @@ bool EditorBook::NewGroup(wxWindow* page, GroupOrientation orientation) {
     if (!(TabGroupRules::Allowed(state) & bit)) return false;
 
     std::vector<Group> groups = OrderedGroups();
-    std::vector<int> sizes;
     orientation_ = orientation;
-    const int extent = Extent();
-    if (groups.size() == 1) {
-        sizes.push_back(extent);
-    } else {
-        for (double share : Shares()) sizes.push_back(static_cast<int>(share * extent));
-    }
+    std::vector<int> sizes = SizesOf(Shares(), groups);
     const int source = state.activeGroup;
     Split(static_cast<size_t>(GetPageIndex(page)), orientation == GroupOrientation::Vertical ? wxRIGHT : wxBOTTOM);
     ForgetTabTips();
@@ -194,9 +205,7 @@ bool EditorBook::MoveToGroup(wxWindow* page, int target) {
     const auto source = std::find_if(groups.begin(), groups.end(), [&](const Group& g) { return g.tabs == from; });
     if (target < 0 || target >= static_cast<int>(groups.size()) || source == groups.end() || source - groups.begin() == target)
         return false;
-    const int extent = Extent();
-    std::vector<int> sizes;
-    for (double share : Shares()) sizes.push_back(static_cast<int>(share * extent));
+    std::vector<int> sizes = SizesOf(Shares(), groups);
 
     wxAuiTabCtrl* to = groups[static_cast<size_t>(target)].tabs;
     wxAuiNotebookPage info = from->GetPage(static_cast<size_t>(index));
@@ -242,12 +251,9 @@ void EditorBook::OrderTabs(int group, const std::vector<wxWindow*>& pages) {
 void EditorBook::SetShares(const std::vector<double>& shares) {
     const std::vector<Group> groups = OrderedGroups();
     if (groups.size() < 2) return;
-    const int extent = Extent();
-    std::vector<int> sizes;
-    for (size_t i = 0; i < groups.size(); ++i) sizes.push_back(static_cast<int>((i < shares.size() ? shares[i] : 0.0) * extent));
-    Arrange(groups, sizes);
+    Arrange(groups, SizesOf(shares, groups));
     kept_ = shares;
-    keptExtent_ = extent;
+    keptExtent_ = Extent();
 }
 
 void EditorBook::Rearrange() {

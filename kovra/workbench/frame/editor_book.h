@@ -65,6 +65,8 @@ private:
     // After a group went away with its last page: the rest keep their order and shares.
     void Rearrange();
     int Extent() const;
+    // The sizes along the split direction that give the groups these shares of their room.
+    std::vector<int> SizesOf(const std::vector<double>& shares, const std::vector<Group>& groups);
     void ForgetTabTips();
 
     GroupOrientation orientation_ = GroupOrientation::None;

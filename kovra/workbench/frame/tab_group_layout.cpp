@@ -1,6 +1,7 @@
 #include "kovra/workbench/frame/tab_group_layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "kovra/project/profile.h"
@@ -11,6 +12,10 @@ namespace {
 // A profile holds a few groups of a few tabs; anything beyond is not a layout of ours.
 constexpr int kMaxGroups = 32;
 constexpr int kMaxFiles = 256;
+// A share is kept in hundred-thousandths, finer than a pixel of any screen's editor area, so that
+// the sizes a reopened project's groups get measure the same shares again. (Older profiles kept
+// thousandths; the shares are of their sum, so those read the same.)
+constexpr int kShareScale = 100000;
 
 std::string GroupKey(size_t group, const char* what) { return "Group" + std::to_string(group + 1) + what; }
 
@@ -34,7 +39,7 @@ void TabGroupLayout::Write(Profile& profile) const {
     profile.WriteInt(kTabGroupsSection, "Orientation", static_cast<int>(orientation));
     profile.WriteInt(kTabGroupsSection, "Count", static_cast<int>(groups.size()));
     for (size_t g = 0; g < groups.size(); ++g) {
-        profile.WriteInt(kTabGroupsSection, GroupKey(g, "Share"), static_cast<int>(groups[g].share * 1000 + 0.5));
+        profile.WriteInt(kTabGroupsSection, GroupKey(g, "Share"), static_cast<int>(std::lround(groups[g].share * kShareScale)));
         profile.WriteInt(kTabGroupsSection, GroupKey(g, "Files"), static_cast<int>(groups[g].files.size()));
         profile.WriteString(kTabGroupsSection, GroupKey(g, "Front"), groups[g].front);
         for (size_t f = 0; f < groups[g].files.size(); ++f)
@@ -51,7 +56,7 @@ TabGroupLayout TabGroupLayout::Read(const Profile& profile) {
     layout.orientation = static_cast<GroupOrientation>(orientation);
     for (int g = 0; g < count; ++g) {
         Group group;
-        group.share = std::clamp(profile.ReadInt(kTabGroupsSection, GroupKey(g, "Share"), 0), 0, 1000) / 1000.0;
+        group.share = std::clamp(profile.ReadInt(kTabGroupsSection, GroupKey(g, "Share"), 0), 0, kShareScale) / double{kShareScale};
         const int files = std::clamp(profile.ReadInt(kTabGroupsSection, GroupKey(g, "Files"), 0), 0, kMaxFiles);
         for (int f = 0; f < files; ++f) {
             const std::string file = profile.ReadString(kTabGroupsSection, GroupKey(g, ("File" + std::to_string(f + 1)).c_str()), "");

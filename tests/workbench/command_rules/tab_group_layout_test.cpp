@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "kovra/project/profile.h"
@@ -37,6 +38,26 @@ TEST(TabGroupLayout, WrittenAndReadBackWithItsFilesAndShares) {
     one.Write(profile);
     EXPECT_TRUE(TabGroupLayout::Read(profile).groups.empty());
     EXPECT_EQ(TabGroupLayout::Read(profile).active, "/p/a.qc");
+}
+
+// A share written and read back gives the same pixel size again, on a wide screen too, and a
+// profile that kept thousandths reads the same shares.
+TEST(TabGroupLayout, ASharesPixelsComeBackExactly) {
+    const Scratch folder;
+    Profile profile(folder / "profile.ini");
+    for (const auto [room, size] : {std::pair{724, 367}, {1911, 957}, {1911, 1}, {3833, 1917}, {3833, 2999}}) {
+        TabGroupLayout layout;
+        layout.orientation = GroupOrientation::Vertical;
+        const double share = size / static_cast<double>(room);
+        layout.groups = {{share, {"a"}, "a"}, {1 - share, {"b"}, "b"}};
+        layout.Write(profile);
+        const TabGroupLayout read = TabGroupLayout::Read(profile).KeepOnly({"a", "b"});
+        ASSERT_EQ(read.groups.size(), 2u);
+        EXPECT_EQ(std::lround(read.groups[0].share * room), size) << room;
+    }
+    profile.WriteInt(workbench::kTabGroupsSection, "Group1Share", 507);
+    profile.WriteInt(workbench::kTabGroupsSection, "Group2Share", 493);
+    EXPECT_NEAR(TabGroupLayout::Read(profile).KeepOnly({"a", "b"}).groups[0].share, 0.507, 1e-9);
 }
 
 TEST(TabGroupLayout, DamagedEntriesGiveOneGroup) {

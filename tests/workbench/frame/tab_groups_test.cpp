@@ -874,3 +874,48 @@ TEST_F(TabGroups, AFileGoneBeforeTheProjectReopensLeavesTheOtherFrontEditorsInFr
 }
 
 }  // namespace
+
+namespace {
+
+// Closing and reopening the project with nothing changed in between gives the groups the same
+// room each time, to the pixel, and the profile keeps the same share; across or beside.
+TEST_F(TabGroups, TheGroupsKeepTheirRoomThroughEachCloseAndReopen) {
+    for (const auto orientation : {GroupOrientation::Vertical, GroupOrientation::Horizontal}) {
+        SCOPED_TRACE(orientation == GroupOrientation::Horizontal ? "horizontal" : "vertical");
+        CMainFrame& main = MakeFrame();
+        main.Maximize();
+        const std::string project = MakeSample(orientation == GroupOrientation::Horizontal ? "Across" : "Beside");
+        ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+        main.Documents().CloseAll();
+        const auto files = OpenThree(main);
+        ChooseFromTabMenu(main, PageOf(main, files[2]), orientation == GroupOrientation::Horizontal ? 1 : 2);
+        ASSERT_TRUE(guitest::WaitFor([&] { return main.EditorArea().Groups().size() == 2; }));
+        ASSERT_EQ(main.EditorArea().Orientation(), orientation);
+        // The room each group's editor has along the split.
+        const auto extents = [&] {
+            std::vector<int> sizes;
+            for (wxWindow* page : main.EditorArea().FrontPages())
+                sizes.push_back(orientation == GroupOrientation::Vertical ? page->GetSize().x : page->GetSize().y);
+            return sizes;
+        };
+        guitest::Pump();
+        const std::vector<int> first = extents();
+        ASSERT_EQ(first.size(), 2u);
+        int savedShare = -1;
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            ASSERT_NE(studio->ProjectClose(false), kCloseCancelled);
+            const int share = GetProfile().ReadInt(kTabGroupsSection, "Group1Share", -1);
+            if (round == 0) savedShare = share;
+            EXPECT_EQ(share, savedShare);
+            ASSERT_TRUE(studio->OpenProject(project));
+            ASSERT_TRUE(guitest::WaitFor([&] { return main.EditorArea().Groups().size() == 2; }));
+            ASSERT_TRUE(guitest::WaitFor([&] { return extents() == first; }))
+                << testing::PrintToString(extents()) << " after " << testing::PrintToString(first);
+        }
+        ASSERT_NE(studio->ProjectClose(false), kCloseCancelled);
+        CloseFrame();
+    }
+}
+
+}  // namespace
