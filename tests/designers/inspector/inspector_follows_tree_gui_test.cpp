@@ -15,6 +15,7 @@
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/bar_pane.h"
+#include "tests/designers/tree/tree_item_point.h"
 #include "tests/gui_support/gui_test.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
@@ -46,14 +47,6 @@ protected:
         }
         return std::nullopt;
     }
-    static wxPoint ItemPoint(designers::CKovraTreeCtrl& tree, int id) {
-        const wxTreeItemId item = tree.FindNode(id);
-        tree.EnsureVisible(item);
-        guitest::Pump();
-        wxRect rect;
-        tree.GetBoundingRect(item, rect, true);
-        return tree.ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2));
-    }
     static bool ShowsRows(designers::CPropertiesViewBar& inspector) { return inspector.Grid().GetRoot()->GetChildCount() > 0; }
 };
 
@@ -72,7 +65,7 @@ TEST_F(InspectorFollowsTree, BackInTheProjectTreeTheInspectorShowsItsHighlighted
     ASSERT_TRUE(sample.FileRoot().FindIdByName("mainForm.qc", &source));
 
     // The application picked in the Project tree.
-    ClickAt(ItemPoint(resources->Tree(), app));
+    ClickAt(treetest::ItemPoint(resources->Tree(), app));
     ASSERT_TRUE(guitest::WaitFor([&] { return inspector->GetObjectId() == app && ShowsRows(*inspector); }));
 
     // The Source tab, the form's source opened with a double click: the inspector goes with it.
@@ -80,7 +73,7 @@ TEST_F(InspectorFollowsTree, BackInTheProjectTreeTheInspectorShowsItsHighlighted
     ASSERT_TRUE(guitest::WaitFor([&] { return (tab = TabOf(main, BarGroup::Left, BarSlot::Source)).has_value(); }));
     ClickAt(*tab);
     ASSERT_TRUE(guitest::WaitFor([&] { return sources->Tree().IsShownOnScreen(); }));
-    ClickAt(ItemPoint(sources->Tree(), source), true);
+    ClickAt(treetest::ItemPoint(sources->Tree(), source), true);
     ASSERT_TRUE(guitest::WaitFor([&] { return main.Documents().ActiveEditor() != nullptr; }));
     ASSERT_TRUE(guitest::WaitFor([&] { return inspector->GetObjectId() != app; }));
 
@@ -94,7 +87,7 @@ TEST_F(InspectorFollowsTree, BackInTheProjectTreeTheInspectorShowsItsHighlighted
 
     // Whatever emptied the inspector, a click on the highlighted item fills it again.
     inspector->Clear();
-    ClickAt(ItemPoint(resources->Tree(), app));
+    ClickAt(treetest::ItemPoint(resources->Tree(), app));
     EXPECT_TRUE(guitest::WaitFor([&] { return inspector->GetObjectId() == app && ShowsRows(*inspector); }))
         << inspector->GetObjectId();
 }

@@ -22,6 +22,7 @@
 #include "kovra/project/services/ide_services.h"
 #include "kovra/workbench/controls/input_error_balloon.h"
 #include "studio_fixture.h"
+#include "tests/designers/tree/tree_item_point.h"
 #include "tests/gui_support/gui_test.h"
 
 // Parsing a file gives it the scripted symbols; appending a handler's stub adds that handler to
@@ -119,13 +120,7 @@ protected:
     bool Journaled(const std::string& call) const { return std::find(journal.begin(), journal.end(), call) != journal.end(); }
 
     // The screen point at the middle of a tree item's text.
-    wxPoint ItemPoint(designers::CKovraTreeCtrl& tree, const wxTreeItemId& item) {
-        tree.EnsureVisible(item);
-        guitest::Pump();
-        wxRect rect;
-        tree.GetBoundingRect(item, rect, true);
-        return tree.ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2));
-    }
+    wxPoint ItemPoint(designers::CKovraTreeCtrl& tree, const wxTreeItemId& item) { return treetest::ItemPoint(tree, item); }
 
     static constexpr int kMainForm = 1000;
     static constexpr int kTitleLabel = 1001;

@@ -12,6 +12,7 @@
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/workbench/editor/source_documents.h"
+#include "tests/designers/tree/tree_item_point.h"
 #include "tests/gui_support/gui_test.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
@@ -19,17 +20,7 @@ namespace {
 
 using namespace workbench;
 
-class FormDeleteFocus : public frametest::FrameTest {
-protected:
-    static wxPoint ItemPoint(designers::CKovraTreeCtrl& tree, int id) {
-        const wxTreeItemId item = tree.FindNode(id);
-        tree.EnsureVisible(item);
-        guitest::Pump();
-        wxRect rect;
-        tree.GetBoundingRect(item, rect, true);
-        return tree.ClientToScreen(rect.GetPosition() + wxSize(rect.width / 2, rect.height / 2));
-    }
-};
+using FormDeleteFocus = frametest::FrameTest;
 
 TEST_F(FormDeleteFocus, DeletingAFormInTheProjectTreeKeepsTheFocusThere) {
     designers::RegisterDesignerBars();
@@ -46,7 +37,7 @@ TEST_F(FormDeleteFocus, DeletingAFormInTheProjectTreeKeepsTheFocusThere) {
 
     // The form clicked in the Project tree, then Delete.
     wxUIActionSimulator sim;
-    sim.MouseMove(ItemPoint(tree, form));
+    sim.MouseMove(treetest::ItemPoint(tree, form));
     guitest::Pump();
     sim.MouseClick();
     ASSERT_TRUE(guitest::WaitFor([&] { return tree.GetSelectedObjectId() == form && wxWindow::FindFocus() == &tree; }));
