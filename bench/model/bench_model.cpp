@@ -2,6 +2,7 @@
 // parsing the same text, which bounds what reading can cost.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <time.h>
 
 #include <cstdio>
@@ -124,6 +125,12 @@ double MeanMs(Work work) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Freed memory stays with the process. Otherwise glibc hands a large freed block back to the
+    // system, and whether the next run pays the page faults of getting it again depends on what
+    // ran before: the parse alone cost 12 or 35 ms by whether a read with or without a document of
+    // its own preceded it, so the ratio measured the heap's history rather than the reading.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

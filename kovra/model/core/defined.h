@@ -11,11 +11,9 @@
 #include "kovra/model/core/prop.h"
 #include "kovra/model/core/variant.h"
 
-namespace pugi {
-class xml_node;
-}
-
 namespace ui {
+
+class XmlScanner;
 
 // Property ids every part of the model refers to.
 inline constexpr int kPropName = 0;
@@ -103,8 +101,9 @@ public:
     virtual bool Validate(int id, Variant value, std::string* message);
     // The object-tree text of this object and its subtree.
     virtual std::string ToXml() const;
-    // Reads a `Defined` element into this object; throws on malformed content.
-    virtual void FromXml(const pugi::xml_node& element);
+    // Reads the `Defined` element whose start tag `xml` has just read into this object, through
+    // its end tag; throws on malformed text or content.
+    virtual void FromXml(XmlScanner& xml);
 
     // Property access.
     bool HasProp(int id) const;

@@ -5,17 +5,17 @@
 
 namespace ui {
 
-int LeadingInt(const char* text) {
-    if (!text) return 0;
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
+int LeadingInt(std::string_view text) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
     // The "C" locale's white space and digits, tested inline: numbers are read per property
     // of every object of a tree.
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    while (p < end && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
     bool negative = false;
-    if (*p == '+' || *p == '-') negative = (*p++ == '-');
+    if (p < end && (*p == '+' || *p == '-')) negative = (*p++ == '-');
     long long value = 0;
     const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
-    for (; *p >= '0' && *p <= '9'; ++p) {
+    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
         value = value * 10 + (*p - '0');
         if (value >= limit) {
             value = limit;
@@ -24,6 +24,8 @@ int LeadingInt(const char* text) {
     }
     return static_cast<int>(negative ? -value : value);
 }
+
+int LeadingInt(const char* text) { return text ? LeadingInt(std::string_view(text)) : 0; }
 
 double LeadingReal(const char* text) { return text ? std::strtod(text, nullptr) : 0.0; }
 

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace pugi {
-class xml_node;
-}
-
 namespace ui {
+
+class XmlScanner;
 
 // Value types of a property.
 enum PropType : int {
@@ -123,13 +121,14 @@ public:
     // Reads the value by the present type; never fails (no number gives 0).
     void FromString(const char* text);
 
-    // The `prop` element of the object-tree text. Reading replaces every field but the filter
+    // The `prop` element of the object-tree text; reading starts after its start tag and ends
+    // after its end tag. Reading replaces every field but the filter
     // and its help, and the value of the read type only; a field the text lacks reads as a new
     // property's. A property that has a type keeps it: a text of another type throws wrongtype
     // "mismatch of property type", and a character without a character std::invalid_argument,
     // both before anything changes.
     std::string ToXml() const;
-    void FromXml(const pugi::xml_node& element);
+    void FromXml(XmlScanner& xml);
 
     // Every field but the filter and its help.
     bool operator==(const prop& other) const;

@@ -2,10 +2,10 @@
 // The XML text form of object trees, used to copy objects through the clipboard.
 #include <memory>
 #include <string>
-
-#include <pugixml.hpp>
+#include <string_view>
 
 #include "kovra/model/core/defined.h"
+#include "kovra/model/core/xml_scanner.h"
 
 namespace ui {
 
@@ -15,14 +15,15 @@ inline constexpr int kMaxXmlDepth = 64;
 // The tree of the text's root element; null when the text cannot be parsed or any object
 // cannot be made or read, in which case nothing is left behind and the ids taken are released.
 std::unique_ptr<Defined> CreateFromXml(const std::string& text);
-// One object and its subtree from a `Defined` element; null when the element has no type or
-// names no class. Throws when the content is malformed.
-std::unique_ptr<Defined> CreateFromXmlElement(const pugi::xml_node& element);
+// One object and its subtree from the `Defined` element whose start tag `xml` has just read,
+// read through its end tag; null when the element has no type or names no class. Throws when the
+// text or the content is malformed.
+std::unique_ptr<Defined> CreateFromXmlElement(XmlScanner& xml);
 
 // An attribute word as 20 digits 0 and 1, bit 19 first.
 std::string AttrWord(int attr);
 // Reads at most the first 20 digits (the last of them is bit 0); std::invalid_argument for a
 // character other than 0 and 1.
-int ParseAttrWord(const char* text);
+int ParseAttrWord(std::string_view text);
 
 }  // namespace ui

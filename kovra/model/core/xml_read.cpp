@@ -2,13 +2,14 @@
 // either builds the whole tree or leaves nothing behind.
 #include <algorithm>
 #include <cctype>
-#include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 #include "kovra/model/core/factory.h"
 #include "kovra/model/core/id_pool.h"
 #include "kovra/model/core/number_text.h"
 #include "kovra/model/core/xml_form.h"
+#include "kovra/model/core/xml_scanner.h"
 
 namespace ui {
 namespace {
@@ -29,29 +30,22 @@ public:
     DepthGuard& operator=(const DepthGuard&) = delete;
 };
 
-bool StartsWithNoCase(const char* text, const char* prefix) {
-    for (; *prefix; ++text, ++prefix) {
-        if (std::tolower(static_cast<unsigned char>(*text)) != std::tolower(static_cast<unsigned char>(*prefix)))
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
             return false;
     }
     return true;
 }
 
-// Whether `text` is exactly `name`; compared in line, since every attribute and element name of
-// a tree is tested against a few fixed names.
-template <std::size_t N>
-bool Is(const char* text, const char (&name)[N]) {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (text[i] != name[i]) return false;
-    }
-    return true;
-}
+int LeadingIntOr0(const std::string_view* text) { return text ? LeadingInt(*text) : 0; }
 
 }  // namespace
 
-int ParseAttrWord(const char* text) {
+int ParseAttrWord(std::string_view text) {
     int word = 0;
-    for (std::size_t i = 0; i < 20 && text[i]; ++i) {
+    for (std::size_t i = 0; i < 20 && i < text.size(); ++i) {
         const unsigned digit = static_cast<unsigned char>(text[i]) - '0';
         if (digit > 1) throw std::invalid_argument("invalid bitset<N> char");
         word = (word << 1) | static_cast<int>(digit);
@@ -59,36 +53,36 @@ int ParseAttrWord(const char* text) {
     return word;
 }
 
-void prop::FromXml(const pugi::xml_node& element) {
+void prop::FromXml(XmlScanner& xml) {
     // One pass over the attributes; they are applied in a fixed order since the value is read
     // by the type.
-    const char* attr = nullptr;
-    const char* type = nullptr;
-    const char* val = nullptr;
-    const char* name = nullptr;
-    const char* regexp = nullptr;
-    const char* regexphlp = nullptr;
-    const char* id = nullptr;
-    const char* info = nullptr;
-    for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-        const char* n = a.name();
-        const char** slot = nullptr;
+    const std::string_view* attr = nullptr;
+    const std::string_view* type = nullptr;
+    const std::string_view* val = nullptr;
+    const std::string_view* name = nullptr;
+    const std::string_view* regexp = nullptr;
+    const std::string_view* regexphlp = nullptr;
+    const std::string_view* id = nullptr;
+    const std::string_view* info = nullptr;
+    for (const XmlAttribute& a : xml.Attributes()) {
+        const std::string_view n = a.name;
+        const std::string_view** slot = nullptr;
         switch (n[0]) {
-            case 'a': slot = Is(n, "attr") ? &attr : nullptr; break;
-            case 't': slot = Is(n, "type") ? &type : nullptr; break;
-            case 'v': slot = Is(n, "val") ? &val : nullptr; break;
-            case 'n': slot = Is(n, "name") ? &name : nullptr; break;
-            case 'r': slot = Is(n, "regexp") ? &regexp : Is(n, "regexphlp") ? &regexphlp : nullptr; break;
-            case 'i': slot = Is(n, "id") ? &id : Is(n, "info") ? &info : nullptr; break;
+            case 'a': slot = n == "attr" ? &attr : nullptr; break;
+            case 't': slot = n == "type" ? &type : nullptr; break;
+            case 'v': slot = n == "val" ? &val : nullptr; break;
+            case 'n': slot = n == "name" ? &name : nullptr; break;
+            case 'r': slot = n == "regexp" ? &regexp : n == "regexphlp" ? &regexphlp : nullptr; break;
+            case 'i': slot = n == "id" ? &id : n == "info" ? &info : nullptr; break;
             default: break;
         }
-        if (slot && !*slot) *slot = a.value();  // the first of a repeated attribute counts
+        if (slot && !*slot) *slot = &a.value;  // the first of a repeated attribute counts
     }
     // Everything that can refuse the text is checked before the property changes.
-    const int readType = type ? LeadingInt(type) : kTypeUndefined;
+    const int readType = type ? LeadingInt(*type) : kTypeUndefined;
     if (type_ != kTypeUndefined && readType != type_) throw wrongtype("mismatch of property type");
-    const int readAttr = attr ? ParseAttrWord(attr) : 0;
-    if (readType == kTypeChar && val && !*val) throw std::invalid_argument("character property without a character");
+    const int readAttr = attr ? ParseAttrWord(*attr) : 0;
+    if (readType == kTypeChar && val && val->empty()) throw std::invalid_argument("character property without a character");
 
     // The text is read over the property in place, so that its texts and lists keep their
     // storage: a read of an object's whole tree makes no second property for each one.
@@ -96,87 +90,100 @@ void prop::FromXml(const pugi::xml_node& element) {
     type_ = readType;
     switch (type_) {
         case kTypeString:
-            if (val) strval_ = val;
+            if (val) strval_ = *val;
             else strval_.clear();
             break;
-        case kTypeInt: int_ = val ? LeadingInt(val) : 0; break;
-        case kTypeReal: real_ = val ? LeadingReal(val) : 0.0; break;
-        case kTypeBool: bool_ = val && StartsWithNoCase(val, "true"); break;
-        case kTypeChar: char_ = val ? val[0] : '\0'; break;
+        case kTypeInt: int_ = LeadingIntOr0(val); break;
+        case kTypeReal: real_ = val ? LeadingReal(std::string(*val).c_str()) : 0.0; break;
+        case kTypeBool: bool_ = val && StartsWithNoCase(*val, "true"); break;
+        case kTypeChar: char_ = val ? (*val)[0] : '\0'; break;
         default: break;
     }
     if (!name) name_.clear();
-    else if (name_ != name) name_ = name;
-    regexp_ = regexp ? LeadingInt(regexp) : 0;
-    regexphlp_ = regexphlp ? LeadingInt(regexphlp) : 0;
-    id_ = id ? LeadingInt(id) : 0;
-    info_ = info ? LeadingInt(info) : 0;
+    else if (name_ != *name) name_ = *name;
+    regexp_ = LeadingIntOr0(regexp);
+    regexphlp_ = LeadingIntOr0(regexphlp);
+    id_ = LeadingIntOr0(id);
+    info_ = LeadingIntOr0(info);
     description_.reset();  // the text carries none
     // The lists are read over the ones the constructor made, which are most often the same:
-    // their entries and texts keep their storage.
+    // their entries and texts keep their storage. The attributes above are not used past here,
+    // since reading on replaces them.
     std::size_t dependCount = 0;
     std::size_t choiceCount = 0;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        const char* childName = child.name();
-        if (Is(childName, "depend")) {
-            pugi::xml_attribute a = child.attribute("id");
-            if (!a) continue;
-            const int depend = LeadingInt(a.value());
-            if (dependCount < depends_.size()) depends_[dependCount] = depend;
-            else depends_.push_back(depend);
-            ++dependCount;
-        } else if (Is(childName, "choice")) {
-            const char* choiceName = child.attribute("name").value();
-            const int value = LeadingInt(child.attribute("id").value());
+    while (xml.NextChild()) {
+        const std::string_view childName = xml.Name();
+        if (childName == "depend") {
+            if (const std::string_view* a = xml.Attribute("id")) {
+                const int depend = LeadingInt(*a);
+                if (dependCount < depends_.size()) depends_[dependCount] = depend;
+                else depends_.push_back(depend);
+                ++dependCount;
+            }
+        } else if (childName == "choice") {
+            const std::string_view* named = xml.Attribute("name");
+            const std::string_view choiceName = named ? *named : std::string_view();
+            const int value = LeadingIntOr0(xml.Attribute("id"));
             if (choiceCount < choices_.size()) {
                 Choice& choice = choices_[choiceCount];
                 if (choice.name != choiceName) choice.name = choiceName;
                 choice.value = value;
             } else {
-                choices_.push_back({choiceName, value});
+                choices_.push_back({std::string(choiceName), value});
             }
             ++choiceCount;
         }
+        xml.SkipElement();  // what they hold is not read
     }
     depends_.resize(dependCount);
     choices_.resize(choiceCount);
 }
 
-void Defined::FromXml(const pugi::xml_node& element) {
-    if (auto a = element.attribute("attr")) attr_ = ParseAttrWord(a.value());
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        const char* name = child.name();
-        if (Is(name, "member")) {
-            const int id = LeadingInt(child.attribute("Id").value());
-            pugi::xml_node propElement = child.first_child();
-            while (propElement && !Is(propElement.name(), "prop")) propElement = propElement.next_sibling();
-            if (!propElement) continue;
-            // A text must not turn a property of this class into one of another type, nor
-            // leave it without a value; either refuses the whole text.
-            prop& read = props_[id];
-            read.FromXml(propElement);
-            if (!IsValueType(read.Type())) throw wrongtype("undefined");
-        } else if (Is(name, "Defined")) {
-            std::unique_ptr<Defined> made = CreateFromXmlElement(child);
+void Defined::FromXml(XmlScanner& xml) {
+    if (const std::string_view* a = xml.Attribute("attr")) attr_ = ParseAttrWord(*a);
+    while (xml.NextChild()) {
+        const std::string_view name = xml.Name();
+        if (name == "member") {
+            const int id = LeadingIntOr0(xml.Attribute("Id"));
+            // The first `prop` element is the member's; anything else it holds is not read.
+            bool read = false;
+            while (xml.NextChild()) {
+                if (read || xml.Name() != "prop") {
+                    xml.SkipElement();
+                    continue;
+                }
+                // A text must not turn a property of this class into one of another type, nor
+                // leave it without a value; either refuses the whole text.
+                prop& p = props_[id];
+                p.FromXml(xml);
+                if (!IsValueType(p.Type())) throw wrongtype("undefined");
+                read = true;
+            }
+        } else if (name == "Defined") {
+            std::unique_ptr<Defined> made = CreateFromXmlElement(xml);
             if (!made) throw std::invalid_argument("object of unknown class");
             AddChild(std::move(made));
+        } else {
+            xml.SkipElement();
         }
     }
 }
 
-std::unique_ptr<Defined> CreateFromXmlElement(const pugi::xml_node& element) {
+std::unique_ptr<Defined> CreateFromXmlElement(XmlScanner& xml) {
     DepthGuard depth;
-    pugi::xml_attribute type = element.attribute("type");
-    if (!type || !*type.value()) return nullptr;
-    std::unique_ptr<Defined> object = OwnedCast<Defined>(CreateByClassName(type.value()));
-    if (!object) return nullptr;
+    const std::string_view* type = xml.Attribute("type");
+    std::unique_ptr<Defined> object = type && !type->empty() ? OwnedCast<Defined>(CreateByClassName(*type)) : nullptr;
+    if (!object) {
+        xml.SkipElement();
+        return nullptr;
+    }
 
     const bool hasId = object->HasId();
     const int newId = hasId ? object->Id() : 0;
     const bool hasName = object->HasProp(kPropName);
     const std::string newName = hasName ? object->GetProp(kPropName).GetString() : std::string();
     try {
-        object->FromXml(element);
+        object->FromXml(xml);
         if (hasId) object->SetInt(kPropId, newId);
         if (hasName) object->SetString(kPropName, newName);
     } catch (...) {
@@ -188,12 +195,18 @@ std::unique_ptr<Defined> CreateFromXmlElement(const pugi::xml_node& element) {
 }
 
 std::unique_ptr<Defined> CreateFromXml(const std::string& text) {
-    pugi::xml_document document;
-    const pugi::xml_parse_result parsed =
-        document.load_buffer(text.data(), text.size(), pugi::parse_minimal | pugi::parse_escapes, pugi::encoding_utf8);
-    if (!parsed) return nullptr;
     try {
-        return CreateFromXmlElement(document.document_element());
+        XmlScanner xml(text);
+        if (xml.Next() != XmlScanner::Token::kStart) return nullptr;
+        std::unique_ptr<Defined> root = CreateFromXmlElement(xml);
+        if (!root) return nullptr;
+        try {
+            xml.Next();  // what follows the root element must be well-formed too
+        } catch (...) {
+            ReleaseIdsOfTree(*root);
+            throw;
+        }
+        return root;
     } catch (...) {
         return nullptr;
     }

@@ -2,9 +2,11 @@
 
 #include <climits>
 #include <functional>
-#include <pugixml.hpp>
 
 #include <gtest/gtest.h>
+
+#include "kovra/model/core/xml_escape.h"
+#include "kovra/model/core/xml_scanner.h"
 
 namespace {
 
@@ -12,12 +14,13 @@ using ui::prop;
 
 // A property of the given type as the object-tree text would make it.
 prop FromText(int type, const char* val) {
-    pugi::xml_document doc;
-    auto e = doc.append_child("prop");
-    e.append_attribute("type") = type;
-    e.append_attribute("val") = val;
+    std::string text = "<prop type=\"" + std::to_string(type) + "\" val=\"";
+    ui::AppendXmlEscaped(text, val);
+    text += "\"/>";
+    ui::XmlScanner xml(text);
+    xml.Next();
     prop p;
-    p.FromXml(e);
+    p.FromXml(xml);
     return p;
 }
 
