@@ -226,8 +226,7 @@ void CPropertiesViewBar::UpdateRows() {
             if (typed && typed->GetValue().utf8_string() != RowText(row)) continue;
         }
         SetRowText(row, spec->value);
-        grid_->RefreshProperty(row);
-        if (editing) grid_->RefreshEditor();
+        grid_->RefreshValue(row);
     }
     UpdateEventRows();
 }
@@ -283,7 +282,7 @@ void CPropertiesViewBar::Clear() {
 void CPropertiesViewBar::PropertySet(int propId, int value) {
     if (wxPGProperty* row = grid_->RowOfProperty(propId)) {
         SetRowText(row, std::to_string(value));
-        grid_->RefreshProperty(row);
+        grid_->RefreshValue(row);
     }
 }
 

@@ -37,6 +37,16 @@ void CCheckedPropertyGrid::ShowInputError(wxPGProperty* row, const std::string& 
     controls::ShowInputError(this, wxRect(CalcScrolledPosition(at), wxSize(1, rect.height)), Sentence(message));
 }
 
+void CCheckedPropertyGrid::RefreshValue(wxPGProperty* row) {
+    if (!row) return;
+    if (row != GetSelection() || !GetEditorControl()) {
+        RefreshProperty(row);
+        return;
+    }
+    RefreshEditor();
+    DrawItem(row);
+}
+
 void CCheckedPropertyGrid::DropRefusedEdit() {
     CloseInputError(this);
     wxPGProperty* row = GetSelection();

@@ -27,6 +27,10 @@ public:
 
     // The balloon at the screen point of the row's value cell; the reason reads as a sentence.
     void ShowInputError(wxPGProperty* row, const std::string& message);
+    // Shows the row's value anew after a change from outside the grid. The selected row's editor
+    // shows it in place: an editor made anew would come with its text selected, looking as if it
+    // had the keys while they stay where they were (with the grid after Return).
+    void RefreshValue(wxPGProperty* row);
     // Puts the row's value back into its open editor, forgetting a refused text, and takes the
     // balloon away.
     void DropRefusedEdit();

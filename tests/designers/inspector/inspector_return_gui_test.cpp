@@ -1,0 +1,97 @@
+// The real main frame with the sample project: a value taken with Return leaves its row as a
+// text row is left, whatever the row holds, while the form designer follows the change.
+#include <gtest/gtest.h>
+
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include "kovra/designers/designer_bars.h"
+#include "kovra/designers/inspector/properties_list.h"
+#include "kovra/designers/inspector/properties_view_bar.h"
+#include "kovra/designers/tree/project_resource_bar.h"
+#include "kovra/model/core/defined.h"
+#include "kovra/model/project_root/project.h"
+#include "kovra/project/services/bar_registry.h"
+#include "tests/designers/tree/tree_item_point.h"
+#include "tests/gui_support/gui_test.h"
+#include "tests/workbench/frame/frame_fixture.h"
+
+namespace {
+
+class InspectorReturn : public frametest::FrameTest {
+protected:
+    static void ClickAt(const wxPoint& screen, bool twice = false) {
+        wxUIActionSimulator sim;
+        sim.MouseMove(screen);
+        guitest::Pump();
+        if (twice)
+            sim.MouseDblClick();
+        else
+            sim.MouseClick();
+        guitest::Pump();
+    }
+    static wxPoint ValuePoint(designers::CPropertiesList& grid, wxPGProperty* row) {
+        grid.EnsureVisible(row);
+        guitest::Pump();
+        const wxRect rect = grid.GetPropertyRect(row, row);
+        return grid.ClientToScreen(
+            grid.CalcScrolledPosition(wxPoint(grid.GetSplitterPosition() + 15, rect.y + rect.height / 2)));
+    }
+    static wxTextCtrl* Editor(designers::CPropertiesList& grid) {
+        return wxDynamicCast(grid.GetEditorControl(), wxTextCtrl);
+    }
+};
+
+TEST_F(InspectorReturn, ANumberRowIsLeftAsATextRowIsAndTabGoesOnToTheNextRow) {
+    designers::RegisterDesignerBars();
+    workbench::CMainFrame& main = MakeFrame();
+    main.Raise();
+    MakeSample();
+    auto* resources = dynamic_cast<designers::CProjectResourceBar*>(ide::bars::ResourceTree());
+    auto* inspector = dynamic_cast<designers::CPropertiesViewBar*>(ide::bars::Inspector());
+    ASSERT_TRUE(resources && inspector);
+    int label = 0;
+    ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("welcomeLabel", &label));
+    ClickAt(treetest::ItemPoint(resources->Tree(), label));
+    ASSERT_TRUE(guitest::WaitFor([&] { return inspector->GetObjectId() == label; }));
+    designers::CPropertiesList& grid = inspector->Grid();
+    ui::Defined& object = *studio->GetPtr(label);
+
+    const struct {
+        int propId;
+        const char* typed;
+    } rows[] = {{ui::kPropText, "hello"}, {ui::kPropX, "40"}};
+    wxUIActionSimulator sim;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        wxPGProperty* row = grid.RowOfProperty(r.propId);
+        ASSERT_NE(row, nullptr);
+        ClickAt(ValuePoint(grid, row), true);
+        ASSERT_TRUE(guitest::WaitFor([&] { return grid.GetSelection() == row && grid.IsEditorFocused(); }));
+        sim.Char('A', wxMOD_CONTROL);
+        sim.Text(r.typed);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Editor(grid) && Editor(grid)->GetValue() == r.typed; }));
+        sim.Char(WXK_RETURN);
+        ASSERT_TRUE(guitest::WaitFor([&] { return object.GetProp(r.propId).ToString() == r.typed; }))
+            << object.GetProp(r.propId).ToString();
+        // The designer follows the change; then the row is left with its value on show, nothing of
+        // it selected as if the editor had the keys: they are with the grid.
+        guitest::Pump();
+        wxTextCtrl* editor = Editor(grid);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->GetValue(), r.typed);
+        EXPECT_FALSE(editor->HasSelection()) << editor->GetStringSelection();
+        EXPECT_FALSE(grid.IsEditorFocused());
+        EXPECT_TRUE(grid.HasFocus());
+    }
+    // Tab from there opens the next row's editor, the digits typed are its value.
+    sim.Char(WXK_TAB);
+    ASSERT_TRUE(guitest::WaitFor([&] { return grid.GetSelection() == grid.RowOfProperty(ui::kPropY) && grid.IsEditorFocused(); }));
+    sim.Text("9");
+    sim.Char(WXK_RETURN);
+    EXPECT_TRUE(guitest::WaitFor([&] { return object.GetProp(ui::kPropY).ToString() == "9"; }))
+        << object.GetProp(ui::kPropY).ToString();
+    EXPECT_EQ(object.GetProp(ui::kPropX).ToString(), "40");
+}
+
+}  // namespace
