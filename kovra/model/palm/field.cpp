@@ -48,8 +48,9 @@ bool Field::Validate(int id, ui::Variant value, std::string* message) {
         const auto v = VariantToInt(value);
         // Compared as unsigned, so a negative count is refused with the too-large ones.
         if (!v || static_cast<unsigned>(*v) > static_cast<unsigned>(kMaxCharsLimit)) {
-            // The message names exactly the range accepted here, 0 to 65534.
-            if (message) *message = "Expected value range between 0 and 65534";
+            // 65534 is the largest count taken; the refusal's text names 65535 all the same,
+            // word for word as users have always read it.
+            if (message) *message = "Expected value range between 0 and 65535";
             return false;
         }
         return true;

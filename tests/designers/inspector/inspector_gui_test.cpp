@@ -360,6 +360,37 @@ TEST_F(InspectorTest, AnEmptiedOrHalfTypedNumberSaysWhyInTheBalloon) {
     }
 }
 
+TEST_F(InspectorTest, AFieldsMaxCharsTakesUpTo65534AndSaysTheRangeOfTheRefusal) {
+    inspector->SetObject(kNameField);
+    const struct {
+        const char* typed;
+        const char* kept;
+        const char* reason;
+    } cases[] = {
+        {"65534", "65534", ""},
+        {"65535", "65534", "Expected value range between 0 and 65535"},
+        {"-1", "65534", "Expected value range between 0 and 65535"},
+    };
+    wxUIActionSimulator sim;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        controls::ForgetShownInputErrors();
+        ASSERT_NE(OpenEditor(PALM::kPropMaxChars), nullptr);
+        Retype(c.typed);
+        sim.Char(WXK_RETURN);
+        if (*c.reason) {
+            ASSERT_TRUE(guitest::WaitFor([&] { return !controls::ShownInputErrors().empty(); }));
+            EXPECT_EQ(controls::ShownInputErrors().back().text, c.reason);
+            sim.Char(WXK_ESCAPE);
+        } else {
+            ASSERT_TRUE(guitest::WaitFor([&] { return Object(kNameField)->GetProp(PALM::kPropMaxChars).ToString() == c.kept; }));
+            EXPECT_TRUE(controls::ShownInputErrors().empty());
+        }
+        guitest::Pump();
+        EXPECT_EQ(Object(kNameField)->GetProp(PALM::kPropMaxChars).ToString(), c.kept);
+    }
+}
+
 TEST_F(InspectorTest, BitmapPreviewsReadOnlyRegularBmpFiles) {
     const auto folder = std::filesystem::path(projectPath).parent_path();
     ASSERT_TRUE(wxImage(4, 3).SaveFile((folder / "pic.bmp").string(), wxBITMAP_TYPE_BMP));

@@ -16,7 +16,7 @@ using palmtest::PalmTest;
 constexpr const char* kFormSizeMessage =
     "Form width and height must be <= 160.\nIf you are attempting to make a high density (e.g. 320x320) form,\n"
     "see the documentation topic 'High Density Graphics'.";
-constexpr const char* kMaxCharsMessage = "Expected value range between 0 and 65534";
+constexpr const char* kMaxCharsMessage = "Expected value range between 0 and 65535";
 
 struct Case {
     const char* className;
