@@ -31,6 +31,26 @@ std::string KeyboardMap::KeyOf(const std::string& label) {
     return tab == std::string::npos ? std::string() : label.substr(tab + 1);
 }
 
+std::string KeyboardMap::SpelledAsMenus(const std::string& key) {
+    static constexpr const char* kOrder[] = {"Shift+", "Ctrl+", "Alt+"};
+    bool held[3] = {false, false, false};
+    size_t at = 0;
+    for (bool found = true; found;) {
+        found = false;
+        for (int m = 0; m < 3; ++m) {
+            const std::string modifier = kOrder[m];
+            if (key.compare(at, modifier.size(), modifier) == 0 && key.size() > at + modifier.size()) {
+                held[m] = found = true;
+                at += modifier.size();
+            }
+        }
+    }
+    std::string spelled;
+    for (int m = 0; m < 3; ++m)
+        if (held[m]) spelled += kOrder[m];
+    return spelled + key.substr(at);
+}
+
 KeyboardMapRow* KeyboardMap::Find(const std::string& category, const std::string& command) {
     for (KeyboardMapRow& row : rows_)
         if (row.category == category && row.command == command) return &row;
@@ -47,9 +67,10 @@ void KeyboardMap::AddCommand(const std::string& category, const std::string& com
     for (const std::string& key : keys) AddKeys(category, command, key);
 }
 
-void KeyboardMap::AddKeys(const std::string& category, const std::string& command, const std::string& keys) {
+void KeyboardMap::AddKeys(const std::string& category, const std::string& command, const std::string& key) {
     KeyboardMapRow* row = Find(category, command);
-    if (!row || keys.empty()) return;
+    if (!row || key.empty()) return;
+    const std::string keys = SpelledAsMenus(key);
     if (row->keys.empty()) {
         row->keys = keys;
         return;

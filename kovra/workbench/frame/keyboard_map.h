@@ -12,7 +12,7 @@ struct KeyboardMapRow {
     std::string category;     // the menu, without its mnemonic mark: "File"
     std::string command;      // the entry, without mnemonic mark and key: "Save As..."
     std::string description;
-    std::string keys;         // "Ctrl+S", several separated by ", "; empty when none
+    std::string keys;         // "Ctrl+S", several separated by ", ", spelled as the menus show them; empty when none
     bool operator==(const KeyboardMapRow&) const = default;
 };
 
@@ -27,8 +27,8 @@ public:
     // The same for a command's text without marks and its keys (the first names the row's key).
     void AddCommand(const std::string& category, const std::string& command, const std::string& description,
                     const std::vector<std::string>& keys);
-    // Adds a further key to the row of that command.
-    void AddKeys(const std::string& category, const std::string& command, const std::string& keys);
+    // Adds a further key to the row of that command. Keys are listed as the menus show them.
+    void AddKeys(const std::string& category, const std::string& command, const std::string& key);
 
     const std::vector<KeyboardMapRow>& Rows() const { return rows_; }
     // kAllCategories first, then the categories in the order they came.
@@ -44,6 +44,9 @@ public:
 
     // The label without its mnemonic marks ("&&" stays one "&") and without its key.
     static std::string PlainText(const std::string& label);
+    // The key as the menus show it: its modifiers in the order Shift, Ctrl, Alt ("Ctrl+Shift+O"
+    // reads "Shift+Ctrl+O").
+    static std::string SpelledAsMenus(const std::string& key);
     // The key part of a label (after its tab); empty when none.
     static std::string KeyOf(const std::string& label);
 

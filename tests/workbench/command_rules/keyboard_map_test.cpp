@@ -31,6 +31,18 @@ TEST(KeyboardMap, RowsTakeTheMenusTextsWithoutMarksAndGatherEveryKey) {
     EXPECT_EQ(map.Categories(), (std::vector<std::string>{KeyboardMap::kAllCategories, "File", "Edit"}));
 }
 
+TEST(KeyboardMap, KeysAreSpelledAsTheMenusShowThem) {
+    const struct {
+        const char* given;
+        const char* shown;
+    } cases[] = {
+        {"Ctrl+Shift+O", "Shift+Ctrl+O"}, {"Alt+Shift+0", "Shift+Alt+0"}, {"Ctrl+Alt+Shift+K", "Shift+Ctrl+Alt+K"},
+        {"Ctrl+Alt+K", "Ctrl+Alt+K"},     {"Shift+Delete", "Shift+Delete"}, {"F7", "F7"},
+        {"Ctrl++", "Ctrl++"},             {"Shift+", "Shift+"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(KeyboardMap::SpelledAsMenus(c.given), c.shown) << c.given;
+}
+
 TEST(KeyboardMap, FiltersByCategoryAndByTextInAnyColumn) {
     const KeyboardMap map = Sample();
     struct Case {

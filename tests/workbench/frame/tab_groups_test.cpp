@@ -406,7 +406,11 @@ TEST_F(TabGroups, TheKeyboardMapListsEveryCommandFiltersAndCopies) {
         EXPECT_EQ(keysOf("Save"), "Ctrl+S, Ctrl+Alt+K");
         EXPECT_EQ(keysOf("Windows..."), "Ctrl+Alt+B, Ctrl+Alt+J");
         EXPECT_EQ(keysOf("Undo"), "Ctrl+Z, Alt+Back");
-        EXPECT_EQ(keysOf("Activate Project Resource"), "Alt+0, Alt+Shift+0");
+        EXPECT_EQ(keysOf("Activate Project Resource"), "Alt+0, Shift+Alt+0");
+        // Modifiers in the order the menus show them.
+        EXPECT_EQ(keysOf("Open Project..."), "Shift+Ctrl+O");
+        EXPECT_EQ(keysOf("Save Project"), "Shift+Ctrl+S");
+        EXPECT_EQ(keysOf("Previous Editor"), "Shift+Ctrl+Tab");
 
         // Typed into the find field, the list keeps the rows that hold the text.
         ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == dialog.FindField(); }));
