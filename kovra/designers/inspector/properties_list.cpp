@@ -28,15 +28,14 @@ void CPropertiesList::OnCharHook(wxKeyEvent& event) {
         event.Skip();
         return;
     }
-    if (!IsEditorFocused()) {
-        tabPressed_ = true;
-        tabUp_ = event.ShiftDown();
+    if (IsEditorFocused()) {
+        // The grid's own Tab of an open editor.
+        tabPressed_ = false;
+        event.Skip();
         return;
     }
-    // Tab in an open editor takes its text and goes on to the next row's editor, ready for
-    // typing; a refused text stays in its editor, the balloon saying why.
-    tabPressed_ = false;
-    if (CommitChangesFromEditor()) MoveSelection(event.ShiftDown());
+    tabPressed_ = true;
+    tabUp_ = event.ShiftDown();
 }
 
 void CPropertiesList::OnKeyDown(wxKeyEvent& event) {
@@ -63,22 +62,6 @@ void CPropertiesList::OnKeyUp(wxKeyEvent& event) {
     // From the grid too (a row picked by its name, or a value taken with Return) the next row's
     // editor takes the keys: what is typed next is the row's new value.
     MoveSelection(tabUp_);
-}
-
-void CPropertiesList::MoveSelection(bool up) {
-    wxPGProperty* row = GetSelection();
-    if (!row) return;
-    wxPropertyGridIterator it = GetIterator(wxPG_ITERATE_VISIBLE, row);
-    if (up)
-        it.Prev();
-    else
-        it.Next();
-    if (it.AtEnd() || !*it) return;
-    // Selected as a click selects, so that whoever follows the selection (the description under
-    // the grid) hears of it.
-    DoSelectProperty(*it, wxPG_SEL_FOCUS);
-    // A row without an editor (one that cannot be changed) leaves the keys with the grid.
-    if (!IsEditorFocused() && !HasFocus()) SetFocus();
 }
 
 }  // namespace designers

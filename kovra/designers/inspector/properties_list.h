@@ -26,8 +26,6 @@ private:
     void OnCharHook(wxKeyEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnKeyUp(wxKeyEvent& event);
-    // One row down, or up; the row's editor takes the focus, or the grid when the row has none.
-    void MoveSelection(bool up);
 
     int objectId_ = 0;
     // A Tab pressed in the grid moves the selection when it is let go, in the direction it was

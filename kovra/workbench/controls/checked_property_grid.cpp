@@ -28,6 +28,31 @@ CCheckedPropertyGrid::CCheckedPropertyGrid(wxWindow* parent, wxWindowID id, long
 void CCheckedPropertyGrid::SayRefusalsOnly() {
     // A refusal is shown in the balloon; the grid itself only keeps the editor open.
     SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY);
+    Bind(wxEVT_CHAR_HOOK, &CCheckedPropertyGrid::OnEditorTab, this);
+}
+
+void CCheckedPropertyGrid::OnEditorTab(wxKeyEvent& event) {
+    if (event.GetKeyCode() != WXK_TAB || event.ControlDown() || event.AltDown() || !IsEditorFocused()) {
+        event.Skip();
+        return;
+    }
+    if (CommitChangesFromEditor()) MoveSelection(event.ShiftDown());
+}
+
+void CCheckedPropertyGrid::MoveSelection(bool up) {
+    wxPGProperty* row = GetSelection();
+    if (!row) return;
+    wxPropertyGridIterator it = GetIterator(wxPG_ITERATE_VISIBLE, row);
+    if (up)
+        it.Prev();
+    else
+        it.Next();
+    if (it.AtEnd() || !*it) return;
+    // Selected as a click selects, so that whoever follows the selection (the description under
+    // the grid) hears of it.
+    DoSelectProperty(*it, wxPG_SEL_FOCUS);
+    // A row without an editor (one that cannot be changed) leaves the keys with the grid.
+    if (!IsEditorFocused() && !HasFocus()) SetFocus();
 }
 
 void CCheckedPropertyGrid::ShowInputError(wxPGProperty* row, const std::string& message) {

@@ -15,7 +15,9 @@ namespace controls {
 class CCheckedPropertyGrid : public wxPropertyGrid {
 public:
     // Made later with Create, as a property grid manager makes its grid; SayRefusalsOnly then
-    // follows the creation.
+    // follows the creation. It also gives Tab in an open editor its meaning: the text is taken
+    // and the next row's editor (Shift+Tab: the one above) takes the keys; a refused text stays
+    // in its editor, the balloon saying why.
     CCheckedPropertyGrid();
     CCheckedPropertyGrid(wxWindow* parent, wxWindowID id, long style);
     void SayRefusalsOnly();
@@ -36,12 +38,16 @@ public:
     void DropRefusedEdit();
 
 protected:
+    // One row down, or up; the row's editor takes the focus, or the grid when the row has none.
+    void MoveSelection(bool up);
+
     // Every refused value is reported here, also those the grid refuses before the change check
     // sees them (its own check of a number's text refuses an emptied one).
     bool DoOnValidationFailure(wxPGProperty* row, wxVariant& invalidValue) override;
 
 private:
     bool HoldsFocus() const;
+    void OnEditorTab(wxKeyEvent& event);
 
     RefusalReason refusalReason_;
 };

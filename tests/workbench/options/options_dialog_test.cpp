@@ -342,6 +342,42 @@ TEST_F(OptionsDialogTest, ANumberRowRefusesATextInTheBalloonSayingWhyAndKeepsIt)
     EXPECT_EQ(options_.GetNumber(kOptTabSpace), 8);
 }
 
+TEST_F(OptionsDialogTest, TabKeepsARefusedNumberInItsEditorAndTakesAGoodOneOnToTheNextRow) {
+    std::string reason;
+    std::string kept;
+    bool stayed = false;
+    bool movedDown = false;
+    const bool ok = RunWithScript([&](CDlgIDEOptions& dialog) {
+        wxPropertyGrid* grid = dialog.GetList()->GetGrid();
+        wxPGProperty* row = dialog.GetList()->RowOf(kOptTabSpace);
+        wxTextCtrl* editor = OpenEditor(dialog, kOptTabSpace);
+        ASSERT_NE(editor, nullptr);
+        controls::ForgetShownInputErrors();
+        Retype("abc");
+        wxUIActionSimulator sim;
+        sim.Char(WXK_TAB);
+        ASSERT_TRUE(guitest::WaitFor([] { return !controls::ShownInputErrors().empty(); }));
+        reason = controls::ShownInputErrors().back().text;
+        guitest::Pump();
+        stayed = grid->GetSelection() == row && grid->IsEditorFocused();
+        kept = editor->GetValue().utf8_string();
+        // Mended, the value goes with Tab and the row below takes the keys.
+        Retype("8");
+        sim.Char(WXK_TAB);
+        wxPropertyGridIterator below = grid->GetIterator(wxPG_ITERATE_VISIBLE, row);
+        below.Next();
+        movedDown = guitest::WaitFor([&] { return grid->GetSelection() == *below && grid->IsEditorFocused(); });
+        ASSERT_TRUE(guitest::WaitFor([&] { return row->GetValueAsString() == "8"; }));
+        Click(dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(reason, "Please enter a whole number.");
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(kept, "abc");
+    EXPECT_TRUE(movedDown);
+    EXPECT_EQ(options_.GetNumber(kOptTabSpace), 8);
+}
+
 TEST_F(OptionsDialogTest, AFontChosenInTheRowBecomesTheFontText) {
     const bool ok = RunWithScript([](CDlgIDEOptions& dialog) {
         wxFont font = *wxNORMAL_FONT;
