@@ -20,6 +20,13 @@ CDlgIDEOptions::CDlgIDEOptions(wxWindow* parent, const CIDEOptions& options)
     list_ = new CIDEOptionsList(this, kOptionsListId, draft_);
     auto* apply = new wxButton(this, wxID_OK, wxString::FromUTF8(res::LoadString(36205)));
     apply->SetDefault();
+    apply->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+        // A text refused in a row's open editor is not dropped by a click on Apply: the click is
+        // refused with it, the balloon saying why, and the editor keeps the text to be mended.
+        wxPropertyGrid* grid = list_->GetGrid();
+        if (grid->GetEditorControl() && grid->IsEditorFocused() && !grid->CommitChangesFromEditor()) return;
+        event.Skip();
+    });
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(list_, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, kMargin);

@@ -378,6 +378,40 @@ TEST_F(OptionsDialogTest, TabKeepsARefusedNumberInItsEditorAndTakesAGoodOneOnToT
     EXPECT_EQ(options_.GetNumber(kOptTabSpace), 8);
 }
 
+TEST_F(OptionsDialogTest, ApplySettingsWithARefusedNumberInItsEditorKeepsTheDialogAndSaysWhy) {
+    std::string reason;
+    std::string kept;
+    bool open = false;
+    const bool ok = RunWithScript([&](CDlgIDEOptions& dialog) {
+        wxPropertyGrid* grid = dialog.GetList()->GetGrid();
+        wxTextCtrl* editor = OpenEditor(dialog, kOptGridWidth);
+        ASSERT_NE(editor, nullptr);
+        controls::ForgetShownInputErrors();
+        Retype("0");
+        wxWindow* apply = dialog.FindWindow(wxID_OK);
+        wxUIActionSimulator sim;
+        sim.MouseMove(apply->GetScreenRect().GetPosition() + apply->GetSize() / 2);
+        guitest::Pump();
+        sim.MouseClick();
+        ASSERT_TRUE(guitest::WaitFor([] { return !controls::ShownInputErrors().empty(); }));
+        reason = controls::ShownInputErrors().back().text;
+        guitest::Pump();
+        open = dialog.IsModal() && dialog.IsShown();
+        kept = grid->IsEditorFocused() ? editor->GetValue().utf8_string() : "";
+        // Mended, the value is applied with the click.
+        Retype("16");
+        sim.MouseMove(apply->GetScreenRect().GetPosition() + apply->GetSize() / 2);
+        guitest::Pump();
+        sim.MouseClick();
+        guitest::WaitFor([&] { return !dialog.IsModal(); });
+    });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(reason, "The number must lie between 1 and 160.");
+    EXPECT_TRUE(open);
+    EXPECT_EQ(kept, "0");
+    EXPECT_EQ(options_.GetNumber(kOptGridWidth), 16);
+}
+
 TEST_F(OptionsDialogTest, AFontChosenInTheRowBecomesTheFontText) {
     const bool ok = RunWithScript([](CDlgIDEOptions& dialog) {
         wxFont font = *wxNORMAL_FONT;
