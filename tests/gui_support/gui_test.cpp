@@ -65,6 +65,17 @@ void Pump() {
     }
 }
 
+void ClickAt(const wxPoint& screen, bool twice) {
+    wxUIActionSimulator sim;
+    sim.MouseMove(screen);
+    Pump();
+    if (twice)
+        sim.MouseDblClick();
+    else
+        sim.MouseClick();
+    Pump();
+}
+
 bool CaptureWindow(wxWindow* window, const std::string& pngPath) {
     window->Refresh();
     window->Update();

@@ -11,6 +11,7 @@ class wxTopLevelWindow;
 class wxWindow;
 class wxMenuEvent;
 class wxRect;
+class wxPoint;
 
 namespace guitest {
 
@@ -27,6 +28,10 @@ bool ShowAndActivate(wxTopLevelWindow* window, std::chrono::milliseconds deadlin
 
 // Runs the event loop until nothing is pending (bounded), for the effects of posted events.
 void Pump();
+
+// Moves the mouse to a point of the screen and clicks there, once or twice, as a developer does,
+// letting the window see the move and the click.
+void ClickAt(const wxPoint& screen, bool twice = false);
 
 // Saves a PNG of the window's area of the X screen, taken from the X server itself (xwd and
 // ImageMagick's convert), after the window has been painted. False when the capture failed.

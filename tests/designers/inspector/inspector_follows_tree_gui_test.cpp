@@ -25,16 +25,6 @@ using namespace workbench;
 
 class InspectorFollowsTree : public frametest::FrameTest {
 protected:
-    static void ClickAt(const wxPoint& screen, bool twice = false) {
-        wxUIActionSimulator sim;
-        sim.MouseMove(screen);
-        guitest::Pump();
-        if (twice)
-            sim.MouseDblClick();
-        else
-            sim.MouseClick();
-        guitest::Pump();
-    }
     // The tab of a bar in its group's tab row, found where the tab row says it is.
     static std::optional<wxPoint> TabOf(CMainFrame& main, BarGroup group, BarSlot bar) {
         wxAuiNotebook* book = main.Bars().GroupBook(group);
@@ -65,21 +55,21 @@ TEST_F(InspectorFollowsTree, BackInTheProjectTreeTheInspectorShowsItsHighlighted
     ASSERT_TRUE(sample.FileRoot().FindIdByName("mainForm.qc", &source));
 
     // The application picked in the Project tree.
-    ClickAt(treetest::ItemPoint(resources->Tree(), app));
+    guitest::ClickAt(treetest::ItemPoint(resources->Tree(), app));
     ASSERT_TRUE(guitest::WaitFor([&] { return inspector->GetObjectId() == app && ShowsRows(*inspector); }));
 
     // The Source tab, the form's source opened with a double click: the inspector goes with it.
     std::optional<wxPoint> tab;
     ASSERT_TRUE(guitest::WaitFor([&] { return (tab = TabOf(main, BarGroup::Left, BarSlot::Source)).has_value(); }));
-    ClickAt(*tab);
+    guitest::ClickAt(*tab);
     ASSERT_TRUE(guitest::WaitFor([&] { return sources->Tree().IsShownOnScreen(); }));
-    ClickAt(treetest::ItemPoint(sources->Tree(), source), true);
+    guitest::ClickAt(treetest::ItemPoint(sources->Tree(), source), true);
     ASSERT_TRUE(guitest::WaitFor([&] { return main.Documents().ActiveEditor() != nullptr; }));
     ASSERT_TRUE(guitest::WaitFor([&] { return inspector->GetObjectId() != app; }));
 
     // Back on the Project tab, the application it still highlights is in the inspector again.
     ASSERT_TRUE(guitest::WaitFor([&] { return (tab = TabOf(main, BarGroup::Left, BarSlot::Project)).has_value(); }));
-    ClickAt(*tab);
+    guitest::ClickAt(*tab);
     ASSERT_TRUE(guitest::WaitFor([&] { return resources->Tree().IsShownOnScreen(); }));
     ASSERT_EQ(resources->Tree().GetSelectedObjectId(), app);
     EXPECT_TRUE(guitest::WaitFor([&] { return inspector->GetObjectId() == app && ShowsRows(*inspector); }))
@@ -87,7 +77,7 @@ TEST_F(InspectorFollowsTree, BackInTheProjectTreeTheInspectorShowsItsHighlighted
 
     // Whatever emptied the inspector, a click on the highlighted item fills it again.
     inspector->Clear();
-    ClickAt(treetest::ItemPoint(resources->Tree(), app));
+    guitest::ClickAt(treetest::ItemPoint(resources->Tree(), app));
     EXPECT_TRUE(guitest::WaitFor([&] { return inspector->GetObjectId() == app && ShowsRows(*inspector); }))
         << inspector->GetObjectId();
 }

@@ -20,16 +20,6 @@ namespace {
 
 class InspectorReturn : public frametest::FrameTest {
 protected:
-    static void ClickAt(const wxPoint& screen, bool twice = false) {
-        wxUIActionSimulator sim;
-        sim.MouseMove(screen);
-        guitest::Pump();
-        if (twice)
-            sim.MouseDblClick();
-        else
-            sim.MouseClick();
-        guitest::Pump();
-    }
     static wxPoint ValuePoint(designers::CPropertiesList& grid, wxPGProperty* row) {
         grid.EnsureVisible(row);
         guitest::Pump();
@@ -52,7 +42,7 @@ TEST_F(InspectorReturn, ANumberRowIsLeftAsATextRowIsAndTabGoesOnToTheNextRow) {
     ASSERT_TRUE(resources && inspector);
     int label = 0;
     ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("welcomeLabel", &label));
-    ClickAt(treetest::ItemPoint(resources->Tree(), label));
+    guitest::ClickAt(treetest::ItemPoint(resources->Tree(), label));
     ASSERT_TRUE(guitest::WaitFor([&] { return inspector->GetObjectId() == label; }));
     designers::CPropertiesList& grid = inspector->Grid();
     ui::Defined& object = *studio->GetPtr(label);
@@ -66,7 +56,7 @@ TEST_F(InspectorReturn, ANumberRowIsLeftAsATextRowIsAndTabGoesOnToTheNextRow) {
         SCOPED_TRACE(r.typed);
         wxPGProperty* row = grid.RowOfProperty(r.propId);
         ASSERT_NE(row, nullptr);
-        ClickAt(ValuePoint(grid, row), true);
+        guitest::ClickAt(ValuePoint(grid, row), true);
         ASSERT_TRUE(guitest::WaitFor([&] { return grid.GetSelection() == row && grid.IsEditorFocused(); }));
         sim.Char('A', wxMOD_CONTROL);
         sim.Text(r.typed);
