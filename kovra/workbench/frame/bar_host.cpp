@@ -98,11 +98,14 @@ void BarHost::OnFrameSize(wxSizeEvent& event) {
 }
 
 void BarHost::CreateBars() {
+    // One art made, copied into each group: making an art looks up its colours, fonts and
+    // button images anew, and the copies share the tab height measured once.
+    BarTabArt art;
     for (int g = 0; g < kBarGroupCount; ++g) {
         auto* book = new PaintsAfterThaw<wxAuiNotebook>(frame_, wxID_ANY, wxDefaultPosition, kGroupPlaces[g].size,
                                        wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS);
         book->SetName(wxString::FromUTF8(kGroupPlaces[g].name));
-        book->SetArtProvider(new BarTabArt);
+        book->SetArtProvider(art.Clone());
         book->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &BarHost::OnPageChanged, this);
         book->Bind(wxEVT_AUINOTEBOOK_BUTTON, &BarHost::OnTabButton, this);
         book->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &BarHost::OnTabRightUp, this);

@@ -2,8 +2,9 @@
 // (through their tab art) and on the caption of a slid-out bar.
 #pragma once
 
-#include <wx/aui/auibook.h>
 #include <wx/bitmap.h>
+
+#include "kovra/workbench/frame/measured_tab_art.h"
 
 namespace workbench {
 
@@ -14,7 +15,7 @@ inline constexpr int kPinButtonId = wxAUI_BUTTON_PIN;
 wxBitmap PinBitmap(bool upright);
 
 // The groups' tab art: the default look, with the pin button drawn.
-class BarTabArt : public wxAuiDefaultTabArt {
+class BarTabArt : public MeasuredTabArt {
 public:
     wxAuiTabArt* Clone() override { return new BarTabArt(*this); }
     void DrawButton(wxDC& dc, wxWindow* wnd, const wxRect& inRect, int bitmapId, int buttonState, int orientation,
