@@ -1,12 +1,16 @@
 // The undo snapshot's two costs on a large project (50 forms of 40 controls each): a checkpoint
-// after every edit converts the whole project, an undo compares it with the snapshot and rebuilds
-// what the step changed.
+// after every edit converts the project but for the forms unchanged since the last checkpoint,
+// an undo compares the project with the snapshot and rebuilds what the step changed.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kovra/model/core/defined.h"
+#include "kovra/model/nodes/forms.h"
+#include "kovra/model/project_root/project.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/profile.h"
 #include "qencompiler/compiler.h"
@@ -36,13 +40,37 @@ private:
     bool opened_ = false;
 };
 
+// The checkpoint that follows a user's edit: one control moved, on another form each time, so
+// that no step merges into the last and every form in turn is the one converted again; the other
+// forms are unchanged since the last checkpoint. Each iteration adds an undo step and, once the
+// list is full, lets the oldest go, as a long session of edits does.
 void BM_CheckPoint(benchmark::State& state) {
     OpenLargeProject large;
     if (!large.Opened()) {
         state.SkipWithError("the large project did not open");
         return;
     }
-    for (auto _ : state) large.Studio().CheckPoint(0);
+    CDevStudio& studio = large.Studio();
+    std::vector<int> firstControls;
+    for (const auto& form : std::as_const(*studio.GetCurrentProject()->FormsFolder()).Children())
+        if (!form->Children().empty()) firstControls.push_back(std::as_const(*form->Children().front()).Id());
+    if (firstControls.empty()) {
+        state.SkipWithError("the project has no controls");
+        return;
+    }
+    studio.CheckPoint(0);
+    std::size_t next = 0;
+    int delta = 1;
+    for (auto _ : state) {
+        ui::Defined* control = studio.GetPtr(firstControls[next]);
+        control->SetInt(ui::kPropX, std::as_const(*control).GetProp(ui::kPropX).GetInt() + delta);
+        studio.CheckPoint(firstControls[next]);
+        if (++next == firstControls.size()) {
+            next = 0;
+            delta = -delta;
+        }
+    }
+    if (studio.UndoCount() < 2) state.SkipWithError("the edits took no undo step");
 }
 BENCHMARK(BM_CheckPoint)->Unit(benchmark::kMillisecond);
 

@@ -138,7 +138,7 @@ public:
 protected:
     // Undo snapshots (studio_undo_state.cpp).
     bool RestoreState(const UndoState& state) override;
-    bool SaveState(UndoState& state) override;
+    bool SaveState(UndoState& state, const UndoState* current) override;
 
     void SetCurrentProject(CountedPointer<project> current);
     // The value of the AutoSave option; off when the options were never made.

@@ -60,16 +60,29 @@ bool IsFormRecordEqual(const FormRecord& a, const FormRecord& b) {
            ListsEqual(a.menuBars, b.menuBars, IsMenuBarRecordEqual);
 }
 
-bool IsProjectRecordEqual(const PalmProject& a, const PalmProject& b) {
-    return a.description == b.description && a.sourceFiles == b.sourceFiles && a.languageFiles == b.languageFiles &&
-           a.gadgetFiles == b.gadgetFiles && IsProjectContentEqual(a, b);
-}
+namespace {
 
-bool IsProjectContentEqual(const PalmProject& a, const PalmProject& b) {
+// Application texts, icons, switches, bitmaps and strings.
+bool IsContentEqualBesideForms(const PalmProject& a, const PalmProject& b) {
     return std::tie(a.appName, a.launcherName, a.dbName, a.version, a.creatorId, a.outputFile) ==
                std::tie(b.appName, b.launcherName, b.dbName, b.version, b.creatorId, b.outputFile) &&
            a.icons == b.icons && a.locked == b.locked && a.hidden == b.hidden &&
            ListsEqual(a.bitmaps, b.bitmaps, IsBitmapRecordEqual) &&
            ListsEqual(a.reservedBitmaps, b.reservedBitmaps, IsBitmapRecordEqual) &&
-           ListsEqual(a.strings, b.strings, IsStringRecordEqual) && ListsEqual(a.forms, b.forms, IsFormRecordEqual);
+           ListsEqual(a.strings, b.strings, IsStringRecordEqual);
+}
+
+}  // namespace
+
+bool IsProjectRecordEqualBesideForms(const PalmProject& a, const PalmProject& b) {
+    return a.description == b.description && a.sourceFiles == b.sourceFiles && a.languageFiles == b.languageFiles &&
+           a.gadgetFiles == b.gadgetFiles && IsContentEqualBesideForms(a, b);
+}
+
+bool IsProjectRecordEqual(const PalmProject& a, const PalmProject& b) {
+    return IsProjectRecordEqualBesideForms(a, b) && ListsEqual(a.forms, b.forms, IsFormRecordEqual);
+}
+
+bool IsProjectContentEqual(const PalmProject& a, const PalmProject& b) {
+    return IsContentEqualBesideForms(a, b) && ListsEqual(a.forms, b.forms, IsFormRecordEqual);
 }

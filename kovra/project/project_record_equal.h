@@ -19,5 +19,7 @@ bool IsFormRecordEqual(const FormRecord& a, const FormRecord& b);
 
 // Description text, source, language and gadget file lists, then the content.
 bool IsProjectRecordEqual(const PalmProject& a, const PalmProject& b);
+// The same but for the forms.
+bool IsProjectRecordEqualBesideForms(const PalmProject& a, const PalmProject& b);
 // Application texts, icons, switches, bitmaps, strings and forms.
 bool IsProjectContentEqual(const PalmProject& a, const PalmProject& b);

@@ -30,6 +30,7 @@ void CProjectUndo::AddUndoMerge(UndoState state) {
     TrimUndo();
     if (!undo_.empty() && undo_.front().key == state.key && undo_.front().record && state.record) {
         undo_.front().record->forms = std::move(state.record->forms);
+        undo_.front().origins = std::move(state.origins);
         return;
     }
     AddUndo(std::move(state));
@@ -43,20 +44,40 @@ bool CProjectUndo::TakeState(int key, UndoState& state) {
         return false;
     }
     state.key = key;
-    return SaveState(state);
+    const UndoState* current = undo_.empty() || !undo_.front().record ? nullptr : &undo_.front();
+    if (!SaveState(state, current)) return false;
+    if (!current) state.taken.assign(state.taken.size(), -1);  // nothing to take over from
+    return true;
 }
 
 bool CProjectUndo::IsCurrentState(const UndoState& state) const {
     if (undo_.empty()) return false;
     const UndoState& current = undo_.front();
-    return current.record && state.record && current.formSources == state.formSources &&
-           IsProjectRecordEqual(*current.record, *state.record);
+    if (!current.record || !state.record || current.formSources != state.formSources ||
+        !IsProjectRecordEqualBesideForms(*current.record, *state.record))
+        return false;
+    const std::vector<FormRecord>& currentForms = current.record->forms;
+    const std::vector<FormRecord>& forms = state.record->forms;
+    if (currentForms.size() != forms.size()) return false;
+    for (std::size_t i = 0; i < forms.size(); ++i) {
+        const int from = i < state.taken.size() ? state.taken[i] : -1;
+        if (from == static_cast<int>(i)) continue;  // taken over from this very place
+        if (!IsFormRecordEqual(currentForms[i], from < 0 ? forms[i] : currentForms[from])) return false;
+    }
+    return true;
+}
+
+void CProjectUndo::CompleteState(UndoState& state) const {
+    for (std::size_t i = 0; i < state.taken.size(); ++i)
+        if (state.taken[i] >= 0) state.record->forms[i] = undo_.front().record->forms[state.taken[i]];
+    state.taken.clear();
 }
 
 void CProjectUndo::CheckPoint(int key) {
     if (suspendCount_ > 0) return;
     UndoState state;
     if (!TakeState(key, state) || IsCurrentState(state)) return;
+    CompleteState(state);
     AddUndo(std::move(state));
     ClearRedo();
 }
@@ -65,6 +86,7 @@ void CProjectUndo::CheckPointMerge(int key) {
     if (suspendCount_ > 0) return;
     UndoState state;
     if (!TakeState(key, state) || IsCurrentState(state)) return;
+    CompleteState(state);
     AddUndoMerge(std::move(state));
     ClearRedo();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "kovra/model/core/counted_pointer.h"
+#include "kovra/model/record/form_record_origins.h"
 
 struct PalmProject;
 
@@ -22,6 +23,12 @@ struct UndoState {
     // (form id, the form's Source property) for each form, in the order of the forms folder:
     // the record does not carry the Source property.
     std::vector<std::pair<int, std::string>> formSources;
+    // The forms the record's form records were made from, for the next snapshot to take over
+    // those of the forms unchanged since.
+    FormRecordOrigins origins;
+    // While the snapshot is being taken: for each form record left empty, the index of the
+    // current state's form record it equals; -1 for a form converted. Empty once complete.
+    std::vector<int> taken;
 };
 
 class CProjectUndo {
@@ -75,9 +82,10 @@ protected:
     // Rebuilds the live project from the snapshot; false when it could not, and then the live
     // project is untouched.
     virtual bool RestoreState(const UndoState& state) = 0;
-    // Fills the snapshot's record and form sources from the live project; false when there is
-    // no live project, and then no step is recorded.
-    virtual bool SaveState(UndoState& state) = 0;
+    // Fills the snapshot's record, form sources and origins from the live project; false when
+    // there is no live project, and then no step is recorded. `current` (null when the list is
+    // empty) is the state a form unchanged since it was taken may be taken over from (`taken`).
+    virtual bool SaveState(UndoState& state, const UndoState* current) = 0;
 
     void AddUndo(UndoState state);
     void AddUndoMerge(UndoState state);
@@ -91,6 +99,8 @@ private:
     bool TakeState(int key, UndoState& state);
     // Whether the state holds the same project as the current state (the front of the list).
     bool IsCurrentState(const UndoState& state) const;
+    // Copies into the state the current state's form records it took over.
+    void CompleteState(UndoState& state) const;
     void TrimUndo();
 
     std::deque<UndoState> undo_;  // newest first; the front is the current state

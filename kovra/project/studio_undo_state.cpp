@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <exception>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "kovra/model/core/id_pool.h"
@@ -65,18 +66,21 @@ void ReloadBars(int inspected, const std::vector<int>& formsBefore, const projec
 
 }  // namespace
 
-bool CDevStudio::SaveState(UndoState& state) {
+bool CDevStudio::SaveState(UndoState& state, const UndoState* earlier) {
     // A closed project stays referenced until the next one replaces it; a snapshot of it would
     // let an undo bring it back over whatever is opened next.
     const CountedPointer<project> current = GetCurrentProject();
     if (!state.record || !current || !IsProjectOpen()) return false;
-    current->ToPalmProject(*state.record);
-    for (const auto& child : current->FormsFolder()->Children()) {
-        if (!dynamic_cast<const PALM::Form*>(child.get()) || !HasObjectId(child.get())) continue;
+    current->ToPalmProject(*state.record, earlier ? &earlier->origins : nullptr, state.origins, state.taken);
+    // Read through a const view: a writable one would mark the forms changed, and the next
+    // snapshot would convert them all again.
+    for (const auto& child : std::as_const(*current->FormsFolder()).Children()) {
+        const ui::Defined& form = *child;
+        if (!dynamic_cast<const PALM::Form*>(&form) || !HasObjectId(&form)) continue;
         std::string source;
-        if (child->HasProp(PALM::kPropSource)) source = child->GetProp(PALM::kPropSource).GetString();
+        if (form.HasProp(PALM::kPropSource)) source = form.GetProp(PALM::kPropSource).GetString();
         if (source.size() > kMaxSourceText) source.resize(kMaxSourceText);
-        state.formSources.emplace_back(child->Id(), std::move(source));
+        state.formSources.emplace_back(form.Id(), std::move(source));
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "kovra/model/core/defined.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "kovra/model/core/catalogue.h"
 #include "kovra/model/checks/restriction.h"
@@ -11,7 +12,21 @@ namespace {
 
 constexpr int kPropSourceFile = 209;  // the source file of a form or of the application
 
+// The stamp that changes made now carry. Objects are made on other threads too (the wizards'
+// pages), so it is atomic; the order of changes on one thread is all a stamp has to keep.
+std::atomic<std::uint64_t> g_changeStamp{1};
+
 }  // namespace
+
+std::uint64_t SealChangeStamps() { return g_changeStamp.fetch_add(1, std::memory_order_relaxed); }
+
+void Defined::MarkChanged() {
+    const std::uint64_t stamp = g_changeStamp.load(std::memory_order_relaxed);
+    // An object that already carries the stamp has had its ancestors marked with it: every
+    // change of parent marks the new ones.
+    for (Defined* object = this; object && object->changeStamp_ != stamp; object = object->parent_)
+        object->changeStamp_ = stamp;
+}
 
 criticalsection::criticalsection(bool enter) : enteredAtConstruction_(enter) {
     if (enter) mutex_.lock();
@@ -26,10 +41,13 @@ Defined::Defined() {
 }
 
 Defined::Defined(const Defined& other)
-    : Unknown(other), props_(other.props_), parent_(other.parent_), attr_(other.attr_), categories_(other.categories_) {}
+    : Unknown(other), props_(other.props_), parent_(other.parent_), attr_(other.attr_), categories_(other.categories_) {
+    changeStamp_ = g_changeStamp.load(std::memory_order_relaxed);
+}
 
 Defined& Defined::operator=(const Defined& other) {
     if (this != &other) {
+        MarkChanged();
         props_ = PropMap(other.props_);  // a fresh copy: undefined entries must not go through prop assignment
         attr_ = other.attr_;
     }
@@ -62,6 +80,7 @@ bool Defined::Validate(int id, Variant value, std::string* message) {
 bool Defined::HasProp(int id) const { return props_.count(id) != 0; }
 
 prop& Defined::GetProp(int id) {
+    MarkChanged();
     auto it = props_.find(id);
     if (it == props_.end()) throw undefine_property();
     return it->second;
@@ -73,14 +92,30 @@ const prop& Defined::GetProp(int id) const {
     return it->second;
 }
 
-prop Defined::PropCopy(int id) { return props_[id]; }
+prop Defined::PropCopy(int id) {
+    MarkChanged();
+    return props_[id];
+}
 
-void Defined::SetString(int id, const std::string& value) { props_[id].SetString(value); }
-void Defined::SetInt(int id, int value) { props_[id].SetInt(value); }
-void Defined::SetBool(int id, bool value) { props_[id].SetBool(value); }
-void Defined::SetProp(int id, const prop& value) { props_[id] = value; }
+void Defined::SetString(int id, const std::string& value) {
+    MarkChanged();
+    props_[id].SetString(value);
+}
+void Defined::SetInt(int id, int value) {
+    MarkChanged();
+    props_[id].SetInt(value);
+}
+void Defined::SetBool(int id, bool value) {
+    MarkChanged();
+    props_[id].SetBool(value);
+}
+void Defined::SetProp(int id, const prop& value) {
+    MarkChanged();
+    props_[id] = value;
+}
 
 void Defined::AddProp(int id, prop value, int attr) {
+    MarkChanged();
     value.Name().clear();
     std::shared_ptr<const std::string> description;
     PropertyNameLookup(id, value.Name(), description);
@@ -97,10 +132,18 @@ void Defined::AddProp(int id, prop value, int attr) {
 }
 
 prop& Defined::GetPropByName(const std::string& name) {
+    MarkChanged();
     for (auto& [id, p] : props_) {
         if (p.Name() == name) return p;
     }
     throw undefine_property();
+}
+
+void Defined::SetPropHidden(int id, bool hidden) {
+    auto it = props_.find(id);
+    if (it == props_.end()) throw undefine_property();
+    int& attr = it->second.Attributes();
+    attr = hidden ? (attr | kAttrHidden) : (attr & ~kAttrHidden);
 }
 
 int Defined::Id() const {
@@ -114,6 +157,7 @@ void Defined::SetId(int id) { GetProp(kPropId).SetInt(id); }
 Defined* Defined::AddChild(std::unique_ptr<Defined> child, bool atEnd) {
     if (!child) return nullptr;
     child->parent_ = this;
+    MarkChanged();
     Defined* raw = child.get();
     children_.insert(atEnd ? children_.end() : children_.begin(), std::move(child));
     return raw;
@@ -122,6 +166,7 @@ Defined* Defined::AddChild(std::unique_ptr<Defined> child, bool atEnd) {
 std::unique_ptr<Defined> Defined::DetachChild(const Defined* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
     if (it == children_.end()) return nullptr;
+    MarkChanged();
     std::unique_ptr<Defined> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
@@ -137,6 +182,7 @@ bool Defined::RemoveById(int id) {
 }
 
 void Defined::ClearChildren() {
+    MarkChanged();
     ChildList doomed = std::move(children_);
     children_.clear();
     doomed.clear();
@@ -177,12 +223,8 @@ Defined* Defined::FindChildByName(const std::string& name) const {
 }
 
 void Defined::SetPropHiddenInChildren(int id, bool hidden) {
-    for (auto& child : children_) {
-        auto it = child->props_.find(id);
-        if (it == child->props_.end()) continue;
-        int& attr = it->second.Attributes();
-        attr = hidden ? (attr | kAttrHidden) : (attr & ~kAttrHidden);
-    }
+    for (auto& child : children_)
+        if (child->props_.count(id) != 0) child->SetPropHidden(id, hidden);
 }
 
 }  // namespace ui

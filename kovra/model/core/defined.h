@@ -1,6 +1,7 @@
 #pragma once
 // The object tree of the resource model: every model object is a `ui::Defined`, a bag of
 // properties keyed by property id and a node of an ordered tree that owns its children.
+#include <cstdint>
 #include <exception>
 #include <map>
 #include <memory>
@@ -75,6 +76,15 @@ private:
 
 class PalmControlConvertable;
 
+// Change stamps: every object carries the stamp of the latest change to it or to anything in its
+// subtree. All changes made between two seals carry the same stamp; sealing returns that stamp
+// and makes every later change carry a higher one. So something made from a subtree right after
+// a seal that returned N (a record of a form) still describes it while the subtree's stamp is at
+// most N. Every writer, and every accessor that hands out something writable, marks the object
+// and its ancestors: a reference taken to read marks too, which costs a conversion, never a
+// missed change. Hidden rows of the inspector follow from other properties and are not counted.
+std::uint64_t SealChangeStamps();
+
 class Defined : public virtual Unknown {
 public:
     using PropMap = std::map<int, prop>;
@@ -105,6 +115,9 @@ public:
     // its end tag; throws on malformed text or content.
     virtual void FromXml(XmlScanner& xml);
 
+    // The stamp of the latest change to this object or its subtree (see `SealChangeStamps`).
+    std::uint64_t ChangeStamp() const { return changeStamp_; }
+
     // Property access.
     bool HasProp(int id) const;
     prop& GetProp(int id);  // undefine_property when absent
@@ -117,7 +130,14 @@ public:
     // Names and describes `value` from the catalogue, gives it `attr` and `id`, and stores it.
     void AddProp(int id, prop value, int attr);
     prop& GetPropByName(const std::string& name);  // undefine_property when none
-    PropMap& Props() { return props_; }
+    // Hides or shows a property's row in the inspector; undefine_property when absent. Which
+    // rows are hidden follows from other properties (a button's Graphic), so bringing it in
+    // line is no change and takes no stamp.
+    void SetPropHidden(int id, bool hidden);
+    PropMap& Props() {
+        MarkChanged();
+        return props_;
+    }
     const PropMap& Props() const { return props_; }
 
     // The object id (property 9).
@@ -126,14 +146,25 @@ public:
     bool HasId() const { return HasProp(kPropId); }
 
     int Attr() const { return attr_; }
-    void SetAttr(int attr) { attr_ = attr; }
+    void SetAttr(int attr) {
+        MarkChanged();
+        attr_ = attr;
+    }
+    // The inspector's grouping: no record holds it, so handing it out is no change.
     std::vector<Category>& Categories() { return categories_; }
     const std::vector<Category>& Categories() const { return categories_; }
 
     // Tree.
     Defined* Parent() const { return parent_; }
-    void SetParent(Defined* parent) { parent_ = parent; }
-    ChildList& Children() { return children_; }
+    // A control reads its place against its parent's, so a new parent counts as a change.
+    void SetParent(Defined* parent) {
+        parent_ = parent;
+        MarkChanged();
+    }
+    ChildList& Children() {
+        MarkChanged();
+        return children_;
+    }
     const ChildList& Children() const { return children_; }
     // Takes ownership, sets the parent link; at the end or at the front. Returns the child.
     Defined* AddChild(std::unique_ptr<Defined> child, bool atEnd = true);
@@ -152,11 +183,15 @@ public:
     void SetPropHiddenInChildren(int id, bool hidden);
 
 private:
+    // Gives this object and its ancestors the stamp of the changes being made now.
+    void MarkChanged();
+
     PropMap props_;
     ChildList children_;
     Defined* parent_ = nullptr;
     int attr_ = 0;
     std::vector<Category> categories_;
+    std::uint64_t changeStamp_ = 0;
 };
 
 // "class " and the qualified class name, e.g. "class PALM::Button"; "NULL" for null.

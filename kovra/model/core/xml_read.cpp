@@ -140,6 +140,7 @@ void prop::FromXml(XmlScanner& xml) {
 }
 
 void Defined::FromXml(XmlScanner& xml) {
+    MarkChanged();
     if (const std::string_view* a = xml.Attribute("attr")) attr_ = ParseAttrWord(*a);
     while (xml.NextChild()) {
         const std::string_view name = xml.Name();

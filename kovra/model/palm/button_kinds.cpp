@@ -22,7 +22,7 @@ void AddProperties(ui::Defined& button, bool pushButton) {
 }
 
 void ApplyGraphicRule(ui::Defined& button) {
-    const bool graphic = button.GetProp(kPropGraphic).GetBool();
+    const bool graphic = std::as_const(button).GetProp(kPropGraphic).GetBool();
     SetHidden(button, kPropNormalBitmap, !graphic);
     SetHidden(button, kPropSelectedBitmap, !graphic);
     SetHidden(button, kPropFont, graphic);

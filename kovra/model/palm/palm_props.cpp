@@ -10,10 +10,7 @@
 
 namespace PALM {
 
-void SetHidden(ui::Defined& object, int id, bool hidden) {
-    int& attr = object.GetProp(id).Attributes();
-    attr = hidden ? (attr | ui::kAttrHidden) : (attr & ~ui::kAttrHidden);
-}
+void SetHidden(ui::Defined& object, int id, bool hidden) { object.SetPropHidden(id, hidden); }
 
 bool IsHidden(const ui::Defined& object, int id) { return (object.GetProp(id).Attributes() & ui::kAttrHidden) != 0; }
 

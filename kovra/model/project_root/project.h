@@ -4,6 +4,7 @@
 // them, and the project description text that the compiler library's project record carries.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kovra/model/nodes/app_file.h"
 #include "kovra/model/nodes/app_res.h"
@@ -12,6 +13,7 @@ struct PalmProject;
 struct StringRecord;
 struct BitmapRecord;
 struct FormRecord;
+struct FormRecordOrigins;
 
 namespace PALM {
 class Form;
@@ -76,6 +78,13 @@ public:
     // The whole model to and from the compiler library's project record; defined with the
     // record conversion.
     void ToPalmProject(PalmProject& record);
+    // The same, for a record that follows an earlier one: a form that is the very object an
+    // earlier form record was made from, and unchanged since, is not converted again; its form
+    // record is left empty and `taken` holds, for each form record, the index of the earlier
+    // form record it equals (-1 for a form converted). `origins` receives what the next record
+    // needs; `earlier` may be null.
+    void ToPalmProject(PalmProject& record, const FormRecordOrigins* earlier, FormRecordOrigins& origins,
+                       std::vector<int>& taken);
     void FromPalmProject(const PalmProject& record);
     // Brings the model to the record when the two differ in their forms only: each form whose
     // record is unchanged stays the very object it is, with its subtree; the others are read

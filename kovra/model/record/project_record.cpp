@@ -1,9 +1,11 @@
 // The whole project to and from the compiler library's project record.
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <qencompiler/records.h>
@@ -21,6 +23,7 @@
 #include "kovra/model/nodes/source_file.h"
 #include "kovra/model/nodes/source_files.h"
 #include "kovra/model/palm/form.h"
+#include "kovra/model/record/form_record_origins.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/model/record/prop_access.h"
 #include "kovra/model/record/record_ids.h"
@@ -45,6 +48,27 @@ void WriteObject(const ui::Defined& obj, PalmProject& rec) {
         rec.sourceFiles.push_back(record::PathOf(obj, ui::kPropName));
     }
 }
+
+// The index of the earlier form record made from the form at `address`, which is the form
+// record at `index` of the new record; -1 when none was. Forms mostly keep their order, so the
+// same index is tried before the map of every earlier form, made on first need.
+class EarlierForms {
+public:
+    explicit EarlierForms(const FormRecordOrigins& earlier) : earlier_(earlier) {}
+
+    int Find(std::uintptr_t address, std::size_t index) {
+        if (index < earlier_.forms.size() && earlier_.forms[index] == address) return static_cast<int>(index);
+        if (byAddress_.empty())
+            for (std::size_t i = 0; i < earlier_.forms.size(); ++i)
+                byAddress_.emplace(earlier_.forms[i], static_cast<int>(i));
+        const auto found = byAddress_.find(address);
+        return found == byAddress_.end() ? -1 : found->second;
+    }
+
+private:
+    const FormRecordOrigins& earlier_;
+    std::unordered_map<std::uintptr_t, int> byAddress_;
+};
 
 void WriteChildren(const ui::Defined* folder, PalmProject& rec) {
     if (!folder) return;
@@ -75,13 +99,45 @@ bool SameBesideForms(const PalmProject& a, const PalmProject& b) {
 }  // namespace
 
 void project::ToPalmProject(PalmProject& rec) {
+    FormRecordOrigins origins;
+    std::vector<int> taken;
+    ToPalmProject(rec, nullptr, origins, taken);
+}
+
+void project::ToPalmProject(PalmProject& rec, const FormRecordOrigins* earlier, FormRecordOrigins& origins,
+                            std::vector<int>& taken) {
+    origins.sealed = ui::SealChangeStamps();
+    origins.forms.clear();
+    taken.clear();
     record::WriteRecord(appRes_, rec);
     if (icon_) record::WriteRecord(*icon_, rec.icons);
     WriteProjectXml();
     rec.description = description_;
     description_.clear();
-    if (forms_) rec.forms.reserve(forms_->Children().size());
-    WriteChildren(forms_, rec);
+    if (forms_) {
+        // Read through a const view: a writable one would mark the forms changed.
+        const ui::Defined::ChildList& children = std::as_const(*forms_).Children();
+        rec.forms.reserve(children.size());
+        origins.forms.reserve(children.size());
+        taken.reserve(children.size());
+        std::optional<EarlierForms> earlierForms;
+        if (earlier) earlierForms.emplace(*earlier);
+        for (const auto& child : children) {
+            const auto* form = dynamic_cast<const PALM::Form*>(child.get());
+            if (!form) {
+                WriteObject(*child, rec);
+                continue;
+            }
+            const auto address = reinterpret_cast<std::uintptr_t>(form);
+            const int from = earlier && form->ChangeStamp() <= earlier->sealed
+                                 ? earlierForms->Find(address, rec.forms.size())
+                                 : -1;
+            FormRecord& formRecord = rec.forms.emplace_back();
+            if (from < 0) record::WriteRecord(*form, formRecord);
+            origins.forms.push_back(address);
+            taken.push_back(from);
+        }
+    }
     WriteChildren(bitmaps_, rec);
     WriteChildren(strings_, rec);
     WriteChildren(gadgetFiles_, rec);

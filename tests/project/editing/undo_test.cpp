@@ -1,5 +1,8 @@
 // Snapshot undo and redo of the project service.
+#include <random>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -501,6 +504,104 @@ TEST_F(ThreeFormUndoTest, AControlStepReloadsTheBarsInOrderAndKeepsTheInspectedC
     studio->Redo();
     EXPECT_EQ(inspector.selected, kSecondForm + 2);
     EXPECT_TRUE(Journaled(Call("res", "SelectNode", kSecondForm + 2)));
+}
+
+// The record and form sources of the live project, taken through const views only: a writable
+// view marks a form changed, and the next snapshot would convert every form again instead of
+// taking over the records of the forms unchanged since the last one, which is what is tested.
+struct RecordedState {
+    PalmProject record;
+    std::vector<std::pair<int, std::string>> sources;
+    bool operator==(const RecordedState&) const = default;
+};
+
+RecordedState StateOf(project& p) {
+    RecordedState state;
+    p.ToPalmProject(state.record);
+    for (const auto& child : std::as_const(*p.FormsFolder()).Children()) {
+        const ui::Defined& form = *child;
+        state.sources.emplace_back(form.Id(), form.GetProp(PALM::kPropSource).GetString());
+    }
+    return state;
+}
+
+// Snapshots take over the form records of forms unchanged since the last one. A long run of
+// mixed edits, undos in between, merged moves, deleted and restored forms must still undo and
+// redo through exactly the states the project was in at each step.
+TEST_F(ThreeFormUndoTest, AMixedRunOfStepsUndoesAndRedoesThroughExactlyItsStates) {
+    std::mt19937 random(20261217);
+    auto pick = [&random](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    // A form of the project, and one of its controls (objects with a place on the form).
+    auto someForm = [&] {
+        const auto& forms = std::as_const(*Project().FormsFolder()).Children();
+        return forms[pick(forms.size())]->Id();
+    };
+    auto someControl = [&](int form) {
+        std::vector<int> ids;
+        for (const auto& child : std::as_const(*Object(form)).Children())
+            if (child->HasProp(ui::kPropX)) ids.push_back(child->Id());
+        return ids.empty() ? 0 : ids[pick(ids.size())];
+    };
+    auto shift = [&](int id, int dx) {
+        Object(id)->SetInt(ui::kPropX, std::as_const(*Object(id)).GetProp(ui::kPropX).GetInt() + dx);
+    };
+
+    std::vector<RecordedState> states{StateOf(Project())};  // the states on the undo list, oldest first
+    for (int step = 0; step < 30; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const std::size_t steps = studio->UndoCount();
+        const int form = someForm();
+        const int control = someControl(form);
+        switch (pick(8)) {
+            case 0:
+                if (control) shift(control, 3);
+                studio->CheckPoint(control);
+                break;
+            case 1:  // a run of moves of one object is one step, merged into the last when its key matches
+                if (control) shift(control, -2);
+                studio->CheckPointMerge(control);
+                if (control) shift(control, -2);
+                studio->CheckPointMerge(control);
+                break;
+            case 2:
+                if (control) Object(control)->SetString(ui::kPropName, "renamed" + std::to_string(step));
+                studio->CheckPoint(control);
+                break;
+            case 3:
+                if (control) IdeDispatch(ide::kFormDesignerBar, kActionDeleteObject, control, 0, 0);
+                break;
+            case 4: IdeDispatch(ide::kFormDesignerBar, kActionAddLabel + 2, form, 10 + step, 20); break;
+            case 5: IdeDispatch(ide::kResourceTreeBar, kActionMoveDownObject, form, 0, 0); break;
+            case 6:
+                if (std::as_const(*Project().FormsFolder()).Children().size() > 1)
+                    IdeDispatch(ide::kResourceTreeBar, kActionDeleteObject, form, 0, 0);
+                break;
+            default:
+                if (studio->CanUndo()) {
+                    studio->Undo();
+                    states.pop_back();
+                    ASSERT_EQ(StateOf(Project()), states.back());
+                }
+                continue;
+        }
+        const RecordedState now = StateOf(Project());
+        if (studio->UndoCount() > steps)
+            states.push_back(now);
+        else if (!(now == states.back()))
+            states.back() = now;  // merged into the newest step
+        ASSERT_LT(studio->UndoCount(), static_cast<std::size_t>(CProjectUndo::kDefaultDepth));
+        ASSERT_EQ(studio->UndoCount(), states.size());
+    }
+
+    const std::size_t depth = states.size();
+    for (std::size_t i = depth - 1; i > 0; --i) {
+        studio->Undo();
+        ASSERT_EQ(StateOf(Project()), states[i - 1]) << "undo to state " << i - 1;
+    }
+    for (std::size_t i = 1; i < depth; ++i) {
+        studio->Redo();
+        ASSERT_EQ(StateOf(Project()), states[i]) << "redo to state " << i;
+    }
 }
 
 }  // namespace
