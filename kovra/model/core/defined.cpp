@@ -12,8 +12,9 @@ namespace {
 
 constexpr int kPropSourceFile = 209;  // the source file of a form or of the application
 
-// The stamp that changes made now carry. Objects are made on other threads too (the wizards'
-// pages), so it is atomic; the order of changes on one thread is all a stamp has to keep.
+// The stamp that changes made now carry. The model lives on the main thread; the counter is
+// atomic all the same, so that an object made on another thread is no data race, and relaxed,
+// since a stamp only has to order the changes and seals of the thread that edits the model.
 std::atomic<std::uint64_t> g_changeStamp{1};
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "kovra/project/services/ide_services.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "kovra/model/core/interfaces.h"
 #include "kovra/model/core/model_host.h"
@@ -76,8 +77,9 @@ ui::Defined* ProjectLanguageFiles() { return GetStudio() ? GetStudio()->ProjectL
 
 bool CopyProps(int id, ui::Defined::PropMap& props) {
     const auto current = Current();
-    ui::Defined* object = current ? current->ResourceRoot().FindById(id) : nullptr;
+    const ui::Defined* object = current ? std::as_const(current->ResourceRoot()).FindById(id) : nullptr;
     if (!object) return false;
+    // Read through a const view: a writable one would count as a change of the object's form.
     if (&object->Props() != &props) props = object->Props();
     return true;
 }
