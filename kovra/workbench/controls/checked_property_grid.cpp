@@ -29,6 +29,7 @@ void CCheckedPropertyGrid::SayRefusalsOnly() {
     // A refusal is shown in the balloon; the grid itself only keeps the editor open.
     SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY);
     Bind(wxEVT_CHAR_HOOK, &CCheckedPropertyGrid::OnEditorTab, this);
+    Bind(wxEVT_CHAR, &CCheckedPropertyGrid::OnTypedToGrid, this);
 }
 
 void CCheckedPropertyGrid::OnEditorTab(wxKeyEvent& event) {
@@ -37,6 +38,34 @@ void CCheckedPropertyGrid::OnEditorTab(wxKeyEvent& event) {
         return;
     }
     if (CommitChangesFromEditor()) MoveSelection(event.ShiftDown());
+}
+
+void CCheckedPropertyGrid::OnTypedToGrid(wxKeyEvent& event) {
+    wxPGProperty* row = GetSelection();
+    auto* editor = wxDynamicCast(GetEditorControl(), wxTextCtrl);
+    const int code = event.GetKeyCode();
+    const wxChar typed = event.GetUnicodeKey();
+    const bool selectAll = event.GetModifiers() == wxMOD_CONTROL && (code == WXK_CONTROL_A || code == 'A' || code == 'a');
+    const bool erase = code == WXK_BACK && !event.HasModifiers();
+    const bool text = typed >= WXK_SPACE && typed != WXK_DELETE && !event.ControlDown() && !event.AltDown();
+    if (!(selectAll || erase || text) || !row || !editor || IsEditorFocused() || !editor->IsShown() ||
+        !editor->IsEditable() || !row->IsEnabled() || row->HasFlag(wxPG_PROP_READONLY)) {
+        event.Skip();
+        return;
+    }
+    // The editor takes the keys as if it had kept them, the caret after the value it shows. The
+    // grid hears of the focus now: told later, it would select the whole text under the key.
+    editor->SetFocus();
+    HandleFocusChange(editor);
+    editor->SetInsertionPointEnd();
+    if (selectAll) {
+        editor->SelectAll();
+    } else if (erase) {
+        const long end = editor->GetLastPosition();
+        if (end > 0) editor->Remove(end - 1, end);
+    } else {
+        editor->WriteText(wxString(typed));
+    }
 }
 
 void CCheckedPropertyGrid::MoveSelection(bool up) {

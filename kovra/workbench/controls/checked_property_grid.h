@@ -17,7 +17,8 @@ public:
     // Made later with Create, as a property grid manager makes its grid; SayRefusalsOnly then
     // follows the creation. It also gives Tab in an open editor its meaning: the text is taken
     // and the next row's editor (Shift+Tab: the one above) takes the keys; a refused text stays
-    // in its editor, the balloon saying why.
+    // in its editor, the balloon saying why. And what is typed at the grid while a row's editor
+    // is open without the keys (Return took its value) goes on into that editor.
     CCheckedPropertyGrid();
     CCheckedPropertyGrid(wxWindow* parent, wxWindowID id, long style);
     void SayRefusalsOnly();
@@ -48,6 +49,7 @@ protected:
 private:
     bool HoldsFocus() const;
     void OnEditorTab(wxKeyEvent& event);
+    void OnTypedToGrid(wxKeyEvent& event);
 
     RefusalReason refusalReason_;
 };

@@ -1,5 +1,6 @@
 // The real main frame with the sample project: a value taken with Return leaves its row as a
-// text row is left, whatever the row holds, while the form designer follows the change.
+// text row is left, whatever the row holds, while the form designer follows the change; what is
+// typed next goes on into that row's editor.
 #include <gtest/gtest.h>
 
 #include <wx/textctrl.h>
@@ -29,6 +30,20 @@ protected:
     }
     static wxTextCtrl* Editor(designers::CPropertiesList& grid) {
         return wxDynamicCast(grid.GetEditorControl(), wxTextCtrl);
+    }
+    // The sample's welcome label picked in the Project tree, shown in the inspector.
+    designers::CPropertiesViewBar& InspectWelcomeLabel(int& label) {
+        designers::RegisterDesignerBars();
+        workbench::CMainFrame& main = MakeFrame();
+        main.Raise();
+        MakeSample();
+        auto* resources = dynamic_cast<designers::CProjectResourceBar*>(ide::bars::ResourceTree());
+        auto* inspector = dynamic_cast<designers::CPropertiesViewBar*>(ide::bars::Inspector());
+        EXPECT_TRUE(resources && inspector);
+        EXPECT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("welcomeLabel", &label));
+        guitest::ClickAt(treetest::ItemPoint(resources->Tree(), label));
+        EXPECT_TRUE(guitest::WaitFor([&] { return inspector->GetObjectId() == label; }));
+        return *inspector;
     }
 };
 
@@ -82,6 +97,70 @@ TEST_F(InspectorReturn, ANumberRowIsLeftAsATextRowIsAndTabGoesOnToTheNextRow) {
     EXPECT_TRUE(guitest::WaitFor([&] { return object.GetProp(ui::kPropY).ToString() == "9"; }))
         << object.GetProp(ui::kPropY).ToString();
     EXPECT_EQ(object.GetProp(ui::kPropX).ToString(), "40");
+}
+
+TEST_F(InspectorReturn, TypingRightAfterReturnGoesIntoTheSameRowAndIsTakenOnceByTheNextReturn) {
+    int label = 0;
+    designers::CPropertiesViewBar& inspector = InspectWelcomeLabel(label);
+    ASSERT_NE(label, 0);
+    designers::CPropertiesList& grid = inspector.Grid();
+    ui::Defined& object = *studio->GetPtr(label);
+    wxUIActionSimulator sim;
+
+    // Each step: the keys typed, then Return; the value the row then holds. The first step of a
+    // row types into the editor a click opened; every later one straight after the Return before.
+    const struct {
+        int propId;
+        bool selectAll;
+        const char* typed;
+        const char* taken;
+    } steps[] = {
+        {ui::kPropText, true, "hello", "hello"},
+        {ui::kPropText, false, " you", "hello you"},
+        {ui::kPropText, true, "bye", "bye"},
+        {ui::kPropX, true, "4", "4"},
+        {ui::kPropX, false, "0", "40"},
+        {ui::kPropX, true, "2", "2"},
+        {ui::kPropX, false, "5", "25"},
+    };
+    int openRow = -1;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::string(s.typed) + " -> " + s.taken);
+        wxPGProperty* row = grid.RowOfProperty(s.propId);
+        ASSERT_NE(row, nullptr);
+        if (openRow != s.propId) {
+            guitest::ClickAt(ValuePoint(grid, row), true);
+            ASSERT_TRUE(guitest::WaitFor([&] { return grid.GetSelection() == row && grid.IsEditorFocused(); }));
+            openRow = s.propId;
+        } else {
+            // Left with the keys at the grid by the Return before.
+            ASSERT_TRUE(grid.HasFocus());
+        }
+        const std::size_t undoSteps = studio->UndoCount();
+        if (s.selectAll) sim.Char('A', wxMOD_CONTROL);
+        sim.Text(s.typed);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Editor(grid) && Editor(grid)->GetValue() == s.taken; }))
+            << (Editor(grid) ? Editor(grid)->GetValue().utf8_string() : "no editor");
+        EXPECT_EQ(grid.GetSelection(), row);
+        sim.Char(WXK_RETURN);
+        ASSERT_TRUE(guitest::WaitFor([&] { return object.GetProp(s.propId).ToString() == s.taken; }))
+            << object.GetProp(s.propId).ToString();
+        guitest::Pump();
+        // Taken once: one undo step, and the keys are at the grid again.
+        EXPECT_EQ(studio->UndoCount(), undoSteps + 1);
+        EXPECT_TRUE(grid.HasFocus());
+    }
+
+    // Escape after typing there puts the row's value back, and nothing is taken.
+    const std::size_t undoSteps = studio->UndoCount();
+    sim.Text("9");
+    ASSERT_TRUE(guitest::WaitFor([&] { return Editor(grid) && Editor(grid)->GetValue() == "259"; }));
+    sim.Char(WXK_ESCAPE);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Editor(grid) && Editor(grid)->GetValue() == "25"; }));
+    sim.Char(WXK_RETURN);
+    guitest::Pump();
+    EXPECT_EQ(object.GetProp(ui::kPropX).ToString(), "25");
+    EXPECT_EQ(studio->UndoCount(), undoSteps);
 }
 
 }  // namespace
