@@ -1,6 +1,7 @@
 #include "kovra/designers/form/form_designer_bar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/menu.h>
 
@@ -30,6 +31,15 @@ constexpr ui::Color kDesignerBackground = 0xFFFFFF;
 bool IsMenuObject(const ui::Defined* object) {
     return dynamic_cast<const ui::MenuBar*>(object) || dynamic_cast<const ui::Menu*>(object) ||
            dynamic_cast<const ui::MenuItem*>(object);
+}
+
+// Where the object stands among its parent's children; 0 without a parent.
+std::size_t ChildIndex(const ui::Defined& object) {
+    const ui::Defined* parent = object.Parent();
+    if (!parent) return 0;
+    const auto& children = std::as_const(*parent).Children();
+    const auto at = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c.get() == &object; });
+    return static_cast<std::size_t>(at - children.begin());
 }
 
 bool Holds(const ui::Rect& r, const ui::Point& p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
@@ -244,6 +254,10 @@ void CFormDesignerBar::Copy() {
     std::vector<const ui::Defined*> objects;
     for (int id : Tracker().SelectedIds())
         if (const ui::Defined* object = ide::GetObject(id)) objects.push_back(object);
+    // Copied in the form's order, whatever order they were selected in (Select All picks them
+    // top first), so that a paste keeps the order the form has them in.
+    std::stable_sort(objects.begin(), objects.end(),
+                     [](const ui::Defined* a, const ui::Defined* b) { return ChildIndex(*a) < ChildIndex(*b); });
     if (!objects.empty()) CObjectClipboard::SetText(CopyText(objects));
 }
 
