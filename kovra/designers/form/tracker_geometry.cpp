@@ -83,7 +83,10 @@ ui::Rect TrackGesture::RectAt(const ui::Point& point, const ClampBounds& clamp) 
         if (m.top) r.top = y;
         if (m.bottom) r.bottom = y;
     }
-    return clamp.on ? ClampRect(r, handle_, clamp.bounds) : r;
+    // The bounds limit where the pointer takes the object; while the pointer has taken it nowhere
+    // (a plain click) it stays where it is, even beyond them (a form moved there by a typed X).
+    if (!clamp.on || r == start_) return r;
+    return ClampRect(r, handle_, clamp.bounds);
 }
 
 ui::Rect ClampRect(const ui::Rect& rect, int handle, const ui::Rect& b) {

@@ -36,7 +36,8 @@ public:
     int Handle() const { return handle_; }
     const ui::Rect& Start() const { return start_; }
     // The rectangle for the mouse at the point: each coordinate the handle moves follows the
-    // point, the inside keeps its size; then the clamping.
+    // point, the inside keeps its size; then the clamping, unless the point leaves the rectangle
+    // as it started.
     ui::Rect RectAt(const ui::Point& point, const ClampBounds& clamp) const;
 
 private:

@@ -167,6 +167,37 @@ TEST_F(FormDesignerGui, CopyAndPasteOfTwoControlsLandsThemOffTheOriginalsAsOneUn
     EXPECT_TRUE(Journaled(journal, Call("res", "UpdateParentBranch", field->Id())));
 }
 
+TEST_F(FormDesignerGui, APlainClickMovesNothingThatLiesBeyondWhereADragMayTakeIt) {
+    // A form moved right by a typed X reaches past the 160 x 160 screen, a control past its
+    // form's right edge; a click on the form's title bar, or on the control, selects it and leaves
+    // it where it is.
+    const struct {
+        const char* what;
+        int id;
+        int x;
+        ui::Point click;  // in the form, where nothing else lies
+    } cases[] = {{"the form's title bar", kMainForm, 10, {90, 3}}, {"the control", kOkButton, 140, {145, 145}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Object(c.id)->SetInt(ui::kPropX, c.x);
+        designer->SyncRects();
+        designer->Tracker().ClearSelection();
+        guitest::Pump();
+        const ui::Rect before = RectOf(c.id);
+        const std::size_t steps = studio->UndoCount();
+        guitest::ClickAt(Screen(designer, c.click.x * 2, c.click.y * 2));
+        ASSERT_TRUE(guitest::WaitFor([&] { return designer->Tracker().SelectedIds() == std::vector<int>{c.id}; }));
+        ASSERT_TRUE(guitest::WaitFor([&] { return !designer->Tracker().IsDragging(); }));
+        guitest::Pump();
+        EXPECT_EQ(RectOf(c.id), before);
+        EXPECT_EQ(Object(c.id)->GetProp(ui::kPropX).GetInt(), c.x);
+        EXPECT_EQ(studio->UndoCount(), steps);
+    }
+    // A drag still stops at the edge: the form dragged by one pixel comes back onto the screen.
+    Drag(designer, {180, 6}, {{182, 6}});
+    ASSERT_TRUE(guitest::WaitFor([this] { return RectOf(kMainForm).left == 0; })) << RectOf(kMainForm).left;
+}
+
 TEST_F(FormDesignerGui, DeleteRemovesTheSelectionAsOneUndoStep) {
     designer->ShowObject(kTitleLabel);
     designer->Tracker().Select(designer->Tracker().FindRect(kNameField));
