@@ -48,6 +48,8 @@ std::vector<int> FormIds(const project& p) {
 void ReloadBars(int inspected, const std::vector<int>& formsBefore, const project& rebuilt) {
     if (auto* designer = ide::bars::FormDesigner()) designer->Reload();
     if (auto* designer = ide::bars::MenuDesigner()) designer->Reload();
+    // The rebuilt files have no symbols until parsed again, whether or not a tree shows them.
+    ide::TagProjectFiles();
     if (auto* tree = ide::bars::ResourceTree()) tree->Rebuild();
     if (auto* tree = ide::bars::SourceTree()) tree->Rebuild();
     if (auto* inspector = ide::bars::Inspector()) inspector->UpdateRows();

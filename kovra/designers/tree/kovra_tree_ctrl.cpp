@@ -1,6 +1,5 @@
 #include "kovra/designers/tree/kovra_tree_ctrl.h"
 
-#include <filesystem>
 #include <vector>
 
 #include <wx/menu.h>
@@ -17,7 +16,6 @@
 #include "kovra/project/services/ide_notify.h"
 #include "kovra/project/services/ide_services.h"
 #include "kovra/support/log_file.h"
-#include "kovra/support/text_case.h"
 
 namespace designers {
 namespace {
@@ -26,13 +24,6 @@ namespace {
 constexpr int kContextDropX = 20;
 constexpr int kContextDropY = 20;
 constexpr int kMaxExpandDepth = 2;
-
-std::string Absolute(std::string path) {
-    ide::ResolveSourcePath(path);
-    std::error_code ec;
-    const auto absolute = std::filesystem::absolute(path, ec);
-    return ec ? path : absolute.lexically_normal().string();
-}
 
 TreeKey KeyOf(int code) {
     switch (code) {
@@ -294,21 +285,8 @@ void CKovraTreeCtrl::ExpandBranch(const wxTreeItemId& item, bool expand) {
 }
 
 wxTreeItemId CKovraTreeCtrl::FindSourceFileNode(const std::string& path) const {
-    if (path.empty()) return {};
-    const std::string wanted = Absolute(path);
-    std::error_code ec;
-    if (!std::filesystem::exists(wanted, ec)) return {};
-    wxTreeItemId found;
-    Walk([&](const wxTreeItemId& item) {
-        const ui::Defined* object = ObjectOf(item);
-        if (dynamic_cast<const ui::SourceFile*>(object) && object->HasId() && object->HasProp(ui::kPropName) &&
-            EqualsNoCase(Absolute(object->Name()), wanted)) {
-            found = item;
-            return false;
-        }
-        return true;
-    });
-    return found;
+    const ui::Defined* file = ide::SourceView::FindSourceFile(path);
+    return file ? FindNode(file->Id()) : wxTreeItemId();
 }
 
 void CKovraTreeCtrl::RetagItem(const wxTreeItemId& item) {
@@ -328,7 +306,8 @@ void CKovraTreeCtrl::Retag(const std::string& path) {
         return;
     }
     GetLog().Write("Retag::Found Node File %s", path.c_str());
-    RetagItem(item);
+    // The project services have parsed the file already.
+    UpdateBranch(ObjectOf(item)->Id());
     const wxTreeItemId again = FindSourceFileNode(path);
     if (again.IsOk() && IsExpanded(again)) {
         ExpandBranch(again, false);

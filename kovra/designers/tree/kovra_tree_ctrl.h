@@ -49,7 +49,8 @@ public:
     void ExpandToDepth(const wxTreeItemId& item, bool expand, int depth);
     void ExpandBranch(const wxTreeItemId& item, bool expand);
 
-    // Source files and their symbols.
+    // Source files and their symbols: the branch of the file at the path shows its symbols again
+    // (parsed already); the file of the item is parsed and its branch filled again.
     void Retag(const std::string& path);
     void RetagItem(const wxTreeItemId& item);
     wxTreeItemId FindSourceFileNode(const std::string& path) const;

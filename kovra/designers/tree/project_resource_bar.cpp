@@ -15,12 +15,10 @@
 namespace designers {
 CProjectResourceBar::CProjectResourceBar(wxWindow* parent) : CProjectTreeBar(parent, ide::kResourceTreeBar) {}
 
-bool CProjectResourceBar::ShowRoot() {
+const ui::Defined* CProjectResourceBar::RootObject() const {
     CDevStudio* studio = ide::GetStudio();
-    if (!studio) return false;
-    const auto current = studio->GetCurrentProject();
-    if (!current) return false;
-    return ShowRootObject(current->ResourceRoot().Id());
+    const auto current = studio ? studio->GetCurrentProject() : decltype(studio->GetCurrentProject())();
+    return current ? &current->ResourceRoot() : nullptr;
 }
 
 void CProjectResourceBar::ShowProjectTree() {
@@ -34,6 +32,8 @@ void CProjectResourceBar::ShowProjectTree() {
 }
 
 void CProjectResourceBar::Rebuild() {
+    // A tree not made yet is filled from the project when it is.
+    if (!HasTree()) return;
     Tree().Hide();
     Tree().SaveExpandState();
     ShowRoot();

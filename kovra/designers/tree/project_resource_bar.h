@@ -11,7 +11,6 @@ class CProjectResourceBar : public CProjectTreeBar {
 public:
     explicit CProjectResourceBar(wxWindow* parent);
 
-    bool ShowRoot() override;
     void ShowProjectTree() override;
     void Rebuild() override;
 
@@ -20,6 +19,9 @@ public:
     void Paste() override;
     bool CanCopy() const override;
     bool CanPaste() const override;
+
+protected:
+    const ui::Defined* RootObject() const override;
 
 private:
     ClipboardAnswer pasteAnswer_;

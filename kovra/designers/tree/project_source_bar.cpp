@@ -23,22 +23,14 @@ std::vector<int> ChildIds(const ui::Defined* folder) {
 
 CProjectSourceBar::CProjectSourceBar(wxWindow* parent) : CProjectTreeBar(parent, ide::kSourceTreeBar) {}
 
-bool CProjectSourceBar::ShowRoot() {
+const ui::Defined* CProjectSourceBar::RootObject() const {
     CDevStudio* studio = ide::GetStudio();
-    if (!studio) return false;
-    const auto current = studio->GetCurrentProject();
-    if (!current) return false;
-    return ShowRootObject(current->FileRoot().Id());
+    const auto current = studio ? studio->GetCurrentProject() : decltype(studio->GetCurrentProject())();
+    return current ? &current->FileRoot() : nullptr;
 }
 
 void CProjectSourceBar::ShowProjectTree() {
     GetLog().Write("Receive Request Show Project Tree");
-    CDevStudio* studio = ide::GetStudio();
-    const auto current = studio ? studio->GetCurrentProject() : decltype(studio->GetCurrentProject())();
-    if (current) {
-        for (int id : ChildIds(current->SourceFilesFolder())) ide::PostTagFile(id);
-        for (int id : ChildIds(current->GadgetFilesFolder())) ide::PostTagFile(id);
-    }
     ShowRoot();
 }
 
@@ -46,7 +38,6 @@ void CProjectSourceBar::RefreshFolder(ui::Defined* folder) {
     if (!folder || !folder->HasId()) return;
     CDevStudio* studio = ide::GetStudio();
     for (int id : ChildIds(folder)) {
-        ide::PostTagFile(id);
         ui::Defined* file = studio->GetPtr(id);
         if (!file) continue;
         const wxTreeItemId item = Tree().FindNode(id);
@@ -58,6 +49,8 @@ void CProjectSourceBar::RefreshFolder(ui::Defined* folder) {
 }
 
 void CProjectSourceBar::Rebuild() {
+    // A tree not made yet is filled from the project when it is.
+    if (!HasTree()) return;
     Tree().Hide();
     Tree().SaveExpandState();
     ShowRoot();

@@ -1,5 +1,6 @@
 // The Source bar: the file tree rooted in the project-file node, whose source and gadget files
-// show the symbols parsed from them.
+// show the symbols parsed from them (the project services parse them, so that the symbols are
+// there whenever the tree is first shown).
 #pragma once
 
 #include "kovra/designers/tree/project_tree_bar.h"
@@ -10,12 +11,14 @@ class CProjectSourceBar : public CProjectTreeBar {
 public:
     explicit CProjectSourceBar(wxWindow* parent);
 
-    bool ShowRoot() override;
     void ShowProjectTree() override;
     void Rebuild() override;
 
+protected:
+    const ui::Defined* RootObject() const override;
+
 private:
-    // Each file of the folder is parsed again and its branch filled again.
+    // The branch of each file of the folder is filled again.
     void RefreshFolder(ui::Defined* folder);
 };
 

@@ -15,35 +15,69 @@ constexpr int kTreeWindowId = 2;
 
 }  // namespace
 
-CProjectTreeBar::CProjectTreeBar(wxWindow* parent, int barKind)
-    : wxPanel(parent, wxID_ANY), images_(MakeTreeImages()), tree_(new CKovraTreeCtrl(this, kTreeWindowId, barKind)) {
-    tree_->SetImageList(images_.get());
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(tree_, 1, wxEXPAND);
-    SetSizer(sizer);
+CProjectTreeBar::CProjectTreeBar(wxWindow* parent, int barKind) : wxPanel(parent, wxID_ANY), barKind_(barKind) {
+    SetSizer(new wxBoxSizer(wxVERTICAL));
     // The bar itself offers no menu; the tree's items have theirs.
     Bind(wxEVT_CONTEXT_MENU, [](wxContextMenuEvent&) {});
 }
 
 CProjectTreeBar::~CProjectTreeBar() {
+    if (!tree_) return;
     tree_->SetImageList(nullptr);
     tree_->DeleteAllNodes();
 }
 
-bool CProjectTreeBar::ShowRootObject(int id) {
-    tree_->ShowTree(id, true);
+CKovraTreeCtrl& CProjectTreeBar::Tree() const {
+    // Making the windows changes nothing a caller can tell apart: the tree shows what the bar
+    // was told.
+    const_cast<CProjectTreeBar*>(this)->MakeShownWindows();
+    return *tree_;
+}
+
+void CProjectTreeBar::MakeShownWindows() {
+    if (tree_) return;
+    images_.reset(MakeTreeImages());
+    tree_ = new CKovraTreeCtrl(this, kTreeWindowId, barKind_);
+    tree_->SetImageList(images_.get());
+    GetSizer()->Add(tree_, 1, wxEXPAND);
+    Layout();
+    if (!rootShown_) return;
+    ShowRoot();
+    if (selected_ != 0) tree_->SelectNode(selected_);
+}
+
+bool CProjectTreeBar::ShowRoot() {
+    const ui::Defined* root = RootObject();
+    if (!root) return false;
+    // A tree not made yet shows the root when it is made.
+    rootShown_ = true;
+    if (!tree_) return true;
+    tree_->ShowTree(root->Id(), true);
     tree_->ExpandToDepth(tree_->GetRootItem(), true, 0);
     return true;
 }
 
+bool CProjectTreeBar::InTree(int id) const {
+    const ui::Defined* root = RootObject();
+    for (const ui::Defined* object = ide::GetObject(id); root && object; object = object->Parent())
+        if (object == root) return true;
+    return false;
+}
+
+// Until the tree is made, a change needs nothing: the tree is filled from the project then.
 void CProjectTreeBar::UpdateParentBranch(int id) {
     ui::Defined* object = ide::GetObject(id);
-    if (!object) return;
+    if (!object || !tree_) return;
     const ui::Defined* parent = object->Parent() ? object->Parent() : object;
     if (parent->HasId()) tree_->UpdateBranch(parent->Id());
 }
 
+void CProjectTreeBar::UpdateNodeText(int id) {
+    if (tree_) tree_->UpdateNodeText(id);
+}
+
 void CProjectTreeBar::RefreshNode(int id) {
+    if (!tree_) return;
     ui::Defined* object = ide::GetObject(id);
     tree_->Freeze();
     tree_->SaveExpandState();
@@ -60,18 +94,35 @@ void CProjectTreeBar::RefreshNode(int id) {
 }
 
 void CProjectTreeBar::SelectNode(int id) {
-    if (id != tree_->GetSelectedObjectId()) tree_->SelectNode(id);
+    if (!tree_)
+        selected_ = id;
+    else if (id != tree_->GetSelectedObjectId())
+        tree_->SelectNode(id);
+}
+
+void CProjectTreeBar::DeleteNode(int id) {
+    // The tree selects and announces the neighbour of a deleted node (which may open its file
+    // in an editor), so a node of this tree is deleted from the made tree.
+    if (!tree_ && !(rootShown_ && InTree(id))) return;
+    Tree().DeleteNode(id);
+}
+
+void CProjectTreeBar::Retag(const std::string& path) {
+    if (tree_) tree_->Retag(path);
 }
 
 void CProjectTreeBar::RemoveProject() {
     GetLog().Write("Receive Remove Project");
-    tree_->DeleteAllNodes();
+    rootShown_ = false;
+    selected_ = 0;
+    if (tree_) tree_->DeleteAllNodes();
 }
 
 bool CProjectTreeBar::IsNameUsed(const std::string& name, int id) const {
     bool used = false;
-    tree_->Walk([&](const wxTreeItemId& item) {
-        const ui::Defined* object = tree_->ObjectOf(item);
+    CKovraTreeCtrl& tree = Tree();
+    tree.Walk([&](const wxTreeItemId& item) {
+        const ui::Defined* object = tree.ObjectOf(item);
         if (!object || (object->HasId() && object->Id() == id)) return true;
         if (object->HasProp(ui::kPropName) && object->Name() == name) {
             used = true;

@@ -2,6 +2,8 @@
 
 #include "kovra/model/core/interfaces.h"
 #include "kovra/model/menu/menu_bar.h"
+#include "kovra/model/nodes/source_files.h"
+#include "kovra/model/project_root/project.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/ide_services.h"
@@ -76,6 +78,7 @@ void NotifyObjectRemoved(int id, int menuFlag) {
 
 void NotifySourceChanged(std::string path) {
     if (auto* inspector = bars::Inspector()) inspector->OnSourceFileChanged(path);
+    if (const ui::Defined* file = SourceView::FindSourceFile(path)) PostTagFile(file->Id());
     if (auto* tree = bars::SourceTree()) tree->Retag(path);
 }
 
@@ -83,7 +86,22 @@ void SyncTrackers() {
     if (auto* designer = bars::FormDesigner()) designer->SyncRects();
 }
 
+void TagProjectFiles() {
+    CDevStudio* studio = GetStudio();
+    const auto current = studio ? studio->GetCurrentProject() : decltype(studio->GetCurrentProject())();
+    if (!current) return;
+    std::vector<int> ids;
+    for (const ui::Defined* folder : {static_cast<const ui::Defined*>(current->SourceFilesFolder()),
+                                      static_cast<const ui::Defined*>(current->GadgetFilesFolder())}) {
+        if (!folder) continue;
+        for (const auto& child : folder->Children())
+            if (child->HasId()) ids.push_back(child->Id());
+    }
+    for (int id : ids) PostTagFile(id);
+}
+
 void ShowProjectTrees() {
+    TagProjectFiles();
     if (auto* tree = bars::ResourceTree()) tree->ShowProjectTree();
     if (auto* tree = bars::SourceTree()) tree->ShowProjectTree();
 }

@@ -20,11 +20,15 @@ void NotifyObjectSelected(int id, int sender);
 // Before the object leaves its parent: the form's source-file node goes, and every bar lets go
 // of the object, also when the id no longer resolves.
 void NotifyObjectRemoved(int id, int menuFlag);
-// The file's handlers and symbols are looked up again. The path is the notification's own copy.
+// The file's handlers and symbols are looked up again: the file is parsed, then the bars show
+// it. The path is the notification's own copy.
 void NotifySourceChanged(std::string path);
 // The form designer's trackers take the objects' rectangles again.
 void SyncTrackers();
-// Both trees are filled from the current project.
+// Every source and gadget file of the current project is parsed, so that its symbols are there
+// for the Source tree and the function list whenever they are shown.
+void TagProjectFiles();
+// The project's files are parsed and both trees are filled from the current project.
 void ShowProjectTrees();
 // Every bar lets go of the project.
 void ClearBars();

@@ -11,10 +11,12 @@
 #include "kovra/model/nodes/res_bitmaps.h"
 #include "kovra/model/nodes/res_string.h"
 #include "kovra/model/nodes/res_strings.h"
+#include "kovra/model/nodes/source_file.h"
 #include "kovra/model/nodes/source_files.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/services/bar_registry.h"
+#include "kovra/support/text_case.h"
 
 namespace ide {
 namespace {
@@ -93,6 +95,36 @@ ui::Defined* FindByName(const std::string& name) {
     int id = 0;
     if (!current || !current->FileRoot().FindIdByName(name, &id)) return nullptr;
     return GetStudio()->GetPtr(id);
+}
+
+namespace {
+
+std::string AbsoluteSourcePath(std::string path) {
+    ResolveSourcePath(path);
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
+}
+
+ui::Defined* FindSourceFileBelow(ui::Defined& folder, const std::string& wanted) {
+    for (const auto& child : folder.Children()) {
+        if (dynamic_cast<const ui::SourceFile*>(child.get()) && child->HasId() && child->HasProp(ui::kPropName) &&
+            EqualsNoCase(AbsoluteSourcePath(child->Name()), wanted))
+            return child.get();
+        if (ui::Defined* found = FindSourceFileBelow(*child, wanted)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+ui::Defined* FindSourceFile(const std::string& path) {
+    const auto current = Current();
+    if (!current || path.empty()) return nullptr;
+    const std::string wanted = AbsoluteSourcePath(path);
+    std::error_code error;
+    if (!std::filesystem::exists(wanted, error)) return nullptr;
+    return FindSourceFileBelow(current->FileRoot(), wanted);
 }
 
 }  // namespace SourceView

@@ -43,6 +43,9 @@ bool IsSourceOpen(const std::string& path);
 namespace SourceView {
 // The object of the file tree whose Name is exactly the name; null when none.
 ui::Defined* FindByName(const std::string& name);
+// The source-file node of the file tree whose file is at that path (a relative Name taken in the
+// project folder, the letters' case aside); null when none is or the file does not exist.
+ui::Defined* FindSourceFile(const std::string& path);
 }  // namespace SourceView
 
 namespace PropertyView {

@@ -24,6 +24,17 @@ inline constexpr int kBarSlotCount = 7;
 using BarContentFactory = std::function<wxWindow*(wxWindow* parent)>;
 
 void SetBarContentFactory(BarSlot slot, BarContentFactory factory);
+
+// A content whose costly windows wait until its bar is first shown, so that the program starts
+// without making what nobody sees yet. The content itself exists from the start and is the bar
+// the registry knows: until its windows are made it keeps what it is told and shows it once they
+// are, and an operation that needs them makes them at once.
+class MadeWhenShown {
+public:
+    virtual ~MadeWhenShown() = default;
+    // Makes the windows when they are not made yet; the bar's pane calls it each time it is shown.
+    virtual void MakeShownWindows() = 0;
+};
 // The registered factory; an empty function when none is.
 const BarContentFactory& BarContentFactoryOf(BarSlot slot);
 

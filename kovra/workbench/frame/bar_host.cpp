@@ -264,7 +264,11 @@ int BarHost::ContentHeight(int group) const {
         const wxSize tab = book->GetArtProvider()->GetTabSize(dc, book, wxString::FromUTF8(BarTitle(bar)), wxNullBitmap,
                                                              true, wxAUI_BUTTON_STATE_HIDDEN, &extent);
         tabRow = std::max(tabRow, tab.y + 2);
-        if (Pane(bar)) height = std::max(height, Pane(bar)->GetBestSize().y);
+        if (!Pane(bar)) continue;
+        // The group is as high as its bars' windows need, so they are made to be measured (the
+        // bar in front makes them as it is shown anyway).
+        if (auto* content = dynamic_cast<MadeWhenShown*>(Pane(bar)->Content())) content->MakeShownWindows();
+        height = std::max(height, Pane(bar)->GetBestSize().y);
     }
     return tabRow + height + 4;  // and the borders
 }
@@ -324,11 +328,20 @@ void BarHost::Sync() {
         for (std::size_t i = 0; same && i < shown.size(); ++i) same = book->GetPage(i) == Pane(shown[i]);
         if (!same) {
             while (book->GetPageCount() > 0) book->RemovePage(0);
-            for (BarSlot bar : shown) {
+            const auto place = [&](BarSlot bar, std::size_t at) {
                 BarPane* pane = Pane(bar);
                 if (pane->GetParent() != book) pane->Reparent(book);
-                book->AddPage(pane, wxString::FromUTF8(BarTitle(bar)), false);
-            }
+                book->InsertPage(at, pane, wxString::FromUTF8(BarTitle(bar)), false);
+            };
+            // The bar in front goes in first, the others then at their places: a notebook shows
+            // the first page it is given, and a bar shown makes its content's windows, which a
+            // bar behind another does not need yet.
+            const auto active = layout_.ActiveIn(static_cast<BarGroup>(g));
+            const auto front = static_cast<std::size_t>(
+                active ? std::find(shown.begin(), shown.end(), *active) - shown.begin() : 0);
+            if (front < shown.size()) place(shown[front], 0);
+            for (std::size_t i = 0; i < shown.size(); ++i)
+                if (i != front) place(shown[i], i);
             AddPinButton(book);
         }
         // Hidden bars of this group stay out of sight.

@@ -14,6 +14,13 @@ BarPane::BarPane(wxWindow* parent, BarSlot slot) : wxPanel(parent, wxID_ANY), sl
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(content_, 1, wxEXPAND);
     SetSizer(sizer);
+    // However the pane comes to be seen (its group's tabs, a slide-out, a floating group), it is
+    // shown first; its content's windows are made then.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        event.Skip();
+        if (!event.IsShown()) return;
+        if (auto* content = dynamic_cast<MadeWhenShown*>(content_)) content->MakeShownWindows();
+    });
 }
 
 ide::ControlBar* BarPane::Bar() {

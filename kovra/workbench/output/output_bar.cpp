@@ -14,20 +14,32 @@ namespace workbench {
 namespace {
 constexpr int kTextBuildTab = 12005;
 constexpr int kTextFindTab = 12211;
+
+wxPanel* MakePage(wxWindow* parent) {
+    auto* page = new wxPanel(parent);
+    page->SetSizer(new wxBoxSizer(wxVERTICAL));
+    return page;
+}
+
+// Makes the pane of the sink in its page.
+OutputPane* MakePane(wxPanel* page, OutputSink& sink) {
+    auto* pane = new OutputPane(page, sink);
+    page->GetSizer()->Add(pane, 1, wxEXPAND);
+    page->Layout();
+    return pane;
+}
+
 }  // namespace
 
 COutputBar::COutputBar(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
     tabs_ = new wxNotebook(this, 101, wxDefaultPosition, wxDefaultSize, wxNB_BOTTOM);
-    build_ = new OutputPane(tabs_, BuildSink());
-    // The Find In Files pane is made when its tab is first shown or the pane is asked for:
-    // until a search, its text waits in its sink, and the program starts without it.
-    findPage_ = new wxPanel(tabs_);
-    findPage_->SetSizer(new wxBoxSizer(wxVERTICAL));
-    tabs_->AddPage(build_, wxString::FromUTF8(res::LoadString(kTextBuildTab)), true);
+    buildPage_ = MakePage(tabs_);
+    findPage_ = MakePage(tabs_);
+    tabs_->AddPage(buildPage_, wxString::FromUTF8(res::LoadString(kTextBuildTab)), true);
     tabs_->AddPage(findPage_, wxString::FromUTF8(res::LoadString(kTextFindTab)), false);
     tabs_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
         event.Skip();
-        if (event.GetSelection() == kFindTab) FindPane();
+        MakeShownWindows();
     });
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(tabs_, 1, wxEXPAND);
@@ -48,13 +60,21 @@ void COutputBar::RestoreStreams() {
     redirect_.reset();
 }
 
+OutputPane* COutputBar::BuildPane() {
+    if (!build_) build_ = MakePane(buildPage_, BuildSink());
+    return build_;
+}
+
 OutputPane* COutputBar::FindPane() {
-    if (!find_) {
-        find_ = new OutputPane(findPage_, FindSink());
-        findPage_->GetSizer()->Add(find_, 1, wxEXPAND);
-        findPage_->Layout();
-    }
+    if (!find_) find_ = MakePane(findPage_, FindSink());
     return find_;
+}
+
+void COutputBar::MakeShownWindows() {
+    if (ActiveTab() == kFindTab)
+        FindPane();
+    else
+        BuildPane();
 }
 
 void COutputBar::ShowTab(Tab tab) { tabs_->SetSelection(tab); }

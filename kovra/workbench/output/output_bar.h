@@ -1,6 +1,8 @@
 // The Output bar: the "Build" and "Find In Files" panes on tabs. While it lives, std::cout and
 // std::wcout write into the Build pane through its sink; it gives the streams their own
-// buffers back when it goes.
+// buffers back when it goes. Each pane is made when its tab is first shown or the pane is asked
+// for: until then its text waits in its sink, and the program starts without a text control
+// (and its font) that a hidden bar would not show.
 #pragma once
 
 #include <memory>
@@ -8,6 +10,7 @@
 #include <wx/panel.h>
 
 #include "kovra/project/services/control_bar.h"
+#include "kovra/workbench/frame/bar_content.h"
 
 class wxNotebook;
 
@@ -16,7 +19,7 @@ namespace workbench {
 class OutputPane;
 class StreamRedirect;
 
-class COutputBar : public wxPanel, public ide::ControlBar {
+class COutputBar : public wxPanel, public ide::ControlBar, public MadeWhenShown {
 public:
     enum Tab { kBuildTab = 0, kFindTab = 1 };
 
@@ -27,9 +30,11 @@ public:
     void Copy() override;
     bool CanCopy() const override;
 
-    OutputPane* BuildPane() const { return build_; }
     // Made when first asked for (or when its tab is first shown).
+    OutputPane* BuildPane();
     OutputPane* FindPane();
+    // The pane of the tab in front.
+    void MakeShownWindows() override;
     void ShowTab(Tab tab);
     int ActiveTab() const;
     // Puts the streams' own buffers back now (the shutdown does it before workers are joined
@@ -37,10 +42,11 @@ public:
     void RestoreStreams();
 
 private:
-    // The pane of the tab in front; null while the Find In Files pane is not made.
+    // The pane of the tab in front; null while it is not made.
     OutputPane* ActivePane() const;
 
     wxNotebook* tabs_ = nullptr;
+    wxPanel* buildPage_ = nullptr;
     OutputPane* build_ = nullptr;
     wxPanel* findPage_ = nullptr;
     OutputPane* find_ = nullptr;

@@ -97,6 +97,10 @@ protected:
         for (const char* name : {"sample.qc", "mainForm.qc", "gadget.qc"}) std::ofstream(folder / name) << "\n";
         ASSERT_TRUE(studio->OpenProject(projectPath));
         studio->CheckPoint(0);
+        // Every bar is in sight: their windows are made as the main frame makes those of the bars
+        // it shows.
+        resourceBar->MakeShownWindows();
+        sourceBar->MakeShownWindows();
         ASSERT_TRUE(guitest::ShowAndActivate(frameWindow));
         ide::ShowProjectTrees();
         guitest::Pump();

@@ -53,6 +53,21 @@ protected:
         return calls;
     }
 
+    // The frame's parses of the project's source and gadget files, in their order.
+    Journal ParsesOfTheProjectsFiles() {
+        Journal parses;
+        for (const ui::Defined* folder : {static_cast<const ui::Defined*>(Project().SourceFilesFolder()),
+                                          static_cast<const ui::Defined*>(Project().GadgetFilesFolder())})
+            for (const auto& file : folder->Children()) parses.push_back(Call("frame", "TagFile", file->Id()));
+        return parses;
+    }
+    // The parses, then the calls.
+    Journal AfterTheParses(const Journal& calls) {
+        Journal all = ParsesOfTheProjectsFiles();
+        all.insert(all.end(), calls.begin(), calls.end());
+        return all;
+    }
+
     static constexpr int kMainForm = 1000;
     static constexpr int kTitleLabel = 1001;
     static constexpr int kOkButton = 1002;

@@ -107,8 +107,11 @@ TEST_F(NotifyTest, WholeBarOperationsInOrder) {
     ide::ShowProjectTrees();
     ide::ClearBars();
     ide::SyncTrackers();
-    EXPECT_EQ(journal, (Journal{"res.ShowProjectTree()", "src.ShowProjectTree()", "res.RemoveProject()", "src.RemoveProject()",
-                                "insp.Clear()", "form.Clear()", "menu.Clear()", "form.SyncRects()"}));
+    // The project's files are parsed before the trees show them, whether or not they are in sight.
+    ASSERT_EQ(ParsesOfTheProjectsFiles().size(), 3u);
+    EXPECT_EQ(journal, AfterTheParses({"res.ShowProjectTree()", "src.ShowProjectTree()", "res.RemoveProject()",
+                                       "src.RemoveProject()", "insp.Clear()", "form.Clear()", "menu.Clear()",
+                                       "form.SyncRects()"}));
 }
 
 TEST_F(NotifyTest, OpenObjectActivatesTheDesignerOfTheObject) {

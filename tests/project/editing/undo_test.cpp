@@ -203,7 +203,11 @@ TEST_F(UndoTest, ARestoreReloadsTheBarsInOrder) {
     IdeDispatch(ide::kResourceTreeBar, kActionAddStringResource, Project().StringsFolder()->Id(), 0, 0);
     journal.clear();
     studio->Undo();
-    EXPECT_EQ(journal, (Journal{"form.Reload()", "menu.Reload()", "res.Rebuild()", "src.Rebuild()", "insp.UpdateRows()"}));
+    // The restored files are parsed again before the trees rebuild, whether or not they are in sight.
+    Journal expected{"form.Reload()", "menu.Reload()"};
+    for (const std::string& parse : ParsesOfTheProjectsFiles()) expected.push_back(parse);
+    for (const char* call : {"res.Rebuild()", "src.Rebuild()", "insp.UpdateRows()"}) expected.push_back(call);
+    EXPECT_EQ(journal, expected);
 }
 
 TEST_F(UndoTest, TheFormsFolderKeepsIdZeroAfterARestore) {
@@ -498,7 +502,11 @@ TEST_F(ThreeFormUndoTest, AControlStepReloadsTheBarsInOrderAndKeepsTheInspectedC
     studio->CheckPointMerge(kSecondForm + 2);
     journal.clear();
     studio->Undo();
-    EXPECT_EQ(journal, (Journal{"form.Reload()", "menu.Reload()", "res.Rebuild()", "src.Rebuild()", "insp.UpdateRows()"}));
+    // The restored files are parsed again before the trees rebuild, whether or not they are in sight.
+    Journal expected{"form.Reload()", "menu.Reload()"};
+    for (const std::string& parse : ParsesOfTheProjectsFiles()) expected.push_back(parse);
+    for (const char* call : {"res.Rebuild()", "src.Rebuild()", "insp.UpdateRows()"}) expected.push_back(call);
+    EXPECT_EQ(journal, expected);
 
     inspector.selected = kSecondForm + 2;
     studio->Redo();

@@ -118,7 +118,8 @@ TEST_F(FrameTest, TheOutputPanesTabsShowWholeAboveTheStatusBarAtTheDefaultSize) 
     COutputBar* output = main.Output();
     ASSERT_TRUE(guitest::WaitFor([&] { return output->IsShownOnScreen(); }));
     guitest::Pump();
-    wxWindow* tabs = output->BuildPane()->GetParent();  // the notebook of the Build and Find In Files tabs
+    // The notebook of the Build and Find In Files tabs, around the Build tab's page.
+    wxWindow* tabs = output->BuildPane()->GetParent()->GetParent();
     const wxRect client(main.ClientToScreen(wxPoint(0, 0)), main.GetClientSize());
     const wxRect shown = tabs->GetScreenRect();
     // The notebook has at least the height the toolkit needs to draw its tab row and a page, and it
