@@ -98,15 +98,24 @@ prop Defined::PropCopy(int id) {
     return props_[id];
 }
 
+// Writing the value a property already holds changes nothing, so it takes no stamp: derived
+// values (a list's height from its rows) are written again on every read of the rectangle.
 void Defined::SetString(int id, const std::string& value) {
+    if (const auto it = props_.find(id); it != props_.end() && it->second.Type() == kTypeString &&
+                                         it->second.GetString() == value)
+        return;
     MarkChanged();
     props_[id].SetString(value);
 }
 void Defined::SetInt(int id, int value) {
+    if (const auto it = props_.find(id); it != props_.end() && it->second.Type() == kTypeInt && it->second.GetInt() == value)
+        return;
     MarkChanged();
     props_[id].SetInt(value);
 }
 void Defined::SetBool(int id, bool value) {
+    if (const auto it = props_.find(id); it != props_.end() && it->second.Type() == kTypeBool && it->second.GetBool() == value)
+        return;
     MarkChanged();
     props_[id].SetBool(value);
 }

@@ -111,6 +111,19 @@ TEST(ChangeStamp, ReadingThroughAConstViewMarksNothing) {
     EXPECT_LE(tree.first->ChangeStamp(), sealed);
 }
 
+TEST(ChangeStamp, WritingTheValueAPropertyHoldsIsNoChange) {
+    Tree tree;
+    const std::uint64_t sealed = ui::SealChangeStamps();
+    tree.first->SetInt(ui::kPropX, 10);
+    tree.first->SetString(ui::kPropName, "first");
+    tree.first->SetBool(77, false);
+    EXPECT_LE(tree.form->ChangeStamp(), sealed);
+    // Another value, or a value of another type, is a write as before.
+    tree.first->SetBool(77, true);
+    EXPECT_GT(tree.form->ChangeStamp(), sealed);
+    EXPECT_THROW(tree.first->SetInt(ui::kPropName, 0), ui::wrongtype);
+}
+
 TEST(ChangeStamp, EveryChangeAfterASealCarriesALaterStampAndANewObjectTheLatest) {
     Tree tree;
     const std::uint64_t first = ui::SealChangeStamps();
