@@ -1,7 +1,9 @@
 // Lays the main window out once per change of its size. wxAUI repaints each docking manager's
 // window at once on every size it is given (a round trip to the X server and a paint of all it
 // holds), and one size of the frame resizes every tab group: while the frame handles its size
-// it is frozen, so that what those repaints would draw is drawn once, after.
+// it is frozen, so that what those repaints would draw is drawn once, after. Sizes that leave
+// the client area no room at all (the toolkit's first allocations of a new window) are not
+// laid out.
 #pragma once
 
 #include <wx/event.h>
