@@ -453,6 +453,11 @@ void CKovraTreeCtrl::RunContextCommand(int commandId) {
     const ui::Defined* object = ObjectOf(GetSelection());
     if (!object || !object->HasId()) return;
     IdeDispatch(barKind_, commandId, object->Id(), kContextDropX, kContextDropY);
+    // A deletion selects a neighbour, which may open its file in an editor; the developer asked
+    // for the deletion here, so the keys stay in this tree (and Undo with them). While the menu
+    // closes no window holds the keys, so the neighbour's selection cannot keep them as it does
+    // for the Delete key: the tree takes them back, and GTK hands them over once the menu is gone.
+    if (commandId == kActionDeleteObject) SetFocus();
 }
 
 }  // namespace designers

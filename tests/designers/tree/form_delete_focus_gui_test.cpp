@@ -9,6 +9,7 @@
 #include "kovra/designers/form/form_designer_bar.h"
 #include "kovra/designers/tree/project_resource_bar.h"
 #include "kovra/designers/tree/project_source_bar.h"
+#include "kovra/model/core/interfaces.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/workbench/editor/source_documents.h"
@@ -54,6 +55,62 @@ TEST_F(FormDeleteFocus, DeletingAFormInTheProjectTreeKeepsTheFocusThere) {
     sim.Char('x');
     guitest::Pump();
     EXPECT_EQ(main.Documents().ActiveEditor()->GetText().utf8_string(), text);
+}
+
+// The place of Delete in an object's context menu, as the keys count it (separators skipped).
+int DeletePlace(const ui::Defined& object) {
+    int place = 0;
+    for (const ui::MenuCommand& command : dynamic_cast<const ui::Interactable&>(object).Commands()) {
+        if (command.flags & ui::MenuCommand::kSeparator) continue;
+        if (command.commandId == ui::kActionDelete) return place;
+        ++place;
+    }
+    return -1;
+}
+
+TEST_F(FormDeleteFocus, CtrlZStraightAfterDeletingAFormFromItsContextMenuBringsItBack) {
+    designers::RegisterDesignerBars();
+    CMainFrame& main = MakeFrame();
+    main.Raise();
+    MakeSample();
+    auto* resources = dynamic_cast<designers::CProjectResourceBar*>(ide::bars::ResourceTree());
+    ASSERT_NE(resources, nullptr);
+    designers::CKovraTreeCtrl& tree = resources->Tree();
+    const project& sample = *studio->GetCurrentProject();
+    int form = 0;
+    ASSERT_TRUE(sample.ResourceRoot().FindIdByName("mainForm", &form));
+    const int place = DeletePlace(*studio->GetPtr(form));
+    ASSERT_GE(place, 0);
+    main.Documents().CloseAll();
+
+    // Right-click on the form in the Project tree, Delete from its menu.
+    wxUIActionSimulator sim;
+    {
+        guitest::PopupChooser chooser(tree, place);
+        sim.MouseMove(treetest::ItemPoint(tree, form));
+        guitest::Pump();
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        ASSERT_TRUE(guitest::WaitFor([&] { return chooser.Opened(); }));
+        ASSERT_TRUE(guitest::WaitFor([&] { return studio->GetPtr(form) == nullptr; }));
+    }
+    // The deletion opened the Source tree's next file; the keys stay in the Project tree.
+    ASSERT_TRUE(guitest::WaitFor([&] { return main.Documents().ActiveEditor() != nullptr; }));
+    EXPECT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == &tree; }));
+    guitest::Pump();
+    EXPECT_EQ(wxWindow::FindFocus(), &tree);
+    EXPECT_TRUE(studio->CanUndo());
+
+    // Ctrl+Z, straight away, undoes the deletion.
+    sim.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(guitest::WaitFor([&] {
+        int back = 0;
+        return studio->GetCurrentProject()->ResourceRoot().FindIdByName("mainForm", &back);
+    }));
+    int back = 0;
+    ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("mainForm", &back));
+    // The tree shows it again, and still has the keys.
+    EXPECT_TRUE(guitest::WaitFor([&] { return tree.FindNode(back).IsOk(); }));
+    EXPECT_EQ(wxWindow::FindFocus(), &tree);
 }
 
 TEST_F(FormDeleteFocus, DeletingAFormInTheFormDesignerKeepsTheFocusThere) {
