@@ -71,10 +71,15 @@ void CMenuDesignerBar::AddObject(int id) {
         ShowBar(*bar);
         return;
     }
-    // The bar is laid out and its trackers made again in the model's order, so that the new row
-    // is drawn at once in its place; the selection stays.
+    // The new row is drawn at once in its place.
+    ShowBarKeepingSelection(*bar);
+}
+
+void CMenuDesignerBar::ShowBarKeepingSelection(ui::IDrawable& bar) {
+    // The trackers are made again in the model's order, each menu's box before its rows, so
+    // that every row is drawn over the box of the menu it is in now.
     const std::vector<int> selected = Tracker().SelectedIds();
-    ShowBar(*bar);
+    ShowBar(bar);
     SelectTrackedIds(Tracker(), selected);
 }
 
@@ -92,12 +97,10 @@ void CMenuDesignerBar::Clear() {
 
 void CMenuDesignerBar::Reload() {
     const int shown = barId_;
-    const std::vector<int> selected = Tracker().SelectedIds();
     barId_ = -1;
     ui::IDrawable* bar = shown > 0 ? FindOwningMenuBar(ide::GetObject(shown)) : nullptr;
     if (bar && bar->Id() == shown) {
-        ShowBar(*bar);
-        SelectTrackedIds(Tracker(), selected);
+        ShowBarKeepingSelection(*bar);
     } else {
         Clear();
     }
@@ -118,8 +121,13 @@ void CMenuDesignerBar::DragFinished(const DragOutcome& outcome) {
             if (ui::Defined* item = ide::GetObject(id)) items.push_back(item);
         drop = DropMenuItems(*bar, items);
     }
-    // Whatever was dropped springs back into the layout.
-    LayOutAgain(*bar);
+    // Whatever was dropped springs back into the layout; an item moved to another menu is drawn
+    // with that menu.
+    auto* drawable = dynamic_cast<ui::IDrawable*>(bar);
+    if (drop.firstMovedId != 0 && drawable)
+        ShowBarKeepingSelection(*drawable);
+    else
+        LayOutAgain(*bar);
     if (auto* tree = ide::bars::ResourceTree()) {
         if (drop.firstMovedId != 0) {
             tree->RefreshNode(drop.oldParentId);

@@ -50,6 +50,7 @@ private:
     void LayOutAgain(ui::Defined& bar);
     // Lays the bar out and shows its trackers, nothing selected.
     bool ShowBar(ui::IDrawable& bar);
+    void ShowBarKeepingSelection(ui::IDrawable& bar);
 
     ClipboardAnswer pasteAnswer_;
     int barId_ = 0;  // -1: none, and the next show rebuilds

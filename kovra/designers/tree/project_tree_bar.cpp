@@ -78,16 +78,13 @@ void CProjectTreeBar::UpdateNodeText(int id) {
 
 void CProjectTreeBar::RefreshNode(int id) {
     if (!tree_) return;
-    ui::Defined* object = ide::GetObject(id);
+    const ui::Defined* object = ide::GetObject(id);
     tree_->Freeze();
     tree_->SaveExpandState();
     const int selected = tree_->GetSelectedObjectId();
-    if (object) {
-        if (!object->Children().empty())
-            tree_->UpdateBranch(id);
-        else
-            tree_->UpdateNode(id);
-    }
+    // The branch is filled again also when the object has no children left: the items of
+    // those it had (a menu item moved to another menu) go with them.
+    if (object) tree_->UpdateBranch(id);
     tree_->SelectNode(selected);
     tree_->RestoreExpandState();
     tree_->Thaw();
