@@ -104,6 +104,14 @@ int Attach(ui::Defined& parent, std::unique_ptr<ui::Defined> object) {
     return id;
 }
 
+// A form's record lists its menu bars apart from its controls, and a form read from it holds
+// the bars first: a new bar goes after the form's other bars and before its controls, so that
+// the form's order, and the trees that show it, stay the same across a save, an undo or a redo.
+void KeepMenuBarsFirst(ui::Defined& form) {
+    auto& children = form.Children();
+    std::stable_partition(children.begin(), children.end(), [](const auto& child) { return Is<ui::MenuBar>(*child); });
+}
+
 int AddObject(CDevStudio& studio, int action, int parentId, int x, int y) {
     ui::Defined* parent = ParentFor(studio, action, parentId);
     if (!parent) return 0;
@@ -113,6 +121,7 @@ int AddObject(CDevStudio& studio, int action, int parentId, int x, int y) {
     const bool placed = HasPoint(*object);
     if (placed) point = FreePoint(*parent, point);
     ui::Defined* added = parent->AddChild(std::move(object), true);
+    if (Is<ui::MenuBar>(*added)) KeepMenuBarsFirst(*parent);
     if (auto* drawable = dynamic_cast<ui::IDrawable*>(added)) drawable->ResetRect();
     if (placed) {
         added->SetInt(ui::kPropX, point.x);

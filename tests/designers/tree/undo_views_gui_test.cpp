@@ -1,0 +1,91 @@
+// The real main frame with the sample project: after an edit, an undo or a redo, the Project
+// tree, the designers and the inspector show the model as it is, and agree on one selection.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <wx/uiaction.h>
+
+#include "kovra/designers/designer_bars.h"
+#include "kovra/designers/tree/project_resource_bar.h"
+#include "kovra/model/core/interfaces.h"
+#include "kovra/model/project_root/project.h"
+#include "kovra/project/services/bar_registry.h"
+#include "kovra/project/services/ide_dispatch.h"
+#include "kovra/workbench/editor/source_documents.h"
+#include "tests/designers/tree/tree_item_point.h"
+#include "tests/gui_support/gui_test.h"
+#include "tests/workbench/frame/frame_fixture.h"
+
+namespace {
+
+using namespace workbench;
+
+class UndoViews : public frametest::FrameTest {
+protected:
+    void Open() {
+        designers::RegisterDesignerBars();
+        CMainFrame& main = MakeFrame();
+        main.Raise();
+        MakeSample();
+        ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("mainForm", &form));
+        resources = dynamic_cast<designers::CProjectResourceBar*>(ide::bars::ResourceTree());
+        ASSERT_NE(resources, nullptr);
+        main.Documents().CloseAll();
+    }
+    const ui::Defined* Object(int id) const { return studio->GetPtr(id); }
+    // The names the tree lists under the object's node, in its order.
+    std::vector<std::string> TreeChildren(int id) const {
+        designers::CKovraTreeCtrl& tree = resources->Tree();
+        std::vector<std::string> names;
+        const wxTreeItemId node = tree.FindNode(id);
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId c = tree.GetFirstChild(node, cookie); c.IsOk(); c = tree.GetNextChild(node, cookie))
+            names.push_back(tree.GetItemText(c).utf8_string());
+        return names;
+    }
+    std::vector<std::string> ModelChildren(int id) const {
+        std::vector<std::string> names;
+        for (const auto& child : Object(id)->Children()) names.push_back(child->Name());
+        return names;
+    }
+    // Clicks the object's node, so that the tree has the keys as a developer's click gives it.
+    void ClickInTree(int id) {
+        designers::CKovraTreeCtrl& tree = resources->Tree();
+        guitest::ClickAt(treetest::ItemPoint(tree, id));
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == &tree; }));
+    }
+
+    int form = 0;
+    designers::CProjectResourceBar* resources = nullptr;
+    wxUIActionSimulator sim;
+};
+
+TEST_F(UndoViews, AFormRebuiltByUndoOrRedoListsItsMenuBarWhereItWas) {
+    Open();
+    const int bar = IdeDispatch(ide::kResourceTreeBar, kActionAddMenuBar, form, 20, 20);
+    ASSERT_GT(bar, 0);
+    const std::vector<std::string> shown = TreeChildren(form);
+    EXPECT_EQ(shown, ModelChildren(form));
+    const int label = IdeDispatch(ide::kResourceTreeBar, kActionAddLabel, form, 20, 20);
+    ASSERT_GT(label, 0);
+
+    // Ctrl+Z in the tree takes the label away again: the form is rebuilt from the snapshot.
+    ClickInTree(form);
+    sim.Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(label) == nullptr; }));
+    guitest::Pump();
+    EXPECT_EQ(ModelChildren(form), shown);
+    EXPECT_EQ(TreeChildren(form), shown);
+    // And the redo brings it back after the form's other children.
+    sim.Char('y', wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(label) != nullptr; }));
+    guitest::Pump();
+    std::vector<std::string> again = shown;
+    again.push_back(Object(label)->Name());
+    EXPECT_EQ(ModelChildren(form), again);
+    EXPECT_EQ(TreeChildren(form), again);
+}
+
+}  // namespace
