@@ -7,6 +7,7 @@
 #include "kovra/designers/form/undo_gesture.h"
 #include "kovra/designers/menu/menu_drop.h"
 #include "kovra/model/menu/menu.h"
+#include "kovra/model/menu/menu_bar.h"
 #include "kovra/model/menu/menu_item.h"
 #include "kovra/project/gui/object_clipboard.h"
 #include "kovra/project/services/bar_registry.h"
@@ -58,7 +59,29 @@ bool CMenuDesignerBar::ShowBar(ui::IDrawable& bar) {
 }
 
 bool CMenuDesignerBar::ShowObjectOf(int id) {
-    ui::IDrawable* bar = FindOwningMenuBar(ide::GetObject(id));
+    ui::Defined* object = ide::GetObject(id);
+    if (ui::IDrawable* bar = FindOwningMenuBar(object)) return ShowBar(*bar);
+    // A form, or a control on one, brings its form's menu bar, or an empty designer: the
+    // designer never goes on showing the menus of a form the developer has left.
+    auto* drawable = dynamic_cast<ui::IDrawable*>(object);
+    const ui::Defined* form = drawable ? drawable->OwnerForm() : nullptr;
+    if (!form) return false;
+    int formBar = 0;
+    for (const auto& child : form->Children())
+        if (dynamic_cast<const ui::MenuBar*>(child.get()) && child->HasId()) {
+            formBar = child->Id();
+            break;
+        }
+    if (formBar == 0) {
+        if (barId_ != 0) {
+            Clear();
+            Refresh(false);
+        }
+        return false;
+    }
+    // The bar already shown keeps its selection.
+    if (formBar == barId_) return true;
+    ui::IDrawable* bar = FindOwningMenuBar(ide::GetObject(formBar));
     return bar && ShowBar(*bar);
 }
 

@@ -8,6 +8,7 @@
 #include <wx/uiaction.h>
 
 #include "kovra/designers/designer_bars.h"
+#include "kovra/designers/menu/menu_designer_bar.h"
 #include "kovra/designers/tree/project_resource_bar.h"
 #include "kovra/model/core/interfaces.h"
 #include "kovra/model/project_root/project.h"
@@ -16,6 +17,7 @@
 #include "kovra/workbench/editor/source_documents.h"
 #include "tests/designers/tree/tree_item_point.h"
 #include "tests/gui_support/gui_test.h"
+#include "tests/project/editing/recording_bars.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
 namespace {
@@ -57,6 +59,10 @@ protected:
         ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == &tree; }));
     }
 
+    designers::CMenuDesignerBar& MenuDesigner() const {
+        return dynamic_cast<designers::CMenuDesignerBar&>(*ide::bars::MenuDesigner());
+    }
+
     int form = 0;
     designers::CProjectResourceBar* resources = nullptr;
     wxUIActionSimulator sim;
@@ -86,6 +92,38 @@ TEST_F(UndoViews, AFormRebuiltByUndoOrRedoListsItsMenuBarWhereItWas) {
     again.push_back(Object(label)->Name());
     EXPECT_EQ(ModelChildren(form), again);
     EXPECT_EQ(TreeChildren(form), again);
+}
+
+TEST_F(UndoViews, TheMenuDesignerFollowsTheFormSelectedToItsMenuBarOrToNothing) {
+    Open();
+    const int bar = IdeDispatch(ide::kResourceTreeBar, kActionAddMenuBar, form, 20, 20);
+    ASSERT_GT(bar, 0);
+    ASSERT_GT(IdeDispatch(ide::kResourceTreeBar, kActionAddMenu, bar, 20, 20), 0);
+    ASSERT_TRUE(guitest::WaitFor([&] { return MenuDesigner().ShownBarId() == bar; }));
+    // A second form, without a menu bar, named in the input box.
+    ::ScriptedDialogs inputBox;
+    inputBox.inputs = {"otherForm"};
+    ide::SetEditDialogs(&inputBox);
+    studio->AddForm();
+    ide::SetEditDialogs(nullptr);
+    int other = 0;
+    ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("otherForm", &other));
+    guitest::Pump();
+    EXPECT_EQ(MenuDesigner().ShownBarId(), 0);
+    EXPECT_TRUE(MenuDesigner().Tracker().Trackers().empty());
+
+    // Clicked in the Project tree: each form brings its own menus, or none.
+    ClickInTree(form);
+    ASSERT_TRUE(guitest::WaitFor([&] { return resources->Tree().GetSelectedObjectId() == form; }));
+    EXPECT_EQ(MenuDesigner().ShownBarId(), bar);
+    EXPECT_FALSE(MenuDesigner().Tracker().Trackers().empty());
+    ClickInTree(other);
+    ASSERT_TRUE(guitest::WaitFor([&] { return resources->Tree().GetSelectedObjectId() == other; }));
+    EXPECT_EQ(MenuDesigner().ShownBarId(), 0);
+    EXPECT_TRUE(MenuDesigner().Tracker().Trackers().empty());
+    // A control of the first form brings its form's menus too.
+    ClickInTree(Object(form)->Children().back()->Id());
+    EXPECT_TRUE(guitest::WaitFor([&] { return MenuDesigner().ShownBarId() == bar; }));
 }
 
 }  // namespace
