@@ -1,5 +1,6 @@
 #include "kovra/workbench/controls/checked_property_grid.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include <wx/propgrid/editors.h>
@@ -30,6 +31,8 @@ void CCheckedPropertyGrid::SayRefusalsOnly() {
     SetValidationFailureBehavior(wxPG_VFB_STAY_IN_PROPERTY);
     Bind(wxEVT_CHAR_HOOK, &CCheckedPropertyGrid::OnEditorTab, this);
     Bind(wxEVT_CHAR, &CCheckedPropertyGrid::OnTypedToGrid, this);
+    Bind(wxEVT_KEY_DOWN, &CCheckedPropertyGrid::OnCaretKeyAtGrid, this);
+    Bind(wxEVT_SET_FOCUS, &CCheckedPropertyGrid::OnKeysBackFromEditor, this);
 }
 
 void CCheckedPropertyGrid::OnEditorTab(wxKeyEvent& event) {
@@ -40,32 +43,90 @@ void CCheckedPropertyGrid::OnEditorTab(wxKeyEvent& event) {
     if (CommitChangesFromEditor()) MoveSelection(event.ShiftDown());
 }
 
-void CCheckedPropertyGrid::OnTypedToGrid(wxKeyEvent& event) {
+wxTextCtrl* CCheckedPropertyGrid::EditorBesideTheKeys() const {
     wxPGProperty* row = GetSelection();
     auto* editor = wxDynamicCast(GetEditorControl(), wxTextCtrl);
+    if (!row || !editor || IsEditorFocused() || !editor->IsShown() || !editor->IsEditable() || !row->IsEnabled() ||
+        row->HasFlag(wxPG_PROP_READONLY))
+        return nullptr;
+    return editor;
+}
+
+void CCheckedPropertyGrid::OnKeysBackFromEditor(wxFocusEvent& event) {
+    event.Skip();
+    // Return (or Escape) gave the keys back to the grid: the row's value stays selected, as the
+    // next key typed replaces it. The caret is at its end, where a focused editor puts it.
+    wxTextCtrl* editor = EditorBesideTheKeys();
+    if (editor && event.GetWindow() == editor) editor->SetSelection(editor->GetLastPosition(), 0);
+}
+
+void CCheckedPropertyGrid::GiveKeysToEditor(wxTextCtrl& editor) {
+    long from = 0, to = 0;
+    editor.GetSelection(&from, &to);
+    const long caret = editor.GetInsertionPoint();
+    // The grid hears of the focus now: told later, it would select the whole text under the key.
+    editor.SetFocus();
+    HandleFocusChange(&editor);
+    // The editor goes on from what it showed: its selection, or the caret after its text.
+    if (from == to)
+        editor.SetInsertionPointEnd();
+    else
+        editor.SetSelection(caret, caret == from ? to : from);
+}
+
+void CCheckedPropertyGrid::OnTypedToGrid(wxKeyEvent& event) {
     const int code = event.GetKeyCode();
     const wxChar typed = event.GetUnicodeKey();
     const bool selectAll = event.GetModifiers() == wxMOD_CONTROL && (code == WXK_CONTROL_A || code == 'A' || code == 'a');
     const bool erase = code == WXK_BACK && !event.HasModifiers();
     const bool text = typed >= WXK_SPACE && typed != WXK_DELETE && !event.ControlDown() && !event.AltDown();
-    if (!(selectAll || erase || text) || !row || !editor || IsEditorFocused() || !editor->IsShown() ||
-        !editor->IsEditable() || !row->IsEnabled() || row->HasFlag(wxPG_PROP_READONLY)) {
+    wxTextCtrl* editor = selectAll || erase || text ? EditorBesideTheKeys() : nullptr;
+    if (!editor) {
         event.Skip();
         return;
     }
-    // The editor takes the keys as if it had kept them, the caret after the value it shows. The
-    // grid hears of the focus now: told later, it would select the whole text under the key.
-    editor->SetFocus();
-    HandleFocusChange(editor);
-    editor->SetInsertionPointEnd();
+    // The editor takes the keys as if it had kept them.
+    GiveKeysToEditor(*editor);
     if (selectAll) {
         editor->SelectAll();
     } else if (erase) {
-        const long end = editor->GetLastPosition();
-        if (end > 0) editor->Remove(end - 1, end);
+        long from = 0, to = 0;
+        editor->GetSelection(&from, &to);
+        if (from == to) from = std::max(0L, to - 1);
+        if (from < to) editor->Remove(from, to);
     } else {
         editor->WriteText(wxString(typed));
     }
+}
+
+void CCheckedPropertyGrid::OnCaretKeyAtGrid(wxKeyEvent& event) {
+    const int code = event.GetKeyCode();
+    const bool caretKey = code == WXK_HOME || code == WXK_END || code == WXK_LEFT || code == WXK_RIGHT;
+    const bool extend = event.GetModifiers() == wxMOD_SHIFT;
+    wxTextCtrl* editor = caretKey && (extend || !event.HasModifiers()) ? EditorBesideTheKeys() : nullptr;
+    if (!editor) {
+        event.Skip();
+        return;
+    }
+    // The key moves the caret in the row's editor, as it would have there.
+    GiveKeysToEditor(*editor);
+    long from = 0, to = 0;
+    editor->GetSelection(&from, &to);
+    const long caret = editor->GetInsertionPoint();
+    const long last = editor->GetLastPosition();
+    long next = caret;
+    if (code == WXK_HOME)
+        next = 0;
+    else if (code == WXK_END)
+        next = last;
+    else if (from != to && !extend)
+        next = code == WXK_LEFT ? from : to;  // a selection collapses to the side of the arrow
+    else
+        next = std::clamp(caret + (code == WXK_LEFT ? -1L : 1L), 0L, last);
+    if (extend)
+        editor->SetSelection(next, from == to ? caret : (caret == from ? to : from));
+    else
+        editor->SetInsertionPoint(next);
 }
 
 void CCheckedPropertyGrid::MoveSelection(bool up) {

@@ -10,6 +10,8 @@
 
 #include <wx/propgrid/propgrid.h>
 
+class wxTextCtrl;
+
 namespace controls {
 
 class CCheckedPropertyGrid : public wxPropertyGrid {
@@ -17,8 +19,9 @@ public:
     // Made later with Create, as a property grid manager makes its grid; SayRefusalsOnly then
     // follows the creation. It also gives Tab in an open editor its meaning: the text is taken
     // and the next row's editor (Shift+Tab: the one above) takes the keys; a refused text stays
-    // in its editor, the balloon saying why. And what is typed at the grid while a row's editor
-    // is open without the keys (Return took its value) goes on into that editor.
+    // in its editor, the balloon saying why. Return leaves a row's editor open with its value
+    // selected and the keys with the grid; what is typed next goes on into that editor as if it
+    // had kept the keys: a character replaces the value, Home, End and the arrows move its caret.
     CCheckedPropertyGrid();
     CCheckedPropertyGrid(wxWindow* parent, wxWindowID id, long style);
     void SayRefusalsOnly();
@@ -49,7 +52,12 @@ protected:
 private:
     bool HoldsFocus() const;
     void OnEditorTab(wxKeyEvent& event);
+    // The selected row's open text editor while the keys are with the grid, if its row takes typing.
+    wxTextCtrl* EditorBesideTheKeys() const;
+    void GiveKeysToEditor(wxTextCtrl& editor);
+    void OnKeysBackFromEditor(wxFocusEvent& event);
     void OnTypedToGrid(wxKeyEvent& event);
+    void OnCaretKeyAtGrid(wxKeyEvent& event);
 
     RefusalReason refusalReason_;
 };

@@ -14,6 +14,7 @@
 #include "kovra/project/gui/object_clipboard.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/ide_dispatch.h"
+#include "tests/designers/form/form_point.h"
 #include "tests/gui_support/gui_test.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
@@ -28,12 +29,6 @@ std::vector<const ui::Defined*> ChildrenOf(const ui::Defined& form) {
 }
 
 std::string TextOf(const ui::Defined& object) { return object.GetProp(ui::kPropText).ToString(); }
-
-// Where on the screen the designer shows a point of the form.
-wxPoint ScreenOf(designers::CFormDesignerBar& designer, int x, int y) {
-    const int zoom = designer.ViewZoom();
-    return designer.ClientToScreen(designer.CalcScrolledPosition(wxPoint(x * zoom + zoom / 2, y * zoom + zoom / 2)));
-}
 
 TEST_F(CopyOrder, CopiedControlsArePastedInTheFormsOrderHoweverTheyWereSelected) {
     designers::RegisterDesignerBars();
@@ -73,7 +68,7 @@ TEST_F(CopyOrder, CopiedControlsArePastedInTheFormsOrderHoweverTheyWereSelected)
             for (std::size_t i = originals.size(); i-- > 0;) {
                 const ui::Defined& o = *originals[i];
                 if (i + 1 < originals.size()) sim.KeyDown(WXK_SHIFT);
-                guitest::ClickAt(ScreenOf(*designer, o.GetProp(ui::kPropX).GetInt() + 2, o.GetProp(ui::kPropY).GetInt() + 2));
+                guitest::ClickAt(formtest::ScreenOf(*designer, o.GetProp(ui::kPropX).GetInt() + 2, o.GetProp(ui::kPropY).GetInt() + 2));
                 if (i + 1 < originals.size()) sim.KeyUp(WXK_SHIFT);
             }
         }

@@ -1,6 +1,7 @@
 // The real main frame with the sample project: a value taken with Return leaves its row as a
-// text row is left, whatever the row holds, while the form designer follows the change; what is
-// typed next goes on into that row's editor.
+// text row is left, whatever the row holds, while the form designer follows the change; the value
+// stays selected, what is typed next replaces it in that row's editor, and Home, End and the
+// arrows move the editor's caret.
 #include <gtest/gtest.h>
 
 #include <wx/textctrl.h>
@@ -30,6 +31,14 @@ protected:
     }
     static wxTextCtrl* Editor(designers::CPropertiesList& grid) {
         return wxDynamicCast(grid.GetEditorControl(), wxTextCtrl);
+    }
+    static std::string EditorText(designers::CPropertiesList& grid) {
+        return Editor(grid) ? Editor(grid)->GetValue().utf8_string() : "no editor";
+    }
+    static bool ShowsAllSelected(wxTextCtrl& editor) {
+        long from = 0, to = 0;
+        editor.GetSelection(&from, &to);
+        return from == 0 && to == editor.GetLastPosition() && to > 0;
     }
     // The sample's welcome label picked in the Project tree, shown in the inspector.
     designers::CPropertiesViewBar& InspectWelcomeLabel(int& label) {
@@ -79,13 +88,13 @@ TEST_F(InspectorReturn, ANumberRowIsLeftAsATextRowIsAndTabGoesOnToTheNextRow) {
         sim.Char(WXK_RETURN);
         ASSERT_TRUE(guitest::WaitFor([&] { return object.GetProp(r.propId).ToString() == r.typed; }))
             << object.GetProp(r.propId).ToString();
-        // The designer follows the change; then the row is left with its value on show, nothing of
-        // it selected as if the editor had the keys: they are with the grid.
+        // The designer follows the change; then the row is left with its value on show, all of it
+        // selected, as the next key replaces it; the keys are with the grid.
         guitest::Pump();
         wxTextCtrl* editor = Editor(grid);
         ASSERT_NE(editor, nullptr);
         EXPECT_EQ(editor->GetValue(), r.typed);
-        EXPECT_FALSE(editor->HasSelection()) << editor->GetStringSelection();
+        EXPECT_TRUE(ShowsAllSelected(*editor)) << editor->GetStringSelection();
         EXPECT_FALSE(grid.IsEditorFocused());
         EXPECT_TRUE(grid.HasFocus());
     }
@@ -108,7 +117,8 @@ TEST_F(InspectorReturn, TypingRightAfterReturnGoesIntoTheSameRowAndIsTakenOnceBy
     wxUIActionSimulator sim;
 
     // Each step: the keys typed, then Return; the value the row then holds. The first step of a
-    // row types into the editor a click opened; every later one straight after the Return before.
+    // row types into the editor a click opened; every later one straight after the Return before,
+    // which left the value selected: what is typed replaces it.
     const struct {
         int propId;
         bool selectAll;
@@ -116,12 +126,12 @@ TEST_F(InspectorReturn, TypingRightAfterReturnGoesIntoTheSameRowAndIsTakenOnceBy
         const char* taken;
     } steps[] = {
         {ui::kPropText, true, "hello", "hello"},
-        {ui::kPropText, false, " you", "hello you"},
+        {ui::kPropText, false, "you", "you"},
         {ui::kPropText, true, "bye", "bye"},
         {ui::kPropX, true, "4", "4"},
-        {ui::kPropX, false, "0", "40"},
+        {ui::kPropX, false, "40", "40"},
         {ui::kPropX, true, "2", "2"},
-        {ui::kPropX, false, "5", "25"},
+        {ui::kPropX, false, "25", "25"},
     };
     int openRow = -1;
     for (const auto& s : steps) {
@@ -154,13 +164,107 @@ TEST_F(InspectorReturn, TypingRightAfterReturnGoesIntoTheSameRowAndIsTakenOnceBy
     // Escape after typing there puts the row's value back, and nothing is taken.
     const std::size_t undoSteps = studio->UndoCount();
     sim.Text("9");
-    ASSERT_TRUE(guitest::WaitFor([&] { return Editor(grid) && Editor(grid)->GetValue() == "259"; }));
+    ASSERT_TRUE(guitest::WaitFor([&] { return Editor(grid) && Editor(grid)->GetValue() == "9"; }));
     sim.Char(WXK_ESCAPE);
     ASSERT_TRUE(guitest::WaitFor([&] { return Editor(grid) && Editor(grid)->GetValue() == "25"; }));
     sim.Char(WXK_RETURN);
     guitest::Pump();
     EXPECT_EQ(object.GetProp(ui::kPropX).ToString(), "25");
     EXPECT_EQ(studio->UndoCount(), undoSteps);
+}
+
+TEST_F(InspectorReturn, AValueLeftSelectedByReturnIsReplacedByTheNextKey) {
+    int label = 0;
+    designers::CPropertiesViewBar& inspector = InspectWelcomeLabel(label);
+    ASSERT_NE(label, 0);
+    designers::CPropertiesList& grid = inspector.Grid();
+    ui::Defined& object = *studio->GetPtr(label);
+    wxUIActionSimulator sim;
+
+    // A click opens the row's editor with its value selected. Return takes nothing new, and the
+    // value stays selected: the key typed next replaces it, as in any text box.
+    const struct {
+        int propId;
+        const char* typed;
+    } rows[] = {{ui::kPropY, "8"}, {ui::kPropName, "Z"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        wxPGProperty* row = grid.RowOfProperty(r.propId);
+        ASSERT_NE(row, nullptr);
+        const std::string before = object.GetProp(r.propId).ToString();
+        guitest::ClickAt(ValuePoint(grid, row), true);
+        ASSERT_TRUE(guitest::WaitFor([&] { return grid.GetSelection() == row && grid.IsEditorFocused(); }));
+        ASSERT_TRUE(ShowsAllSelected(*Editor(grid))) << EditorText(grid);
+        const std::size_t undoSteps = studio->UndoCount();
+        sim.Char(WXK_RETURN);
+        ASSERT_TRUE(guitest::WaitFor([&] { return grid.HasFocus(); }));
+        guitest::Pump();
+        EXPECT_EQ(studio->UndoCount(), undoSteps);
+        EXPECT_EQ(EditorText(grid), before);
+        EXPECT_TRUE(ShowsAllSelected(*Editor(grid))) << Editor(grid)->GetStringSelection();
+
+        sim.Text(r.typed);
+        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText(grid) == r.typed; })) << EditorText(grid);
+        sim.Char(WXK_RETURN);
+        ASSERT_TRUE(guitest::WaitFor([&] { return object.GetProp(r.propId).ToString() == r.typed; }))
+            << object.GetProp(r.propId).ToString();
+        guitest::Pump();
+        EXPECT_EQ(studio->UndoCount(), undoSteps + 1);
+        EXPECT_TRUE(ShowsAllSelected(*Editor(grid))) << Editor(grid)->GetStringSelection();
+    }
+}
+
+TEST_F(InspectorReturn, HomeEndAndTheArrowsAfterReturnMoveTheCaretInTheRowsEditor) {
+    int label = 0;
+    designers::CPropertiesViewBar& inspector = InspectWelcomeLabel(label);
+    ASSERT_NE(label, 0);
+    designers::CPropertiesList& grid = inspector.Grid();
+    ui::Defined& object = *studio->GetPtr(label);
+    wxPGProperty* row = grid.RowOfProperty(ui::kPropY);
+    ASSERT_NE(row, nullptr);
+    guitest::ClickAt(ValuePoint(grid, row), true);
+    ASSERT_TRUE(guitest::WaitFor([&] { return grid.GetSelection() == row && grid.IsEditorFocused(); }));
+    wxUIActionSimulator sim;
+
+    // Each step: 45 taken with Return, which leaves it selected with the caret at its end, then
+    // the keys (with their modifiers), 1 and Return.
+    struct Key {
+        int code;
+        int modifiers;
+    };
+    const struct {
+        const char* how;
+        std::vector<Key> keys;
+        const char* taken;
+    } steps[] = {
+        {"Home", {{WXK_HOME, 0}}, "145"},
+        {"End", {{WXK_END, 0}}, "451"},
+        {"Left", {{WXK_LEFT, 0}}, "145"},
+        {"Right", {{WXK_RIGHT, 0}}, "451"},
+        {"Home Right", {{WXK_HOME, 0}, {WXK_RIGHT, 0}}, "415"},
+        {"End Left", {{WXK_END, 0}, {WXK_LEFT, 0}}, "415"},
+        {"End Shift+Left", {{WXK_END, 0}, {WXK_LEFT, wxMOD_SHIFT}}, "41"},
+        {"Shift+Left", {{WXK_LEFT, wxMOD_SHIFT}}, "15"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.how);
+        sim.Char('A', wxMOD_CONTROL);
+        sim.Text("45");
+        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText(grid) == "45"; })) << EditorText(grid);
+        sim.Char(WXK_RETURN);
+        ASSERT_TRUE(guitest::WaitFor([&] { return object.GetProp(ui::kPropY).ToString() == "45" && grid.HasFocus(); }));
+        guitest::Pump();
+        const std::size_t undoSteps = studio->UndoCount();
+        for (const Key& key : s.keys) sim.Char(key.code, key.modifiers);
+        sim.Text("1");
+        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText(grid) == s.taken; })) << EditorText(grid);
+        sim.Char(WXK_RETURN);
+        ASSERT_TRUE(guitest::WaitFor([&] { return object.GetProp(ui::kPropY).ToString() == s.taken; }))
+            << object.GetProp(ui::kPropY).ToString();
+        guitest::Pump();
+        EXPECT_EQ(studio->UndoCount(), undoSteps + 1);
+        EXPECT_EQ(grid.GetSelection(), row);
+    }
 }
 
 }  // namespace

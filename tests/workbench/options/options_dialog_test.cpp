@@ -342,6 +342,45 @@ TEST_F(OptionsDialogTest, ANumberRowRefusesATextInTheBalloonSayingWhyAndKeepsIt)
     EXPECT_EQ(options_.GetNumber(kOptTabSpace), 8);
 }
 
+TEST_F(OptionsDialogTest, AfterReturnTheValueStaysSelectedAndTheNextKeysGoOnInTheRowsEditor) {
+    std::vector<std::string> shown;
+    std::vector<std::string> taken;
+    const bool ok = RunWithScript([&](CDlgIDEOptions& dialog) {
+        wxPropertyGrid* grid = dialog.GetList()->GetGrid();
+        wxPGProperty* row = dialog.GetList()->RowOf(kOptGridWidth);
+        ASSERT_NE(OpenEditor(dialog, kOptGridWidth), nullptr);
+        const auto editorText = [&] {
+            const auto* editor = wxDynamicCast(grid->GetEditorControl(), wxTextCtrl);
+            return editor ? editor->GetValue().utf8_string() : std::string();
+        };
+        wxUIActionSimulator sim;
+        // Return on the value as the click showed it, selected: nothing changes, it stays selected.
+        sim.Char(WXK_RETURN);
+        // Each step straight after a Return: the keys, a digit, and the Return that takes the text.
+        const struct {
+            std::vector<int> keys;
+            const char* digit;
+            const char* expected;
+        } steps[] = {{{}, "5", "5"}, {{WXK_LEFT}, "1", "15"}, {{WXK_END, WXK_LEFT}, "0", "105"}};
+        for (const auto& s : steps) {
+            if (!guitest::WaitFor([&] { return grid->HasFocus() && grid->GetEditorControl(); })) break;
+            for (int key : s.keys) sim.Char(key);
+            sim.Text(s.digit);
+            guitest::WaitFor([&] { return editorText() == s.expected; });
+            shown.push_back(editorText());
+            sim.Char(WXK_RETURN);
+            guitest::WaitFor([&] { return row->GetValueAsString() == s.expected; });
+            taken.push_back(row->GetValueAsString().utf8_string());
+        }
+        Click(dialog.FindWindow(wxID_OK));
+    });
+    EXPECT_TRUE(ok);
+    const std::vector<std::string> expected{"5", "15", "105"};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(taken, expected);
+    EXPECT_EQ(options_.GetNumber(kOptGridWidth), 105);
+}
+
 TEST_F(OptionsDialogTest, TabKeepsARefusedNumberInItsEditorAndTakesAGoodOneOnToTheNextRow) {
     std::string reason;
     std::string kept;
