@@ -66,10 +66,16 @@ bool CProjectTreeBar::InTree(int id) const {
 
 // Until the tree is made, a change needs nothing: the tree is filled from the project then.
 void CProjectTreeBar::UpdateParentBranch(int id) {
-    ui::Defined* object = ide::GetObject(id);
+    const ui::Defined* object = ide::GetObject(id);
     if (!object || !tree_) return;
     const ui::Defined* parent = object->Parent() ? object->Parent() : object;
-    if (parent->HasId()) tree_->UpdateBranch(parent->Id());
+    if (!parent->HasId() || !tree_->UpdateBranch(parent->Id())) return;
+    // The new object is the one the designers and the inspector show now: the tree highlights
+    // it too, rather than the parent its branch was refilled from.
+    const wxTreeItemId added = tree_->FindNode(id);
+    if (!added.IsOk()) return;
+    tree_->SelectNode(id);
+    tree_->EnsureVisible(added);
 }
 
 void CProjectTreeBar::UpdateNodeText(int id) {

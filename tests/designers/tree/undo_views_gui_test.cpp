@@ -11,6 +11,7 @@
 #include "kovra/designers/menu/menu_designer_bar.h"
 #include "kovra/designers/tree/project_resource_bar.h"
 #include "kovra/model/core/interfaces.h"
+#include "kovra/model/menu/menu_bar.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/ide_dispatch.h"
@@ -59,6 +60,22 @@ protected:
         ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == &tree; }));
     }
 
+    // Chooses the command from the object's context menu in the Project tree, as a developer
+    // does: a right-click on its node, then the keys to the entry.
+    void ChooseInTree(int id, int commandId) {
+        int place = 0;
+        for (const ui::MenuCommand& command : dynamic_cast<const ui::Interactable&>(*Object(id)).Commands()) {
+            if (command.commandId == commandId) break;
+            if (!(command.flags & ui::MenuCommand::kSeparator)) ++place;
+        }
+        designers::CKovraTreeCtrl& tree = resources->Tree();
+        guitest::PopupChooser chooser(tree, place);
+        sim.MouseMove(treetest::ItemPoint(tree, id));
+        guitest::Pump();
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        ASSERT_TRUE(guitest::WaitFor([&] { return chooser.Opened(); }));
+        guitest::Pump();
+    }
     designers::CMenuDesignerBar& MenuDesigner() const {
         return dynamic_cast<designers::CMenuDesignerBar&>(*ide::bars::MenuDesigner());
     }
@@ -92,6 +109,27 @@ TEST_F(UndoViews, AFormRebuiltByUndoOrRedoListsItsMenuBarWhereItWas) {
     again.push_back(Object(label)->Name());
     EXPECT_EQ(ModelChildren(form), again);
     EXPECT_EQ(TreeChildren(form), again);
+}
+
+TEST_F(UndoViews, AnObjectAddedFromTheTreeIsTheOneTheTreeAndTheInspectorShow) {
+    Open();
+    // Add Menu Bar from the form's menu; then Add Menu from the new bar's.
+    ChooseInTree(form, kActionAddMenuBar);
+    int bar = 0;
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        for (const auto& child : Object(form)->Children())
+            if (dynamic_cast<const ui::MenuBar*>(child.get())) bar = child->Id();
+        return bar != 0;
+    }));
+    guitest::Pump();
+    EXPECT_EQ(resources->Tree().GetSelectedObjectId(), bar);
+    EXPECT_EQ(ide::bars::Inspector()->Selected(), bar);
+    ChooseInTree(bar, kActionAddMenu);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !Object(bar)->Children().empty(); }));
+    guitest::Pump();
+    const int menu = Object(bar)->Children().front()->Id();
+    EXPECT_EQ(resources->Tree().GetSelectedObjectId(), menu);
+    EXPECT_EQ(ide::bars::Inspector()->Selected(), menu);
 }
 
 TEST_F(UndoViews, TheMenuDesignerFollowsTheFormSelectedToItsMenuBarOrToNothing) {
