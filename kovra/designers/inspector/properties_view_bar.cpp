@@ -17,6 +17,7 @@
 #include "kovra/model/palm/palm_props.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/dev_studio.h"
+#include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/ide_notify.h"
 #include "kovra/project/services/ide_services.h"
 #include "kovra/res/string_table.h"
@@ -330,6 +331,13 @@ void CPropertiesViewBar::OnChanged(wxPropertyGridEvent& event) {
         if (refreshPending_ && grid_->GetObjectId() == objectId) {
             refreshPending_ = false;
             UpdateRows();
+        }
+        // A press elsewhere may have taken the value, the editor losing the keys to it, and
+        // picked another object by now: the designers stay with that one, and only the tree's
+        // text follows the change.
+        if (grid_->GetObjectId() != objectId) {
+            if (ide::ProjectTreeBar* tree = ide::bars::ResourceTree()) tree->UpdateNodeText(objectId);
+            return;
         }
         if (choice) ide::FormDesigner::ShowObject(objectId);
         ide::NotifyObjectRenamed(objectId);

@@ -1,19 +1,22 @@
 // The real main frame with the sample project: a value taken with Return leaves its row as a
 // text row is left, whatever the row holds, while the form designer follows the change; the value
 // stays selected, what is typed next replaces it in that row's editor, and Home, End and the
-// arrows move the editor's caret.
+// arrows move the editor's caret. A click on a control in the designer takes a typed value and
+// picks the control.
 #include <gtest/gtest.h>
 
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "kovra/designers/designer_bars.h"
+#include "kovra/designers/form/form_designer_bar.h"
 #include "kovra/designers/inspector/properties_list.h"
 #include "kovra/designers/inspector/properties_view_bar.h"
 #include "kovra/designers/tree/project_resource_bar.h"
 #include "kovra/model/core/defined.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/services/bar_registry.h"
+#include "tests/designers/form/form_point.h"
 #include "tests/designers/tree/tree_item_point.h"
 #include "tests/gui_support/gui_test.h"
 #include "tests/workbench/frame/frame_fixture.h"
@@ -264,6 +267,63 @@ TEST_F(InspectorReturn, HomeEndAndTheArrowsAfterReturnMoveTheCaretInTheRowsEdito
         guitest::Pump();
         EXPECT_EQ(studio->UndoCount(), undoSteps + 1);
         EXPECT_EQ(grid.GetSelection(), row);
+    }
+}
+
+TEST_F(InspectorReturn, AClickOnAControlInTheDesignerTakesTheTypedValueAndPicksTheControl) {
+    designers::RegisterDesignerBars();
+    workbench::CMainFrame& main = MakeFrame();
+    main.Raise();
+    MakeSample();
+    auto* designer = dynamic_cast<designers::CFormDesignerBar*>(ide::bars::FormDesigner());
+    auto* resources = dynamic_cast<designers::CProjectResourceBar*>(ide::bars::ResourceTree());
+    auto* inspector = dynamic_cast<designers::CPropertiesViewBar*>(ide::bars::Inspector());
+    ASSERT_TRUE(designer && resources && inspector);
+    int formId = 0, button = 0, label = 0;
+    const ui::Defined& root = studio->GetCurrentProject()->ResourceRoot();
+    ASSERT_TRUE(root.FindIdByName("mainForm", &formId) && root.FindIdByName("okButton", &button) &&
+                root.FindIdByName("welcomeLabel", &label));
+    designer->ShowObject(formId);
+    const auto pointOf = [&](int id) {
+        const ui::Defined& o = *studio->GetPtr(id);
+        return formtest::ScreenOf(*designer, o.GetProp(ui::kPropX).GetInt() + 2, o.GetProp(ui::kPropY).GetInt() + 2);
+    };
+    designers::CPropertiesList& grid = inspector->Grid();
+    designers::CKovraTreeCtrl& tree = resources->Tree();
+    wxUIActionSimulator sim;
+
+    // A value typed into the button's row, not taken; then one click on the label in the designer.
+    const struct {
+        int propId;
+        const char* typed;
+    } rows[] = {{ui::kPropText, "Go"}, {ui::kPropName, "goButton"}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.typed);
+        guitest::ClickAt(pointOf(button));
+        ASSERT_TRUE(guitest::WaitFor([&] { return inspector->GetObjectId() == button; }));
+        wxPGProperty* row = grid.RowOfProperty(r.propId);
+        ASSERT_NE(row, nullptr);
+        guitest::ClickAt(ValuePoint(grid, row), true);
+        ASSERT_TRUE(guitest::WaitFor([&] { return grid.GetSelection() == row && grid.IsEditorFocused(); }));
+        sim.Char('A', wxMOD_CONTROL);
+        sim.Text(r.typed);
+        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText(grid) == r.typed; })) << EditorText(grid);
+        const std::size_t undoSteps = studio->UndoCount();
+
+        // The button takes the typed value, in one undo step, and the label is picked in the
+        // designer, the tree and the inspector; the tree shows the button's name as it is now.
+        guitest::ClickAt(pointOf(label));
+        EXPECT_TRUE(guitest::WaitFor([&] { return studio->GetPtr(button)->GetProp(r.propId).ToString() == r.typed; }));
+        EXPECT_TRUE(guitest::WaitFor([&] {
+            return inspector->GetObjectId() == label && designer->SelectedIds() == std::vector<int>{label} &&
+                   tree.GetSelection() == tree.FindNode(label);
+        })) << inspector->GetObjectId();
+        guitest::Pump();
+        EXPECT_EQ(inspector->GetObjectId(), label);
+        EXPECT_EQ(studio->UndoCount(), undoSteps + 1);
+        const std::string name = studio->GetPtr(button)->Name();
+        EXPECT_NE(tree.GetItemText(tree.FindNode(button)).utf8_string().find(name), std::string::npos)
+            << tree.GetItemText(tree.FindNode(button)).utf8_string() << " / " << name;
     }
 }
 
