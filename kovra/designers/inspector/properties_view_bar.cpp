@@ -320,8 +320,10 @@ void CPropertiesViewBar::OnChanged(wxPropertyGridEvent& event) {
         if (!write.error.empty()) grid_->ShowInputError(row, write.error);
         return;
     }
-    studio->CheckPoint(objectId);
+    // What the value changes besides itself (a height that follows the font, rows shown or
+    // hidden) belongs to the same step: the object is refreshed before the checkpoint.
     refreshPending_ = object->Refresh() != 0;
+    studio->CheckPoint(objectId);
     if (id == ui::kPropName) studio->AddResourceSymbols();
     if (id >= ui::kPropX && id <= ui::kPropH) ide::FormDesigner::InvalidateObject(objectId);
     ide::SyncTrackers();

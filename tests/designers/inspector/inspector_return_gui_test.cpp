@@ -17,6 +17,7 @@
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/services/bar_registry.h"
 #include "tests/designers/form/form_point.h"
+#include "tests/designers/inspector/row_point.h"
 #include "tests/designers/tree/tree_item_point.h"
 #include "tests/gui_support/gui_test.h"
 #include "tests/workbench/frame/frame_fixture.h"
@@ -26,11 +27,7 @@ namespace {
 class InspectorReturn : public frametest::FrameTest {
 protected:
     static wxPoint ValuePoint(designers::CPropertiesList& grid, wxPGProperty* row) {
-        grid.EnsureVisible(row);
-        guitest::Pump();
-        const wxRect rect = grid.GetPropertyRect(row, row);
-        return grid.ClientToScreen(
-            grid.CalcScrolledPosition(wxPoint(grid.GetSplitterPosition() + 15, rect.y + rect.height / 2)));
+        return inspectortest::ValuePoint(grid, row);
     }
     static wxTextCtrl* Editor(designers::CPropertiesList& grid) {
         return wxDynamicCast(grid.GetEditorControl(), wxTextCtrl);
