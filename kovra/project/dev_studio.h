@@ -66,6 +66,12 @@ public:
     // Whether the project on disk differs from the model in memory.
     bool IsProjectModified();
 
+    // A value typed into a bar and not taken yet goes into the project as one undo step before
+    // anything saves, builds, closes the project, undoes or redoes; false when it is refused, and
+    // then that stops (the bar says why and keeps the text). Every such operation of the service
+    // asks this itself; a command asks first to stop quietly instead of reporting a failure.
+    bool TakePendingEdits() override;
+
     // Build and symbols.
     bool Build(bool& success, ErrorInfo& error);
     double GetBuildMilliseconds() const { return buildMilliseconds_; }

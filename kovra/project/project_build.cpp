@@ -49,6 +49,7 @@ std::string TextOf(const ui::Defined& object, int id) {
 }  // namespace
 
 bool CDevStudio::Build(bool& success, ErrorInfo& error) {
+    if (!TakePendingEdits()) return false;
     if (!IsProjectFileOnDisk()) {
         ProjectSave();
         if (!IsProjectFileOnDisk()) return false;

@@ -17,11 +17,15 @@ constexpr int kTextSaveFailedContinue = 12214;
 
 bool CDevStudio::ProjectSave() { return SaveProject(true); }
 
+bool CDevStudio::TakePendingEdits() { return ui_.bars->TakePendingEdits(); }
+
 bool CDevStudio::SaveProject(bool askEditors) {
     GetLog().Write("ProjectSave");
     // A closed project stays referenced until the next one replaces it; it is not saved.
     const CountedPointer<project> current = GetCurrentProject();
     if (!current || !IsProjectOpen()) return false;
+    // What is typed in the inspector is saved with the rest, or refused and nothing is saved.
+    if (!TakePendingEdits()) return false;
     if (!IsProjectFileOnDisk()) {
         const auto chosen =
             ui_.dialogs->ChooseProjectToSave(res::LoadString(kTextDefaultProjectFile), res::LoadString(kTextProjectExtension));
@@ -52,6 +56,9 @@ bool CDevStudio::IsProjectModified() {
 
 int CDevStudio::ProjectClose(bool autoSave) {
     if (!IsProjectOpen()) return kCloseNothingOpen;
+    // A value typed and not taken yet counts as an edit of the project, asked about and saved
+    // as any other; refused, it keeps the project open for the developer to mend it.
+    if (!TakePendingEdits()) return kCloseCancelled;
 
     // Saves, or asks whether to go on without the save; false when the developer says no. The
     // modified editors are asked about once, below, not by this save as well.

@@ -92,7 +92,7 @@ void CProjectUndo::CheckPointMerge(int key) {
 }
 
 void CProjectUndo::Undo() {
-    if (!CanUndo()) return;
+    if (!TakePendingEdits() || !CanUndo()) return;
     // The lists move only once the live project has been rebuilt, so a failed restore leaves
     // the step in place to be tried again.
     const UndoState previous = undo_[1];
@@ -102,7 +102,7 @@ void CProjectUndo::Undo() {
 }
 
 void CProjectUndo::Redo() {
-    if (!CanRedo()) return;
+    if (!TakePendingEdits() || !CanRedo()) return;
     const UndoState next = redo_.front();
     if (!RestoreState(next)) return;
     redo_.pop_front();

@@ -70,9 +70,15 @@ public:
     bool CanRedo() const { return !redo_.empty(); }
 
     // Restore the previous or the next state. When the restore fails, the lists and the live
-    // project stay as they were, so the step can be tried again.
+    // project stay as they were, so the step can be tried again. An edit still under way is
+    // taken first (TakePendingEdits), so that an undo takes back the typed value itself; when it
+    // is refused nothing is undone or redone.
     void Undo();
     void Redo();
+
+    // Takes an edit under way outside the model (a value typed and not taken yet) as a step of
+    // its own; false when it is refused. Without windows there is none.
+    virtual bool TakePendingEdits() { return true; }
 
     // Number of entries on each list (the undo list counts the current state).
     std::size_t UndoCount() const { return undo_.size(); }

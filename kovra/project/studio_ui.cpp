@@ -29,6 +29,7 @@ public:
     void Add(const std::string&) override {}
     void ShowProjectTrees() override { ide::ShowProjectTrees(); }
     void ClearBars() override { ide::ClearBars(); }
+    bool TakePendingEdits() override { return ide::TakePendingEdits(); }
 };
 
 SilentUi& Silent() {

@@ -72,6 +72,11 @@ public:
     virtual void ShowProjectTrees() = 0;
     // Empties every bar.
     virtual void ClearBars() = 0;
+    // Takes into the project, as one undo step, a value typed into a bar and not taken yet (an
+    // inspector row's open editor), as Return would. False when the value is refused: the bar
+    // says why and keeps the text for the developer to mend, and whatever was about to save,
+    // build, close or undo stops.
+    virtual bool TakePendingEdits() = 0;
 };
 
 // The set the project service is given; a null member falls back to a stand-in that logs,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,15 @@ public:
     void Add(const std::string& projectPath) override { recent.push_back(projectPath); }
     void ShowProjectTrees() override { ++showTreesCalls; }
     void ClearBars() override { ++clearBarsCalls; }
+    // A value typed into a bar and not taken yet stands in pendingEdit, which takes it (true) or
+    // refuses it (false, and it stays pending).
+    bool TakePendingEdits() override {
+        ++takePendingCalls;
+        if (!pendingEdit) return true;
+        if (!pendingEdit()) return false;
+        pendingEdit = nullptr;
+        return true;
+    }
 
     std::vector<std::string> messages;
     std::vector<std::string> questions;
@@ -77,4 +87,6 @@ public:
     std::vector<std::string> recent;
     int showTreesCalls = 0;
     int clearBarsCalls = 0;
+    std::function<bool()> pendingEdit;
+    int takePendingCalls = 0;
 };

@@ -287,6 +287,15 @@ void CPropertiesViewBar::PropertySet(int propId, int value) {
     }
 }
 
+bool CPropertiesViewBar::HasPendingEdit() const {
+    return grid_->GetSelection() && grid_->GetEditorControl() && grid_->IsEditorsValueModified();
+}
+
+bool CPropertiesViewBar::TakePendingEdit() {
+    // The edit road of Return: checked, written, one undo step; a refusal keeps the editor open.
+    return !HasPendingEdit() || grid_->CommitChangesFromEditor();
+}
+
 void CPropertiesViewBar::OnChanging(wxPropertyGridEvent& event) {
     wxPGProperty* row = event.GetProperty();
     const int id = PropertyRowId(row);

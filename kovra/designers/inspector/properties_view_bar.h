@@ -41,6 +41,8 @@ public:
     void Clear() override;
     int Selected() const override { return GetObjectId(); }
     void PropertySet(int propId, int value) override;
+    bool HasPendingEdit() const override;
+    bool TakePendingEdit() override;
 
     // Rebuilds the grid from the inspected object.
     void OnShowProperties();

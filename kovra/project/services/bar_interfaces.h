@@ -103,6 +103,11 @@ public:
     virtual int Selected() const = 0;
     // Sets the row of the property, when there is one, to the value and redraws it.
     virtual void PropertySet(int propId, int value) = 0;
+    // A value typed into a row's open editor and not taken yet.
+    virtual bool HasPendingEdit() const = 0;
+    // Takes that value as Return would, as one undo step; true when there was none. False when
+    // the row refuses it: the balloon says why and the editor keeps the text to be mended.
+    virtual bool TakePendingEdit() = 0;
 };
 
 }  // namespace ide

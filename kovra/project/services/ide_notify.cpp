@@ -114,6 +114,11 @@ void ClearBars() {
     if (auto* designer = bars::MenuDesigner()) designer->Clear();
 }
 
+bool TakePendingEdits() {
+    PropertiesViewBar* inspector = bars::Inspector();
+    return !inspector || inspector->TakePendingEdit();
+}
+
 void OpenObject(int id) {
     auto* drawable = dynamic_cast<ui::IDrawable*>(GetObject(id));
     if (!drawable) return;

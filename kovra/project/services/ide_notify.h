@@ -32,6 +32,9 @@ void TagProjectFiles();
 void ShowProjectTrees();
 // Every bar lets go of the project.
 void ClearBars();
+// The inspector takes the value typed into its open row and not yet taken, as one undo step;
+// false when the row refuses it (the balloon says why, the editor keeps the text).
+bool TakePendingEdits();
 // Shows the designer of a drawable object: the menu designer for a part of a menu bar, else
 // the form designer when the object has a form.
 void OpenObject(int id);

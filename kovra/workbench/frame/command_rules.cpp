@@ -33,7 +33,9 @@ bool IsResourceTree(const CommandState& state) {
     return state.focus == FocusKind::Bar && state.bar && state.bar->kind == ide::kResourceTreeBar;
 }
 
-EditTarget RouteInTextField(int id, const TextFieldState& field, bool clipboardHasText) {
+EditTarget RouteInTextField(int id, const CommandState& state) {
+    const TextFieldState& field = state.field;
+    const bool clipboardHasText = state.clipboardHasText;
     switch (id) {
     case cmd::kEditCopy:
         return field.hasSelection ? EditTarget::TextField : EditTarget::None;
@@ -44,9 +46,12 @@ EditTarget RouteInTextField(int id, const TextFieldState& field, bool clipboardH
     case cmd::kEditSelectAll:
         return EditTarget::TextField;
     case cmd::kEditUndo:
-        return field.canUndo ? EditTarget::TextField : EditTarget::None;
+        if (field.canUndo) return EditTarget::TextField;
+        // Undo in an inspector row takes what is typed there as a step and takes it back.
+        return field.rowEditor && (state.canUndo || state.pendingEdit) ? EditTarget::Project : EditTarget::None;
     case cmd::kEditRedo:
-        return field.canRedo ? EditTarget::TextField : EditTarget::None;
+        if (field.canRedo) return EditTarget::TextField;
+        return field.rowEditor && state.canRedo ? EditTarget::Project : EditTarget::None;
     default:
         return EditTarget::None;
     }
@@ -56,7 +61,7 @@ EditTarget RouteInTextField(int id, const TextFieldState& field, bool clipboardH
 
 EditTarget CommandRules::RouteOf(int id, const CommandState& state) {
     if (!IsEditCommand(id)) return EditTarget::None;
-    if (state.focus == FocusKind::TextField) return RouteInTextField(id, state.field, state.clipboardHasText);
+    if (state.focus == FocusKind::TextField) return RouteInTextField(id, state);
 
     const EditTarget designer = DesignerOf(state);
     switch (id) {
@@ -145,5 +150,29 @@ std::optional<CommandAnswer> Answer(int id, const CommandState& state) {
 CommandAnswer CommandRules::Query(int id, const CommandState& state) { return Answer(id, state).value_or(CommandAnswer{}); }
 
 bool CommandRules::IsFrameCommand(int id) { return Answer(id, CommandState{}).has_value(); }
+
+bool CommandRules::TakesPendingEditFirst(int id, const CommandState& state) {
+    if (id == cmd::kEditUndo || id == cmd::kEditRedo) {
+        const EditTarget target = RouteOf(id, state);
+        return target != EditTarget::None && target != EditTarget::TextField;
+    }
+    if (InRange(id, cmd::kRecentProjectFirst, cmd::kRecentProjectLast) || InRange(id, cmd::kFormsFirst, cmd::kFormsLast))
+        return true;
+    switch (id) {
+    case cmd::kProjectNew:
+    case cmd::kProjectOpen:
+    case cmd::kProjectClose:
+    case cmd::kProjectSave:
+    case cmd::kBuild:
+    case cmd::kAppExit:
+    case cmd::kAddSourceFile:
+    case cmd::kAddGadgetFile:
+    case cmd::kAddLanguageFile:
+    case cmd::kInsertNewFile:
+        return true;
+    default:
+        return false;
+    }
+}
 
 }  // namespace workbench

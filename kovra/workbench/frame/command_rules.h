@@ -34,6 +34,9 @@ struct TextFieldState {
     bool hasSelection = false;
     bool canUndo = false;  // the field's own typing history
     bool canRedo = false;
+    // The open editor of an inspector row: what it holds goes into the project, so without a
+    // typing history of its own the project's undo and redo act there.
+    bool rowEditor = false;
 };
 
 // The focused bar: the first edit-capable bar that is the focus window or one of its ancestors.
@@ -54,6 +57,7 @@ struct CommandState {
     bool clipboardHasText = false;
     bool canUndo = false;          // the project's snapshot undo
     bool canRedo = false;
+    bool pendingEdit = false;      // a value typed into an inspector row and not taken yet
     int recentCount = 0;           // entries of the recent-project list
     int editorCount = 0;           // open editor pages
     TabGroupState tabGroups;       // the editor area's groups, at the active page
@@ -78,6 +82,12 @@ public:
 
     // True for the ids Query answers for.
     static bool IsFrameCommand(int id);
+
+    // Whether the command acts on the project as it stands (saves, builds, closes or opens a
+    // project, quits, undoes or redoes it, adds to it, shows another form): a value typed into
+    // the inspector and not taken yet is taken first, and the command does not run when it is
+    // refused.
+    static bool TakesPendingEditFirst(int id, const CommandState& state);
 };
 
 }  // namespace workbench

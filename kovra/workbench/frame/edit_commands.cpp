@@ -81,8 +81,9 @@ void RunEditCommand(CMainFrame& frame, int id) {
         }
         return;
     case EditTarget::Project:
+        // An inspector row's editor keeps the keys, showing the value the undo brought back.
         if (id == cmd::kEditUndo)
-            UndoProjectEdit(frame, target, focused.pane);
+            UndoProjectEdit(frame, target, focused.field ? nullptr : focused.pane);
         else if (id == cmd::kEditRedo)
             frame.Studio().Redo();
         return;

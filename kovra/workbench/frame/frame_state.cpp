@@ -1,9 +1,11 @@
 // The snapshot of the program's state that the command rules read, gathered from the frame's
 // windows at each update pass.
 #include <wx/clipbrd.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/textentry.h>
 
 #include "kovra/project/dev_studio.h"
+#include "kovra/project/services/bar_registry.h"
 #include "kovra/project/upload/emulator_thread.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/find/find_in_files_worker.h"
@@ -39,6 +41,13 @@ bool ClipboardHasText() {
     return hasText;
 }
 
+// A row's editor is a child of its grid (a combo box's text, of the combo inside it).
+bool InPropertyGrid(const wxWindow* window) {
+    for (; window; window = window->GetParent())
+        if (wxDynamicCast(window, wxPropertyGrid)) return true;
+    return false;
+}
+
 }  // namespace
 
 FocusedWindows FindFocused() {
@@ -59,6 +68,7 @@ CommandState CMainFrame::CurrentState(bool withClipboard) const {
     state.editorActive = documents_ && !documents_->ActivePath().empty();
     state.canUndo = studio_.CanUndo();
     state.canRedo = studio_.CanRedo();
+    if (const ide::PropertiesViewBar* inspector = ide::bars::Inspector()) state.pendingEdit = inspector->HasPendingEdit();
     state.recentCount = static_cast<int>(recent_.Paths().size());
     state.editorCount = static_cast<int>(book_->GetPageCount());
     state.tabGroups = book_->StateAt(book_->GetCurrentPage());
@@ -73,6 +83,7 @@ CommandState CMainFrame::CurrentState(bool withClipboard) const {
     } else if (focused.field) {
         state.focus = FocusKind::TextField;
         state.field = FieldState(*focused.field);
+        state.field.rowEditor = state.bar && state.bar->kind == ide::kInspectionBar && InPropertyGrid(focused.focus);
         if (withClipboard && !state.field.readOnly) state.clipboardHasText = ClipboardHasText();
     } else {
         state.focus = state.bar ? FocusKind::Bar : FocusKind::Other;

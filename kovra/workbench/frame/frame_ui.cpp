@@ -94,4 +94,6 @@ void FrameUi::ShowProjectTrees() { ide::ShowProjectTrees(); }
 
 void FrameUi::ClearBars() { ide::ClearBars(); }
 
+bool FrameUi::TakePendingEdits() { return ide::TakePendingEdits(); }
+
 }  // namespace workbench

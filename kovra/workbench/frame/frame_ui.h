@@ -24,6 +24,7 @@ public:
     // studio::BarNotifications
     void ShowProjectTrees() override;
     void ClearBars() override;
+    bool TakePendingEdits() override;
 
 private:
     CMainFrame& frame_;

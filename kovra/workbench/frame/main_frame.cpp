@@ -181,9 +181,12 @@ void CMainFrame::AddCommand(int id, std::function<void()> handler, std::function
 bool CMainFrame::RunCommand(int id) {
     const auto found = commands_.find(id);
     if (found == commands_.end()) return false;
-    if (CommandRules::IsFrameCommand(id) && !CommandRules::IsEnabled(id, CurrentState(id == cmd::kEditPaste)))
-        return false;
+    const CommandState state = CurrentState(id == cmd::kEditPaste);
+    if (CommandRules::IsFrameCommand(id) && !CommandRules::IsEnabled(id, state)) return false;
     const MainLoopGate::Busy running(*gate_);
+    // Refused, the typed value stays in its editor with the balloon saying why; the command
+    // does nothing, not even report a failure, whose message box would take the focus from it.
+    if (CommandRules::TakesPendingEditFirst(id, state) && !studio_.TakePendingEdits()) return true;
     found->second.handler();
     return true;
 }

@@ -124,8 +124,18 @@ public:
     void Clear() override { Note("Clear"); }
     int Selected() const override { return selected; }
     void PropertySet(int propId, int value) override { Note("PropertySet", std::to_string(propId) + "=" + std::to_string(value)); }
+    // A value typed and not taken yet stands in pending, which takes it (true) or refuses it.
+    bool HasPendingEdit() const override { return static_cast<bool>(pending); }
+    bool TakePendingEdit() override {
+        if (!pending) return true;
+        Note("TakePendingEdit");
+        if (!pending()) return false;
+        pending = nullptr;
+        return true;
+    }
 
     int selected = 0;
+    std::function<bool()> pending;
     std::function<void()> onSourceChanged;
 };
 

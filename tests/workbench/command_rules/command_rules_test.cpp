@@ -140,6 +140,17 @@ CommandState InField(bool readOnly, bool selection, bool clipboard, bool fieldUn
     return s;
 }
 
+// The open editor of an inspector row, which has no typing history of its own; a value typed
+// there and not taken yet is pending.
+CommandState InRowEditor(bool pending, bool projectUndo, bool projectRedo) {
+    CommandState s = InField(false, false, true, false, ide::kInspectionBar);
+    s.field.rowEditor = true;
+    s.pendingEdit = pending;
+    s.canUndo = projectUndo;
+    s.canRedo = projectRedo;
+    return s;
+}
+
 TEST(CommandRules, EditCommandsGoWhereTheyAct) {
     using T = EditTarget;
     CommandState nothing;
@@ -183,6 +194,14 @@ TEST(CommandRules, EditCommandsGoWhereTheyAct) {
          T::TextField, T::TextField, T::TextField, T::TextField, T::TextField},
         {"field in the form designer", InField(false, false, false, true, ide::kFormDesignerBar), T::None, T::None,
          T::None, T::TextField, T::TextField, T::TextField},
+        // A row's editor holds a value of the project: Undo and Redo are the project's, and Undo
+        // is there for a value typed and not taken yet even before any step could be undone.
+        {"row editor", InRowEditor(false, true, true), T::None, T::None, T::TextField, T::TextField, T::Project,
+         T::Project},
+        {"row editor, value typed, nothing else to undo", InRowEditor(true, false, false), T::None, T::None,
+         T::TextField, T::TextField, T::Project, T::None},
+        {"row editor, nothing to undo or redo", InRowEditor(false, false, false), T::None, T::None, T::TextField,
+         T::TextField, T::None, T::None},
     };
     for (const EditCase& c : cases) {
         const std::pair<int, EditTarget> expected[] = {{cmd::kEditCopy, c.copy},       {cmd::kEditCut, c.cut},
@@ -197,6 +216,26 @@ TEST(CommandRules, EditCommandsGoWhereTheyAct) {
         closed.projectOpen = false;
         EXPECT_EQ(CommandRules::RouteOf(cmd::kEditCopy, closed), c.copy) << c.name;
     }
+}
+
+// The commands that act on the project as it stands take a typed value first; the others, and
+// the Edit commands a text field takes itself, leave it in its editor.
+TEST(CommandRules, CommandsThatActOnTheProjectTakeATypedValueFirst) {
+    const CommandState row = InRowEditor(true, true, true);
+    for (int id : {cmd::kProjectSave, cmd::kProjectClose, cmd::kProjectOpen, cmd::kProjectNew, cmd::kBuild, cmd::kAppExit,
+                   cmd::kRecentProjectFirst, cmd::kRecentProjectLast, cmd::kFormsFirst, cmd::kFormsLast,
+                   cmd::kAddSourceFile, cmd::kAddGadgetFile, cmd::kAddLanguageFile, cmd::kInsertNewFile,
+                   cmd::kEditUndo, cmd::kEditRedo})
+        EXPECT_TRUE(CommandRules::TakesPendingEditFirst(id, row)) << id;
+    for (int id : {cmd::kEditCopy, cmd::kEditCut, cmd::kEditPaste, cmd::kEditSelectAll, cmd::kFileSave, cmd::kOptions,
+                   cmd::kToggleOutput, cmd::kFindInFiles, cmd::kHelpTopics, cmd::kFormsButton})
+        EXPECT_FALSE(CommandRules::TakesPendingEditFirst(id, row)) << id;
+    // Undo in a field with a typing history of its own undoes the typing, not the project.
+    const CommandState field = InField(false, false, true, true, ide::kInspectionBar);
+    EXPECT_FALSE(CommandRules::TakesPendingEditFirst(cmd::kEditUndo, field));
+    EXPECT_FALSE(CommandRules::TakesPendingEditFirst(cmd::kEditRedo, field));
+    // Where Undo cannot act it takes nothing either.
+    EXPECT_FALSE(CommandRules::TakesPendingEditFirst(cmd::kEditRedo, InRowEditor(true, true, false)));
 }
 
 }  // namespace

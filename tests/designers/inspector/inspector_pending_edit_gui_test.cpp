@@ -1,0 +1,302 @@
+// The real main frame with the sample project: a value typed into an inspector row and not taken
+// with Return is taken, as one undo step, before whatever saves, builds, closes the project or the
+// program, or undoes, from the menus, the keys, the window's close box or a second instance. A
+// value the row refuses stops all of that: the balloon says why, the editor keeps the text, and
+// nothing is saved, asked or closed.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <sstream>
+
+#include "kovra/designers/designer_bars.h"
+#include "kovra/designers/inspector/properties_list.h"
+#include "kovra/designers/inspector/properties_view_bar.h"
+#include "kovra/designers/tree/project_resource_bar.h"
+#include "kovra/model/core/defined.h"
+#include "kovra/model/project_root/project.h"
+#include "kovra/project/services/bar_registry.h"
+#include "kovra/workbench/controls/input_error_balloon.h"
+#include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/instance/handoff_event.h"
+#include "kovra/workbench/instance/kovra_service.h"
+#include "tests/designers/inspector/row_point.h"
+#include "tests/designers/tree/tree_item_point.h"
+#include "tests/gui_support/gui_test.h"
+#include "tests/workbench/frame/frame_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr const char* kProjectQuestion = "Do you want to save the current active project?";
+constexpr const char* kWelcome = "Welcome to My Application";
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// How the developer ends up asking for the command while the row's editor holds the text.
+enum class Road { SaveKey, SaveMenu, BuildKey, CloseProjectMenu, UndoMenu, CloseBox, HandOff };
+
+const char* NameOf(Road road) {
+    switch (road) {
+    case Road::SaveKey: return "Shift+Ctrl+S";
+    case Road::SaveMenu: return "Project > Save Project";
+    case Road::BuildKey: return "F7";
+    case Road::CloseProjectMenu: return "Project > Close Project";
+    case Road::UndoMenu: return "Edit > Undo";
+    case Road::CloseBox: return "the close box (Alt+F4)";
+    case Road::HandOff: return "a project handed over by a second instance";
+    }
+    return "";
+}
+
+constexpr Road kRoads[] = {Road::SaveKey,  Road::SaveMenu, Road::BuildKey, Road::CloseProjectMenu,
+                           Road::UndoMenu, Road::CloseBox, Road::HandOff};
+
+class PendingEdit : public frametest::FrameTest {
+protected:
+    ~PendingEdit() override {
+        if (service_) service_->Stop();
+        if (Gone()) frame = nullptr;
+    }
+
+    // The frame is going, or gone already when the loop that closed it also deleted it.
+    bool Gone() const { return frame && (workbench::GetMainFrame() != frame || wxTheApp->IsScheduledForDestruction(frame)); }
+
+    // A frame of its own for each case, over two sample projects, "Other" made first so that the
+    // second instance has a project to hand over; the welcome label shown in the inspector.
+    void Start(int index) {
+        if (service_) service_->Stop();
+        service_.reset();
+        if (Gone()) frame = nullptr;
+        CloseFrame();
+        MakeStudio(KOVRA_STAGE_DIR);
+        designers::RegisterDesignerBars();
+        MakeFrame();
+        frame->Raise();
+        other_ = MakeSample("Other" + std::to_string(index));
+        sample_ = MakeSample("Sample" + std::to_string(index));
+        settings_.folder = tmp / ("run" + std::to_string(index));
+        settings_.ownUid = ::getuid();
+        service_ = std::make_unique<workbench::CKovraService>(settings_);
+        ASSERT_TRUE(service_->Start(workbench::PostHandoffsTo(frame)));
+
+        auto* resources = dynamic_cast<designers::CProjectResourceBar*>(ide::bars::ResourceTree());
+        inspector_ = dynamic_cast<designers::CPropertiesViewBar*>(ide::bars::Inspector());
+        ASSERT_TRUE(resources && inspector_);
+        ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("welcomeLabel", &label_));
+        guitest::ClickAt(treetest::ItemPoint(resources->Tree(), label_));
+        ASSERT_TRUE(guitest::WaitFor([&] { return inspector_->GetObjectId() == label_; }));
+        prompts.asked.clear();
+        prompts.shown.clear();
+        prompts.answers.assign(4, studio::kAnswerYes);
+        controls::ForgetShownInputErrors();
+    }
+
+    designers::CPropertiesList& Grid() { return inspector_->Grid(); }
+    wxTextCtrl* Editor() { return wxDynamicCast(Grid().GetEditorControl(), wxTextCtrl); }
+    std::string EditorText() { return Editor() ? Editor()->GetValue().utf8_string() : "(no editor)"; }
+    std::string Prop(int propId) {
+        const ui::Defined* object = studio->GetPtr(label_);
+        return object ? object->GetProp(propId).ToString() : "(gone)";
+    }
+
+    // Opens the row's editor with the mouse and types the text over its value, without Return.
+    void Type(int propId, const std::string& text) {
+        wxPGProperty* row = Grid().RowOfProperty(propId);
+        ASSERT_NE(row, nullptr);
+        guitest::ClickAt(inspectortest::ValuePoint(Grid(), row), true);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == row && Grid().IsEditorFocused(); }));
+        wxUIActionSimulator sim;
+        sim.Char('A', wxMOD_CONTROL);
+        sim.Text(text.c_str());
+        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == text; })) << EditorText();
+    }
+
+    void Take(Road road) {
+        wxUIActionSimulator sim;
+        switch (road) {
+        case Road::SaveKey:
+            sim.Char('s', wxMOD_CONTROL | wxMOD_SHIFT);
+            break;
+        case Road::SaveMenu:
+            ChooseFromMenu(sim, 'p', 's');
+            break;
+        case Road::BuildKey:
+            sim.Char(WXK_F7);
+            break;
+        case Road::CloseProjectMenu:
+            ChooseFromMenu(sim, 'p', 'c');
+            break;
+        case Road::UndoMenu:
+            ChooseFromMenu(sim, 'e', 'u');
+            break;
+        case Road::CloseBox:
+            // The window manager's key for the close box: it asks the window to close.
+            sim.Char(WXK_F4, wxMOD_ALT);
+            break;
+        case Road::HandOff: {
+            const std::string path = other_;
+            auto sent = std::async(std::launch::async, [this, path] {
+                return workbench::CKovraService(settings_).SendOpenFilePath(path);
+            });
+            EXPECT_TRUE(guitest::WaitFor([&] { return sent.wait_for(0ms) == std::future_status::ready; }, 10s));
+            EXPECT_TRUE(sent.get());
+            break;
+        }
+        }
+        guitest::Pump();
+    }
+
+    static void ChooseFromMenu(wxUIActionSimulator& sim, char menu, char entry) {
+        sim.Char(menu, wxMOD_ALT);
+        guitest::Pump();
+        sim.Char(entry);
+    }
+
+    std::string other_;
+    std::string sample_;
+    int label_ = 0;
+    designers::CPropertiesViewBar* inspector_ = nullptr;
+    workbench::ServiceSettings settings_;
+    std::unique_ptr<workbench::CKovraService> service_;
+};
+
+// Each road takes the typed text: it is saved, built, asked about and saved at a close, or taken
+// back by the undo (and brought back by a redo).
+TEST_F(PendingEdit, ATypedValueIsTakenBeforeEveryRoadThatSavesClosesBuildsOrUndoes) {
+    int index = 0;
+    for (const Road road : kRoads) {
+        SCOPED_TRACE(NameOf(road));
+        Start(++index);
+        const std::string saved = ReadText(sample_);
+        ASSERT_NE(saved.find(std::string("text=") + kWelcome), std::string::npos);
+        const std::size_t steps = studio->UndoCount();
+        Type(ui::kPropText, "Unsaved9");
+        Take(road);
+
+        switch (road) {
+        case Road::SaveKey:
+        case Road::SaveMenu:
+        case Road::BuildKey:
+            EXPECT_TRUE(guitest::WaitFor([&] { return ReadText(sample_).find("text=Unsaved9") != std::string::npos; }));
+            EXPECT_EQ(Prop(ui::kPropText), "Unsaved9");
+            // One step of its own, and the row still shows it in its editor.
+            EXPECT_EQ(studio->UndoCount(), steps + 1);
+            EXPECT_EQ(EditorText(), "Unsaved9");
+            EXPECT_TRUE(prompts.asked.empty());
+            EXPECT_TRUE(prompts.shown.empty()) << prompts.shown.front();
+            break;
+        case Road::UndoMenu: {
+            // Taken as a step, then taken back: the model, the editor and the file hold the old text.
+            EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropText) == kWelcome; })) << Prop(ui::kPropText);
+            EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == kWelcome; })) << EditorText();
+            EXPECT_EQ(studio->UndoCount(), steps);
+            EXPECT_EQ(ReadText(sample_), saved);
+            wxUIActionSimulator sim;
+            sim.Char('y', wxMOD_CONTROL);
+            EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropText) == "Unsaved9"; })) << Prop(ui::kPropText);
+            EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == "Unsaved9"; })) << EditorText();
+            break;
+        }
+        case Road::CloseProjectMenu:
+        case Road::HandOff:
+        case Road::CloseBox:
+            // The close asks about the edit as about any other, and Yes saves it.
+            if (road == Road::CloseBox)
+                EXPECT_TRUE(guitest::WaitFor([&] { return Gone(); }));
+            else if (road == Road::HandOff)
+                EXPECT_TRUE(guitest::WaitFor([&] { return studio->GetProjectPath() == other_; })) << studio->GetProjectPath();
+            else
+                EXPECT_TRUE(guitest::WaitFor([&] { return !studio->IsProjectOpen(); }));
+            EXPECT_EQ(prompts.asked, std::vector<std::string>{kProjectQuestion});
+            EXPECT_NE(ReadText(sample_).find("text=Unsaved9"), std::string::npos);
+            break;
+        }
+    }
+}
+
+// A value the row refuses stops every road: the balloon says why, the editor keeps the text with
+// the keys, and the project, its file and the program stay as they were.
+TEST_F(PendingEdit, ARefusedValueStopsEveryRoadAndStaysInItsEditor) {
+    int index = 0;
+    for (const Road road : kRoads) {
+        SCOPED_TRACE(NameOf(road));
+        Start(++index);
+        const std::string saved = ReadText(sample_);
+        const std::size_t steps = studio->UndoCount();
+        Type(ui::kPropName, "okButton");
+        Take(road);
+
+        EXPECT_TRUE(guitest::WaitFor([] { return !controls::ShownInputErrors().empty(); }));
+        if (!controls::ShownInputErrors().empty())
+            EXPECT_EQ(controls::ShownInputErrors().back().text, "Name okButton is already in use");
+        guitest::Pump();
+        EXPECT_FALSE(Gone());
+        if (Gone()) {
+            frame = nullptr;
+            continue;
+        }
+        EXPECT_EQ(EditorText(), "okButton");
+        EXPECT_TRUE(Grid().IsEditorFocused());
+        EXPECT_EQ(Prop(ui::kPropName), "welcomeLabel");
+        EXPECT_EQ(studio->UndoCount(), steps);
+        EXPECT_EQ(studio->GetProjectPath(), sample_);
+        EXPECT_EQ(ReadText(sample_), saved);
+        EXPECT_TRUE(prompts.asked.empty()) << prompts.asked.front();
+        EXPECT_TRUE(prompts.shown.empty()) << prompts.shown.front();
+        EXPECT_EQ(BuildText(), "");
+
+        // Mended, the same road goes on with the new name.
+        wxUIActionSimulator sim;
+        sim.Char('A', wxMOD_CONTROL);
+        sim.Text("helloLabel");
+        if (!guitest::WaitFor([&] { return EditorText() == "helloLabel"; })) {
+            ADD_FAILURE() << "the editor holds " << EditorText();
+            continue;
+        }
+        Take(road);
+        if (road == Road::UndoMenu)
+            EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == "welcomeLabel"; })) << EditorText();
+        else
+            EXPECT_TRUE(guitest::WaitFor([&] { return ReadText(sample_).find("name=helloLabel") != std::string::npos; }));
+        if (road == Road::CloseBox) EXPECT_TRUE(guitest::WaitFor([&] { return Gone(); }));
+    }
+}
+
+// While a row's editor is open Undo and Redo are offered in the menu and on the toolbar as the
+// project's: with a typed value Undo is there even before any other step could be undone.
+TEST_F(PendingEdit, UndoIsOfferedWhileARowsEditorIsOpen) {
+    Start(1);
+    Type(ui::kPropText, "Unsaved9");
+    wxMenuItem* undo = frame->GetMenuBar()->FindItem(frame->WxIdOf(workbench::cmd::kEditUndo));
+    wxMenuItem* redo = frame->GetMenuBar()->FindItem(frame->WxIdOf(workbench::cmd::kEditRedo));
+    ASSERT_TRUE(undo && redo);
+    wxToolBar* toolbar = frame->GetToolBar();
+    ASSERT_NE(toolbar, nullptr);
+    const auto offered = [&](wxMenuItem* item) {
+        frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        const bool onToolbar = toolbar->FindById(item->GetId()) == nullptr || toolbar->GetToolEnabled(item->GetId());
+        return item->IsEnabled() && onToolbar;
+    };
+    EXPECT_TRUE(guitest::WaitFor([&] { return offered(undo); }));
+    EXPECT_FALSE(offered(redo));
+    wxUIActionSimulator sim;
+    sim.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == kWelcome; })) << EditorText();
+    EXPECT_TRUE(guitest::WaitFor([&] { return offered(redo); }));
+}
+
+}  // namespace
