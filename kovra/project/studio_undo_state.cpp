@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <exception>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "kovra/model/core/id_pool.h"
+#include "kovra/model/menu/menu.h"
 #include "kovra/model/nodes/forms.h"
 #include "kovra/model/palm/form.h"
 #include "kovra/model/palm/palm_props.h"
@@ -34,18 +36,33 @@ void MarkProjectIds(const project& current) {
     MarkTreeIds(current.FileRoot());
 }
 
-// The ids of the forms of the forms folder.
-std::vector<int> FormIds(const project& p) {
-    std::vector<int> ids;
-    for (const auto& child : p.FormsFolder()->Children())
-        if (dynamic_cast<const PALM::Form*>(child.get()) && CDevStudio::HasObjectId(child.get())) ids.push_back(child->Id());
+void CollectIds(const ui::Defined& object, std::unordered_set<int>& ids) {
+    if (CDevStudio::HasObjectId(&object)) ids.insert(object.Id());
+    for (const auto& child : object.Children()) CollectIds(*child, ids);
+}
+
+// The ids of the objects of the forms folder: the forms and what they hold.
+std::unordered_set<int> FormObjectIds(const project& p) {
+    std::unordered_set<int> ids;
+    CollectIds(*p.FormsFolder(), ids);
     return ids;
 }
 
-// Every bar shows the rebuilt project. The object the inspector showed stays selected in every
-// bar while it exists; otherwise a form that the step brought back is shown, so that undoing a
-// form's deletion shows the form again.
-void ReloadBars(int inspected, const std::vector<int>& formsBefore, const project& rebuilt) {
+// The first object of the forms folder, a form before what it holds, that was not there before.
+// A menu takes a new id whenever its form is read again, so menus never count as brought back.
+int FirstBroughtBack(const ui::Defined& object, const std::unordered_set<int>& before) {
+    if (!dynamic_cast<const ui::Menu*>(&object) && CDevStudio::HasObjectId(&object) && !before.contains(object.Id()))
+        return object.Id();
+    for (const auto& child : object.Children())
+        if (const int id = FirstBroughtBack(*child, before)) return id;
+    return 0;
+}
+
+// Every bar shows the rebuilt project, and every bar the same selected object: the first that
+// the step brought back (undoing a deletion or redoing a paste shows what came back); else the
+// object the inspector showed, while it exists; else the form the form designer shows (undoing
+// a paste shows the form the pasted object has left).
+void ReloadBars(int inspected, const std::unordered_set<int>& before, const project& rebuilt) {
     if (auto* designer = ide::bars::FormDesigner()) designer->Reload();
     if (auto* designer = ide::bars::MenuDesigner()) designer->Reload();
     // The rebuilt files have no symbols until parsed again, whether or not a tree shows them.
@@ -53,16 +70,11 @@ void ReloadBars(int inspected, const std::vector<int>& formsBefore, const projec
     if (auto* tree = ide::bars::ResourceTree()) tree->Rebuild();
     if (auto* tree = ide::bars::SourceTree()) tree->Rebuild();
     if (auto* inspector = ide::bars::Inspector()) inspector->UpdateRows();
-    // A form the step brought back is what the user is looking for, whatever the inspector held
-    // after the form left (after a delete that is often the main source file); otherwise the
-    // inspected object stays selected.
-    int select = 0;
-    for (int id : FormIds(rebuilt))
-        if (std::find(formsBefore.begin(), formsBefore.end(), id) == formsBefore.end()) {
-            select = id;
-            break;
-        }
+    int select = FirstBroughtBack(*rebuilt.FormsFolder(), before);
     if (select == 0 && inspected != 0 && ide::GetObject(inspected)) select = inspected;
+    if (select == 0)
+        if (const auto* designer = ide::bars::FormDesigner(); designer && ide::GetObject(designer->ShownFormId()))
+            select = designer->ShownFormId();
     if (select != 0) ide::NotifyObjectSelected(select, ide::kProjectService);
 }
 
@@ -94,7 +106,7 @@ bool CDevStudio::RestoreState(const UndoState& state) {
         return false;
     }
     const int inspected = ide::PropertyView::Selected();
-    const std::vector<int> formsBefore = FormIds(*current);
+    const std::unordered_set<int> before = FormObjectIds(*current);
     // A step that changed forms only rebuilds the forms it changed in the live project; any
     // other step rebuilds the whole project. Either way the trees end with the ids of the
     // snapshot and the pool holds exactly those ids, as after an open, so that no step of undo
@@ -126,6 +138,6 @@ bool CDevStudio::RestoreState(const UndoState& state) {
         }
     }
     if (restored.Get() != current.Get()) SetCurrentProject(restored);
-    ReloadBars(inspected, formsBefore, *restored);
+    ReloadBars(inspected, before, *restored);
     return true;
 }

@@ -82,10 +82,13 @@ void RunEditCommand(CMainFrame& frame, int id) {
         return;
     case EditTarget::Project:
         // An inspector row's editor keeps the keys, showing the value the undo brought back.
-        if (id == cmd::kEditUndo)
+        if (id == cmd::kEditUndo) {
             UndoProjectEdit(frame, target, focused.field ? nullptr : focused.pane);
-        else if (id == cmd::kEditRedo)
+        } else if (id == cmd::kEditRedo) {
             frame.Studio().Redo();
+            // The trees are filled again hidden, which takes the keys from a tree that had them.
+            if (focused.pane && !focused.field) focused.pane->SetFocus();
+        }
         return;
     }
 }

@@ -132,6 +132,51 @@ TEST_F(UndoViews, AnObjectAddedFromTheTreeIsTheOneTheTreeAndTheInspectorShow) {
     EXPECT_EQ(ide::bars::Inspector()->Selected(), menu);
 }
 
+TEST_F(UndoViews, UndoAndRedoOfACutAndAPasteLeaveOneSelectionInTreeDesignerAndInspector) {
+    Open();
+    ide::FormDesignerBar& designer = *ide::bars::FormDesigner();
+    designers::CKovraTreeCtrl& tree = resources->Tree();
+    // Every bar shows one and the same object.
+    const auto agreeOn = [&](int id) {
+        return tree.GetSelectedObjectId() == id && ide::bars::Inspector()->Selected() == id &&
+               designer.SelectedIds() == std::vector<int>{id};
+    };
+    int button = 0;
+    ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("okButton", &button));
+    // The button cut from the Project tree, pasted back into its form in the designer.
+    ClickInTree(button);
+    sim.Char('x', wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(button) == nullptr; }));
+    designer.ShowObject(form);
+    designer.Paste();
+    ASSERT_EQ(designer.SelectedIds().size(), 1u);
+    const int pasted = designer.SelectedIds().front();
+    ASSERT_NE(Object(pasted), nullptr);
+
+    // Undo of the paste, from the tree: the pasted button goes; its form is what all show.
+    ClickInTree(form);
+    sim.Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(pasted) == nullptr; }));
+    guitest::Pump();
+    EXPECT_TRUE(agreeOn(form)) << tree.GetSelectedObjectId() << " " << ide::bars::Inspector()->Selected();
+    // Undo of the cut: the button is back, and shown as the one selected.
+    sim.Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(button) != nullptr; }));
+    guitest::Pump();
+    EXPECT_TRUE(agreeOn(button)) << tree.GetSelectedObjectId() << " " << ide::bars::Inspector()->Selected();
+    // Redo of the cut: the button goes again, its form is shown.
+    sim.Char('y', wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(button) == nullptr; }));
+    guitest::Pump();
+    EXPECT_TRUE(agreeOn(form)) << tree.GetSelectedObjectId() << " " << ide::bars::Inspector()->Selected();
+    // Redo of the paste: the pasted button is back and selected everywhere.
+    sim.Char('y', wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(pasted) != nullptr; }));
+    guitest::Pump();
+    EXPECT_TRUE(agreeOn(pasted)) << tree.GetSelectedObjectId() << " " << ide::bars::Inspector()->Selected();
+    EXPECT_EQ(wxWindow::FindFocus(), &tree);
+}
+
 TEST_F(UndoViews, TheMenuDesignerFollowsTheFormSelectedToItsMenuBarOrToNothing) {
     Open();
     const int bar = IdeDispatch(ide::kResourceTreeBar, kActionAddMenuBar, form, 20, 20);
