@@ -177,6 +177,25 @@ TEST_F(UndoViews, UndoAndRedoOfACutAndAPasteLeaveOneSelectionInTreeDesignerAndIn
     EXPECT_EQ(wxWindow::FindFocus(), &tree);
 }
 
+TEST_F(UndoViews, UndoOfAControlsPropertyKeepsThatControlSelectedEverywhere) {
+    Open();
+    ide::FormDesignerBar& designer = *ide::bars::FormDesigner();
+    designers::CKovraTreeCtrl& tree = resources->Tree();
+    int button = 0;
+    ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("okButton", &button));
+    ClickInTree(button);
+    ASSERT_TRUE(guitest::WaitFor([&] { return ide::bars::Inspector()->Selected() == button; }));
+    const int x = Object(button)->GetProp(ui::kPropX).GetInt();
+    studio->GetPtr(button)->SetInt(ui::kPropX, x + 7);
+    studio->CheckPoint(button);
+    sim.Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(button)->GetProp(ui::kPropX).GetInt() == x; }));
+    guitest::Pump();
+    EXPECT_EQ(tree.GetSelectedObjectId(), button);
+    EXPECT_EQ(ide::bars::Inspector()->Selected(), button);
+    EXPECT_EQ(designer.SelectedIds(), std::vector<int>{button});
+}
+
 TEST_F(UndoViews, TheMenuDesignerFollowsTheFormSelectedToItsMenuBarOrToNothing) {
     Open();
     const int bar = IdeDispatch(ide::kResourceTreeBar, kActionAddMenuBar, form, 20, 20);
