@@ -1,6 +1,8 @@
 // The Edit menu's clipboard, select-all, undo and redo commands. Each goes where the command
 // rules route it: the focused text field (its own clipboard and typing history), the focused
 // bar, the designers, or the project's snapshot undo.
+#include <algorithm>
+
 #include <wx/stc/stc.h>
 #include <wx/textctrl.h>
 #include <wx/textentry.h>
@@ -46,9 +48,14 @@ void UndoProjectEdit(CMainFrame& frame, EditTarget target, BarPane* focusedPane)
     frame.Studio().Undo();
     if (form) form->Reload();
     if (menu) menu->Reload();
-    if (ide::PropertiesViewBar* inspector = ide::bars::Inspector()) inspector->UpdateRows();
-    if (target == EditTarget::FormDesigner && form) form->SelectIds(selected);
-    if (target == EditTarget::MenuDesigner && menu) menu->SelectIds(selected);
+    ide::PropertiesViewBar* inspector = ide::bars::Inspector();
+    if (inspector) inspector->UpdateRows();
+    // The undo told every bar one object to show: when it is one of those selected before, they
+    // are all selected again; otherwise (an object the undo brought back) it stands alone.
+    const int shown = inspector ? inspector->Selected() : 0;
+    if (shown != 0 && std::find(selected.begin(), selected.end(), shown) == selected.end()) selected.clear();
+    if (target == EditTarget::FormDesigner && form && !selected.empty()) form->SelectIds(selected);
+    if (target == EditTarget::MenuDesigner && menu && !selected.empty()) menu->SelectIds(selected);
     if (focusedPane) focusedPane->SetFocus();
 }
 

@@ -196,6 +196,27 @@ TEST_F(UndoViews, UndoOfAControlsPropertyKeepsThatControlSelectedEverywhere) {
     EXPECT_EQ(designer.SelectedIds(), std::vector<int>{button});
 }
 
+TEST_F(UndoViews, UndoInTheDesignerOfAControlsDeletionShowsTheControlBackEverywhere) {
+    Open();
+    auto& designer = dynamic_cast<wxWindow&>(*ide::bars::FormDesigner());
+    ide::FormDesignerBar& bar = *ide::bars::FormDesigner();
+    int button = 0;
+    ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("okButton", &button));
+    bar.ShowObject(button);
+    ASSERT_EQ(bar.SelectedIds(), std::vector<int>{button});
+    designer.SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == &designer; }));
+    sim.Char(WXK_DELETE);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(button) == nullptr; }));
+    sim.Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(button) != nullptr; }));
+    guitest::Pump();
+    EXPECT_EQ(resources->Tree().GetSelectedObjectId(), button);
+    EXPECT_EQ(ide::bars::Inspector()->Selected(), button);
+    EXPECT_EQ(bar.SelectedIds(), std::vector<int>{button});
+    EXPECT_EQ(wxWindow::FindFocus(), &designer);
+}
+
 TEST_F(UndoViews, TheMenuDesignerFollowsTheFormSelectedToItsMenuBarOrToNothing) {
     Open();
     const int bar = IdeDispatch(ide::kResourceTreeBar, kActionAddMenuBar, form, 20, 20);
