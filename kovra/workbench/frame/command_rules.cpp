@@ -33,6 +33,10 @@ bool IsResourceTree(const CommandState& state) {
     return state.focus == FocusKind::Bar && state.bar && state.bar->kind == ide::kResourceTreeBar;
 }
 
+// A read-only field of a bar (the Output pane after a build) has no typing to undo: Undo and
+// Redo there are the project's, as on the bar itself.
+bool ReadOnlyInBar(const CommandState& state) { return state.bar && state.field.readOnly; }
+
 EditTarget RouteInTextField(int id, const CommandState& state) {
     const TextFieldState& field = state.field;
     const bool clipboardHasText = state.clipboardHasText;
@@ -48,10 +52,11 @@ EditTarget RouteInTextField(int id, const CommandState& state) {
     case cmd::kEditUndo:
         if (field.canUndo) return EditTarget::TextField;
         // Undo in an inspector row takes what is typed there as a step and takes it back.
-        return field.rowEditor && (state.canUndo || state.pendingEdit) ? EditTarget::Project : EditTarget::None;
+        if (field.rowEditor) return state.canUndo || state.pendingEdit ? EditTarget::Project : EditTarget::None;
+        return ReadOnlyInBar(state) && state.canUndo ? EditTarget::Project : EditTarget::None;
     case cmd::kEditRedo:
         if (field.canRedo) return EditTarget::TextField;
-        return field.rowEditor && state.canRedo ? EditTarget::Project : EditTarget::None;
+        return (field.rowEditor || ReadOnlyInBar(state)) && state.canRedo ? EditTarget::Project : EditTarget::None;
     default:
         return EditTarget::None;
     }

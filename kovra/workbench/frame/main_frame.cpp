@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/gui/object_clipboard.h"
@@ -24,6 +25,7 @@
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/find/find_in_files_worker.h"
 #include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/command_rules.h"
 #include "kovra/workbench/frame/bar_pane.h"
 #include "kovra/workbench/frame/editor_book.h"
 #include "kovra/workbench/frame/frame_commands.h"
@@ -331,8 +333,35 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
     if (!CloseFrame(!event.CanVeto())) event.Veto();
 }
 
+namespace {
+
+// The Edit command among Undo and Redo whose key the event is; none for another key.
+std::optional<int> UndoOrRedoKey(const KeyBindings& keys, const wxKeyEvent& event) {
+    for (int command : {cmd::kEditUndo, cmd::kEditRedo})
+        for (const std::string& key : keys.KeysOf(command)) {
+            wxAcceleratorEntry entry;
+            if (entry.FromString(wxString::FromUTF8("x\t" + key)) && entry.GetKeyCode() == event.GetKeyCode() &&
+                entry.GetFlags() == event.GetModifiers())
+                return command;
+        }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void CMainFrame::OnCharHook(wxKeyEvent& event) {
     const bool ctrl = event.GetModifiers() & wxMOD_CONTROL;
+    // A read-only field of a bar (the Output pane, where a build leaves the keys) would take the
+    // undo and redo keys for a typing history it does not have: the project's Undo and Redo act
+    // there, as the Edit menu's do.
+    if (const std::optional<int> command = UndoOrRedoKey(keys_, event)) {
+        const CommandState state = CurrentState(false);
+        if (state.focus == FocusKind::TextField && state.field.readOnly && state.bar &&
+            CommandRules::RouteOf(*command, state) == EditTarget::Project) {
+            RunCommand(*command);
+            return;
+        }
+    }
     if (event.GetKeyCode() == WXK_TAB && ctrl && book_->GetPageCount() > 0) {
         wxWindow* current = book_->GetCurrentPage();
         const void* next = event.ShiftDown() ? pages_.Preceding(current) : pages_.Following(current);

@@ -188,6 +188,10 @@ TEST(CommandRules, EditCommandsGoWhereTheyAct) {
          T::TextField, T::None, T::None},
         {"read-only field", InField(true, true, true, false), T::TextField, T::None, T::None, T::TextField, T::None,
          T::None},
+        // The Output pane's text, where a build leaves the keys: no typing to undo, so Undo and
+        // Redo are the project's as on the bar itself.
+        {"read-only field of the output bar", InField(true, true, true, false, ide::kOutputBar), T::TextField,
+         T::None, T::None, T::TextField, T::Project, T::Project},
         {"inspector field, no typing yet", InField(false, false, true, false, ide::kInspectionBar), T::None, T::None,
          T::TextField, T::TextField, T::None, T::None},
         {"inspector field after typing", InField(false, true, true, true, ide::kInspectionBar), T::TextField,

@@ -6,7 +6,11 @@
 #include <regex>
 
 #include <wx/stc/stc.h>
+#include <wx/uiaction.h>
 
+#include "kovra/model/core/defined.h"
+#include "kovra/model/nodes/forms.h"
+#include "kovra/model/project_root/project.h"
 #include "kovra/workbench/editor/edit_ctrl.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/command_ids.h"
@@ -53,6 +57,36 @@ TEST_F(FrameTest, BuildingTheSampleProjectWritesTheLinesOfABuild) {
     EXPECT_TRUE(guitest::CaptureWindow(&main, shot));
     if (std::getenv("KOVRA_UPDATE_SCREENSHOT"))
         fs::copy_file(shot, fs::path(KOVRA_SOURCE_DIR) / "docs/main-window.png", fs::copy_options::overwrite_existing);
+}
+
+// A build leaves the keys in the Output pane's read-only text, which has no typing of its own to
+// undo: Ctrl+Z there undoes the last edit of the project, and Ctrl+Y brings it back.
+TEST_F(FrameTest, CtrlZInTheOutputPaneAfterABuildUndoesTheLastProjectEdit) {
+    CMainFrame& main = MakeFrame();
+    MakeSample();
+    ui::Defined* form = studio->GetCurrentProject()->FormsFolder()->Children().front().get();
+    ui::Defined* button = form->FindChildByName("okButton");
+    ASSERT_NE(button, nullptr);
+    const int id = button->Id();
+    const int x = button->GetProp(ui::kPropX).GetInt();
+    studio->CheckPoint(0);
+    button->SetInt(ui::kPropX, x + 7);
+    studio->CheckPoint(id);
+    ASSERT_TRUE(studio->CanUndo());
+
+    ASSERT_TRUE(main.RunCommand(cmd::kBuild));
+    ASSERT_TRUE(WaitForBuildLine("Build completed")) << BuildText();
+    main.RunCommand(cmd::kActivateOutput);
+    OutputPane* pane = main.Output()->BuildPane();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == pane; }));
+
+    wxUIActionSimulator keys;
+    keys.Char('z', wxMOD_CONTROL);
+
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->GetPtr(id) && studio->GetPtr(id)->GetProp(ui::kPropX).GetInt() == x; }));
+    keys.Char('y', wxMOD_CONTROL);
+    EXPECT_TRUE(guitest::WaitFor([&] { return studio->GetPtr(id) && studio->GetPtr(id)->GetProp(ui::kPropX).GetInt() == x + 7; }));
+    EXPECT_EQ(BuildLines().back(), "Build completed");  // the pane's own text is untouched
 }
 
 TEST_F(FrameTest, ABuildErrorIsWrittenAndItsFileOpensAtTheErrorsLineAndColumn) {
