@@ -234,9 +234,14 @@ void CKovraTreeCtrl::ShowTree(int id, bool withSelf) {
     Thaw();
 }
 
+int CKovraTreeCtrl::ItemObjectId(const wxTreeItemId& item) const {
+    const TreeNodeData* data = DataOf(item);
+    return data && !data->IsSymbol() ? data->ObjectId() : 0;
+}
+
 void CKovraTreeCtrl::SaveExpandState() {
     Walk([this](const wxTreeItemId& item) {
-        expandMemory_.Remember(GetItemText(item).utf8_string(), IsExpanded(item));
+        expandMemory_.Remember(GetItemText(item).utf8_string(), IsExpanded(item), ItemObjectId(item));
         return true;
     });
 }
@@ -245,7 +250,7 @@ void CKovraTreeCtrl::RestoreExpandState() {
     // Pre-order visits an item before its descendants, so setting each item's own state gives
     // what expanding or collapsing whole branches in walk order gives.
     Walk([this](const wxTreeItemId& item) {
-        const bool expand = expandMemory_.Recall(GetItemText(item).utf8_string());
+        const bool expand = expandMemory_.Recall(GetItemText(item).utf8_string(), ItemObjectId(item));
         if (!ItemHasChildren(item)) return true;
         if (expand)
             Expand(item);

@@ -70,6 +70,8 @@ public:
 
 private:
     const TreeNodeData* DataOf(const wxTreeItemId& item) const;
+    // The object id the item carries; 0 for a symbol item.
+    int ItemObjectId(const wxTreeItemId& item) const;
     void SelectQuietly(const wxTreeItemId& item);
 
     // The inspector shows the selected object (when it shows another one).

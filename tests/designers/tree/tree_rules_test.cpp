@@ -53,6 +53,18 @@ TEST(ExpandMemory, SameTextSharesTheLastStateAndUnknownIsCollapsed) {
     EXPECT_TRUE(memory.Empty());
 }
 
+TEST(ExpandMemory, AnObjectsItemGoesByItsIdWhateverItsTextThenBackToItsText) {
+    designers::ExpandMemory memory;
+    memory.Remember("startForm", true, 1000);  // renamed; an undo brings its old name back
+    memory.Remember("mainForm", false, 1004);  // another object that took the old name since
+    memory.Remember("menu8001", true, 8001);
+    EXPECT_TRUE(memory.Recall("mainForm", 1000));
+    EXPECT_FALSE(memory.Recall("startForm", 1004));
+    // A menu read anew takes a fresh id: its name still finds its state.
+    EXPECT_TRUE(memory.Recall("menu8001", 8002));
+    EXPECT_FALSE(memory.Recall("never seen", 1200));
+}
+
 class PasteCheck : public ::testing::Test {
 protected:
     void SetUp() override { ui::ResetIds(); }

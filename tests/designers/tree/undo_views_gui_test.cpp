@@ -8,6 +8,8 @@
 #include <wx/uiaction.h>
 
 #include "kovra/designers/designer_bars.h"
+#include "kovra/designers/inspector/properties_list.h"
+#include "kovra/designers/inspector/properties_view_bar.h"
 #include "kovra/designers/menu/menu_designer_bar.h"
 #include "kovra/designers/tree/project_resource_bar.h"
 #include "kovra/model/core/interfaces.h"
@@ -16,6 +18,7 @@
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/ide_dispatch.h"
 #include "kovra/workbench/editor/source_documents.h"
+#include "tests/designers/inspector/row_point.h"
 #include "tests/designers/tree/tree_item_point.h"
 #include "tests/gui_support/gui_test.h"
 #include "tests/project/editing/recording_bars.h"
@@ -250,3 +253,54 @@ TEST_F(UndoViews, TheMenuDesignerFollowsTheFormSelectedToItsMenuBarOrToNothing) 
 }
 
 }  // namespace
+
+TEST_F(UndoViews, UndoAndRedoOfAFormsRenameLeaveTheTreesNodesExpandedOrCollapsedAsTheyWere) {
+    Open();
+    const int bar = IdeDispatch(ide::kResourceTreeBar, kActionAddMenuBar, form, 20, 20);
+    ASSERT_GT(bar, 0);
+    ASSERT_GT(IdeDispatch(ide::kResourceTreeBar, kActionAddMenu, bar, 20, 20), 0);
+    designers::CKovraTreeCtrl& tree = resources->Tree();
+    // The form open with its menu bar closed.
+    tree.Expand(tree.FindNode(form));
+    tree.Collapse(tree.FindNode(bar));
+    const auto states = [&] {
+        return std::vector<bool>{tree.IsExpanded(tree.FindNode(0)), tree.IsExpanded(tree.FindNode(form)),
+                                 tree.IsExpanded(tree.FindNode(bar))};
+    };
+    const std::vector<bool> before{true, true, false};
+    ASSERT_EQ(states(), before);
+
+    // The form renamed in the inspector, as a developer types a name.
+    ClickInTree(form);
+    auto& inspector = dynamic_cast<designers::CPropertiesViewBar&>(*ide::bars::Inspector());
+    ASSERT_TRUE(guitest::WaitFor([&] { return inspector.GetObjectId() == form; }));
+    designers::CPropertiesList& grid = inspector.Grid();
+    wxPGProperty* row = grid.RowOfProperty(ui::kPropName);
+    ASSERT_NE(row, nullptr);
+    guitest::ClickAt(inspectortest::ValuePoint(grid, row), true);
+    ASSERT_TRUE(guitest::WaitFor([&] { return grid.GetSelection() == row && grid.IsEditorFocused(); }));
+    sim.Char('A', wxMOD_CONTROL);
+    sim.Text("startForm");
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(form)->Name() == "startForm"; }));
+    ASSERT_TRUE(guitest::WaitFor([&] { return tree.GetNodeText(form) == "startForm"; }));
+    EXPECT_EQ(states(), before);
+
+    // Undo and redo from the tree: the name goes back and comes again, the nodes stay as they
+    // were, the form stays the one selected.
+    ClickInTree(form);
+    const struct {
+        char key;
+        const char* name;
+    } steps[] = {{'z', "mainForm"}, {'y', "startForm"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        sim.Char(step.key, wxMOD_CONTROL);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Object(form) && Object(form)->Name() == step.name; }));
+        guitest::Pump();
+        EXPECT_EQ(tree.GetNodeText(form), step.name);
+        EXPECT_EQ(states(), before);
+        EXPECT_EQ(tree.GetSelectedObjectId(), form);
+        EXPECT_EQ(inspector.GetObjectId(), form);
+    }
+}
