@@ -182,6 +182,26 @@ TEST_F(OutputWindow, ThePaneIsReadOnlyAndUsesAMonospacedFace) {
     EXPECT_TRUE(font.IsFixedWidth()) << font.GetFaceName();
 }
 
+TEST_F(OutputWindow, ThePanesAskTheRoomOfATextControlMadeAtItsDefaultSize) {
+    // The layout of the Output group is measured from its panes' best and least sizes.
+    // (in a frame of its own: the fixture's frame gives its room to its one child, the bar)
+    auto* other = new wxFrame(nullptr, wxID_ANY, "plain");
+    auto* plain = new wxStyledTextCtrl(other, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    bar->MakeShownWindows();
+    for (wxStyledTextCtrl* pane : {static_cast<wxStyledTextCtrl*>(bar->BuildPane()), static_cast<wxStyledTextCtrl*>(bar->FindPane())}) {
+        EXPECT_EQ(pane->GetMinSize(), wxDefaultSize);
+        EXPECT_EQ(pane->GetEffectiveMinSize(), plain->GetEffectiveMinSize());
+        EXPECT_EQ(pane->GetBestSize(), plain->GetBestSize());
+    }
+    // and the pane takes the room its bar gives it, not the size it was made at
+    frame->SetSize(600, 400);
+    EXPECT_TRUE(guitest::WaitFor([&] {
+        const wxSize room = bar->BuildPane()->GetSize();
+        return room.x > 300 && room.y > 150;
+    })) << bar->BuildPane()->GetSize().x << "x" << bar->BuildPane()->GetSize().y;
+    other->Destroy();
+}
+
 TEST_F(OutputWindow, TheStreamsAreGivenBackWhenTheBarGoes) {
     std::streambuf* redirected = std::cout.rdbuf();
     bar->Destroy();
