@@ -339,6 +339,7 @@ void CKovraTreeCtrl::OnSelChanged(wxTreeEvent& event) {
         GotoSymbol(item);
     } else if (data->ObjectId() > 0) {
         ide::NotifyObjectSelected(data->ObjectId(), barKind_);
+        ide::ShowDesignerOf(data->ObjectId());
     }
 }
 
@@ -394,6 +395,7 @@ void CKovraTreeCtrl::OnKeyDown(wxKeyEvent& event) {
         case TreeKeyAction::Activate:
             if (!object) break;
             IdeDispatch(barKind_, kActionSelect, id, 0, 0);
+            ide::ShowDesignerOf(id);
             return;
         case TreeKeyAction::Delete:
             if (!object) break;

@@ -15,6 +15,7 @@ public:
     void AppendTextToSource(const std::string&, const std::string&) override {}
     ControlBar* GetFocusedBar() const override { return nullptr; }
     void FocusBar(ControlBar*) override {}
+    void ShowDesignerInFront(int) override {}
 };
 
 class CancellingDialogs : public EditDialogs {

@@ -32,6 +32,10 @@ public:
     virtual ControlBar* GetFocusedBar() const = 0;
     // Gives the keyboard focus to the bar.
     virtual void FocusBar(ControlBar* bar) = 0;
+    // Puts the designer of that bar kind (the form or the menu designer) in front of the tab group
+    // it shares with the other designer, leaving the keyboard focus where it is. Nothing when the
+    // two are not tabs of one shown group.
+    virtual void ShowDesignerInFront(int barKind) = 0;
 };
 
 }  // namespace ide

@@ -24,6 +24,17 @@ const ui::Defined* FindOwningMenuBar(const ui::Defined* object) {
     return nullptr;
 }
 
+constexpr int kNoDesigner = -1;
+
+// The bar kind of the designer that shows the object: the menu designer for a part of a menu
+// bar, the form designer for another drawable object of a form; kNoDesigner for the rest.
+int DesignerOf(ui::Defined* object) {
+    auto* drawable = dynamic_cast<ui::IDrawable*>(object);
+    if (!drawable) return kNoDesigner;
+    if (FindOwningMenuBar(object)) return kMenuDesignerBar;
+    return drawable->OwnerForm() ? kFormDesignerBar : kNoDesigner;
+}
+
 }  // namespace
 
 void NotifyObjectAdded(int id) {
@@ -120,12 +131,15 @@ bool TakePendingEdits() {
 }
 
 void OpenObject(int id) {
-    auto* drawable = dynamic_cast<ui::IDrawable*>(GetObject(id));
-    if (!drawable) return;
-    if (FindOwningMenuBar(drawable))
-        Frame().RunCommand(kCmdActivateMenuDesigner);
-    else if (drawable->OwnerForm())
-        Frame().RunCommand(kCmdActivateFormDesigner);
+    switch (DesignerOf(GetObject(id))) {
+        case kMenuDesignerBar: Frame().RunCommand(kCmdActivateMenuDesigner); break;
+        case kFormDesignerBar: Frame().RunCommand(kCmdActivateFormDesigner); break;
+        default: break;
+    }
+}
+
+void ShowDesignerOf(int id) {
+    if (const int designer = DesignerOf(GetObject(id)); designer != kNoDesigner) Frame().ShowDesignerInFront(designer);
 }
 
 void PostTagFile(int id) { Frame().TagFile(id); }

@@ -38,6 +38,10 @@ bool TakePendingEdits();
 // Shows the designer of a drawable object: the menu designer for a part of a menu bar, else
 // the form designer when the object has a form.
 void OpenObject(int id);
+// Puts the designer that shows the object (as OpenObject picks it) in front of the tab group it
+// shares with the other designer, without the keyboard focus: selecting an object shows it where
+// it can be edited.
+void ShowDesignerOf(int id);
 // The frame parses the functions of the file node before this returns.
 void PostTagFile(int id);
 // The frame's quick parse of the file node, for the function list.

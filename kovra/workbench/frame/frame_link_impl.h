@@ -20,6 +20,7 @@ public:
     void AppendTextToSource(const std::string& path, const std::string& text) override;
     ide::ControlBar* GetFocusedBar() const override;
     void FocusBar(ide::ControlBar* bar) override;
+    void ShowDesignerInFront(int barKind) override;
 
 private:
     CMainFrame& frame_;

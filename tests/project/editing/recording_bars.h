@@ -159,6 +159,7 @@ public:
     }
     ide::ControlBar* GetFocusedBar() const override { return focused; }
     void FocusBar(ide::ControlBar* bar) override { Note("FocusBar", bar ? bar->GetBarKind() : -1); }
+    void ShowDesignerInFront(int barKind) override { Note("ShowDesignerInFront", barKind); }
 
     std::string openSource;
     std::vector<std::string> appended;

@@ -61,6 +61,7 @@ public:
     void AppendTextToSource(const std::string&, const std::string&) override {}
     ide::ControlBar* GetFocusedBar() const override { return nullptr; }
     void FocusBar(ide::ControlBar*) override {}
+    void ShowDesignerInFront(int) override {}
     std::vector<int> commands;
 };
 
