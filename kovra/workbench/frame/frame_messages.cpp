@@ -1,5 +1,5 @@
-// The main frame's handlers of the program's window messages, and the key watch that ends a
-// Ctrl+Tab walk.
+// The main frame's handlers of the program's window messages, the key watch that ends a
+// Ctrl+Tab walk, and the watch of mouse presses that take a value pending in the inspector first.
 #include <wx/eventfilter.h>
 
 #include "kovra/model/core/symbol.h"
@@ -11,6 +11,7 @@
 #include "kovra/workbench/frame/bar_pane.h"
 #include "kovra/workbench/frame/escape_event.h"
 #include "kovra/workbench/frame/main_frame.h"
+#include "kovra/workbench/frame/press_takes_pending_edit.h"
 #include "kovra/workbench/frame/toolbox_link.h"
 #include "kovra/workbench/frame/verification_hook.h"
 #include "kovra/workbench/frame/window_messages.h"
@@ -99,6 +100,7 @@ void CMainFrame::InstallMessages() {
             MainLoopGate::Reach::IdlePoint);
     });
     keyFilter_ = std::make_unique<CtrlReleaseFilter>(*this, [this] { CtrlReleased(); });
+    pressFilter_ = std::make_unique<PressTakesPendingEdit>(*this, [this] { return closed_ || studio_.TakePendingEdits(); });
 }
 
 }  // namespace workbench

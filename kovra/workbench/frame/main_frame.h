@@ -208,6 +208,7 @@ private:
     std::map<int, int> wxIds_;       // command -> window id, for the commands above the limit
     std::map<int, int> commandIds_;  // window id -> command
     std::unique_ptr<wxEventFilter> keyFilter_;
+    std::unique_ptr<wxEventFilter> pressFilter_;  // a press takes the inspector's pending value first
     std::unique_ptr<wxTimer> statusTimer_;
     bool switchingPages_ = false;
     bool closed_ = false;

@@ -1,0 +1,47 @@
+#include "kovra/workbench/frame/press_takes_pending_edit.h"
+
+#include <wx/propgrid/propgrid.h>
+#include <wx/toplevel.h>
+
+namespace workbench {
+namespace {
+
+bool IsPress(const wxEvent& event) {
+    const wxEventType type = event.GetEventType();
+    return type == wxEVT_LEFT_DOWN || type == wxEVT_MIDDLE_DOWN || type == wxEVT_RIGHT_DOWN ||
+           type == wxEVT_AUX1_DOWN || type == wxEVT_AUX2_DOWN || type == wxEVT_LEFT_DCLICK ||
+           type == wxEVT_MIDDLE_DCLICK || type == wxEVT_RIGHT_DCLICK || type == wxEVT_AUX1_DCLICK ||
+           type == wxEVT_AUX2_DCLICK;
+}
+
+// Whether the window is the open editor of a grid's selected row, or the button beside it, or
+// lies in one (a combo box's text is a child of the combo).
+bool InRowEditor(const wxWindow* window) {
+    for (; window; window = window->GetParent()) {
+        const auto* grid = wxDynamicCast(window->GetParent(), wxPropertyGrid);
+        if (grid && (window == grid->GetEditorControl() || window == grid->GetEditorControlSecondary())) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+PressTakesPendingEdit::PressTakesPendingEdit(const wxWindow& frame, std::function<bool()> takePendingEdits)
+    : frame_(frame), takePendingEdits_(std::move(takePendingEdits)) {
+    wxEvtHandler::AddFilter(this);
+}
+
+PressTakesPendingEdit::~PressTakesPendingEdit() { wxEvtHandler::RemoveFilter(this); }
+
+int PressTakesPendingEdit::FilterEvent(wxEvent& event) {
+    if (!IsPress(event)) return Event_Skip;
+    const auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+    // Dialogs and popups of their own are not the frame's: a value pending there waits for them.
+    if (!window || wxGetTopLevelParent(const_cast<wxWindow*>(window)) != &frame_ || InRowEditor(window))
+        return Event_Skip;
+    // Handled here, the press reaches neither the window nor the toolkit: the window under the
+    // mouse takes neither the selection nor the keys.
+    return takePendingEdits_() ? Event_Skip : Event_Processed;
+}
+
+}  // namespace workbench
