@@ -77,6 +77,28 @@ void AddPinButton(wxAuiNotebook* book) {
     tabs->AddButton(kPinButtonId, wxRIGHT);
 }
 
+// A group's notebook, made with the groups' tab art from the start. Making a notebook gives it
+// the generic art and measures its tab row with it, a client DC with the window's style looked
+// up anew, for an art replaced at once: while it is made, the row is measured with the groups'
+// art, whose copies share what they measured.
+class GroupNotebook : public PaintsAfterThaw<wxAuiNotebook> {
+public:
+    GroupNotebook(wxWindow* parent, const wxSize& size, long style, BarTabArt& art) : making_(&art) {
+        Create(parent, wxID_ANY, wxDefaultPosition, size, style);
+        making_ = nullptr;
+        SetArtProvider(art.Clone());
+    }
+
+protected:
+    int CalculateTabCtrlHeight() override {
+        if (!making_) return PaintsAfterThaw::CalculateTabCtrlHeight();
+        return making_->GetBestTabCtrlSize(this, m_tabs.GetPages(), m_requestedBmpSize);
+    }
+
+private:
+    BarTabArt* making_;  // the art the notebook is made with, while it is made
+};
+
 }  // namespace
 
 BarHost::BarHost(wxFrame* frame, wxAuiManager& manager) : frame_(frame), manager_(manager) {}
@@ -102,10 +124,8 @@ void BarHost::CreateBars() {
     // button images anew, and the copies share the tab height measured once.
     BarTabArt art;
     for (int g = 0; g < kBarGroupCount; ++g) {
-        auto* book = new PaintsAfterThaw<wxAuiNotebook>(frame_, wxID_ANY, wxDefaultPosition, kGroupPlaces[g].size,
-                                       wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS);
+        auto* book = new GroupNotebook(frame_, kGroupPlaces[g].size, wxAUI_NB_TOP | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS, art);
         book->SetName(wxString::FromUTF8(kGroupPlaces[g].name));
-        book->SetArtProvider(art.Clone());
         book->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &BarHost::OnPageChanged, this);
         book->Bind(wxEVT_AUINOTEBOOK_BUTTON, &BarHost::OnTabButton, this);
         book->Bind(wxEVT_AUINOTEBOOK_TAB_RIGHT_UP, &BarHost::OnTabRightUp, this);

@@ -13,6 +13,7 @@
 #include "kovra/workbench/frame/bar_pane.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/escape_event.h"
+#include "kovra/workbench/frame/pin_button.h"
 #include "kovra/workbench/frame/toolbox_link.h"
 #include "kovra/workbench/frame/window_messages.h"
 #include "kovra/workbench/output/output_bar.h"
@@ -91,6 +92,26 @@ TEST_F(FrameTest, TheFirstRunShowsTheSevenBarsInTheDefaultGroupsAndRemembersIt) 
     ASSERT_NE(main.GetStatusBar(), nullptr);
     EXPECT_EQ(main.GetStatusBar()->GetFieldsCount(), 5);
     EXPECT_GT(main.GetStatusBar()->GetStatusWidth(1), 0);
+}
+
+TEST_F(FrameTest, EachGroupDrawsItsTabsWithTheBarsArtInARowAsHighAsItsTabsNeed) {
+    CMainFrame& main = MakeFrame();
+    for (int g = 0; g < kBarGroupCount; ++g) {
+        wxAuiNotebook* book = main.Bars().GroupBook(static_cast<BarGroup>(g));
+        ASSERT_GT(book->GetPageCount(), 0u) << g;
+        EXPECT_NE(dynamic_cast<BarTabArt*>(book->GetArtProvider()), nullptr) << g;
+        // the tab row draws with it too (its pin button is the bars' art's)
+        EXPECT_NE(dynamic_cast<BarTabArt*>(book->GetActiveTabCtrl()->GetArtProvider()), nullptr) << g;
+        wxAuiNotebookPageArray pages;
+        for (std::size_t i = 0; i < book->GetPageCount(); ++i) {
+            wxAuiNotebookPage page;
+            page.window = book->GetPage(i);
+            page.caption = book->GetPageText(i);
+            pages.Add(page);
+        }
+        wxAuiGenericTabArt generic;
+        EXPECT_EQ(book->GetTabCtrlHeight(), generic.GetBestTabCtrlSize(book, pages, wxDefaultSize)) << g;
+    }
 }
 
 TEST_F(FrameTest, TogglingAndActivatingBars) {
