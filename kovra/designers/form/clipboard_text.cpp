@@ -24,13 +24,36 @@ bool IntProp(const ui::Defined& object, int id, int lo, int hi) {
     return v >= lo && v <= hi;
 }
 
-bool ValidName(ui::Defined& object) {
-    if (!object.HasProp(ui::kPropName)) return true;
+bool ValidName(ui::Defined& object, const std::string& name) {
     try {
-        return object.Validate(ui::kPropName, ui::Variant(object.GetProp(ui::kPropName).GetString()), nullptr);
+        return object.Validate(ui::kPropName, ui::Variant(name), nullptr);
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool ValidName(ui::Defined& object) {
+    if (!object.HasProp(ui::kPropName)) return true;
+    try {
+        return ValidName(object, object.GetProp(ui::kPropName).GetString());
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The top of the tree the object is in: the project's resource root for a form of the project.
+const ui::Defined& RootOf(const ui::Defined& object) {
+    const ui::Defined* root = &object;
+    while (root->Parent()) root = root->Parent();
+    return *root;
+}
+
+// The name the control was copied with, when it is a good one and free in the form's project.
+void TakeBackCopiedName(ui::Defined& control, const ui::WrittenNames& names, const ui::Defined& form) {
+    const auto written = names.find(&control);
+    if (written == names.end() || written->second == control.Name()) return;
+    if (!ValidName(control, written->second) || RootOf(form).FindIdByName(written->second, nullptr)) return;
+    control.SetString(ui::kPropName, written->second);
 }
 
 int IdOf(const ui::Defined& object) {
@@ -67,9 +90,9 @@ std::string CopyText(const std::vector<const ui::Defined*>& objects) {
 
 bool HoldsObjectText(const std::string& text) { return text.find("<Defined") != std::string::npos; }
 
-std::unique_ptr<ui::Defined> ReadClipboardContainer(const std::string& text) {
+std::unique_ptr<ui::Defined> ReadClipboardContainer(const std::string& text, ui::WrittenNames* names) {
     if (!HoldsObjectText(text)) return nullptr;
-    std::unique_ptr<ui::Defined> root = ui::CreateFromXml(text);
+    std::unique_ptr<ui::Defined> root = ui::CreateFromXml(text, names);
     if (root && !dynamic_cast<ui::ClipbrdItem*>(root.get())) {
         DiscardTree(std::move(root), {});
         return nullptr;
@@ -96,7 +119,7 @@ bool IsPastableControl(const ui::Defined& object) {
 }
 
 std::vector<int> PasteControls(std::unique_ptr<ui::Defined> container, ui::Defined& form,
-                               const ObjectResolver& resolve) {
+                               const ObjectResolver& resolve, const ui::WrittenNames& names) {
     std::vector<int> pasted;
     if (!container) return pasted;
     for (auto& child : TakeChildren(*container)) {
@@ -107,6 +130,7 @@ std::vector<int> PasteControls(std::unique_ptr<ui::Defined> container, ui::Defin
         const ui::Point p = FreePastePoint(child->GetProp(ui::kPropX).GetInt(), child->GetProp(ui::kPropY).GetInt(), form);
         child->SetInt(ui::kPropX, p.x);
         child->SetInt(ui::kPropY, p.y);
+        TakeBackCopiedName(*child, names, form);
         const int id = IdOf(*child);
         form.AddChild(std::move(child), true);
         pasted.push_back(id);

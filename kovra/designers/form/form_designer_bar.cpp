@@ -273,13 +273,14 @@ bool CFormDesignerBar::CanPaste() const {
 
 void CFormDesignerBar::Paste() {
     UndoGesture gesture(ide::GetStudio());
-    auto container = ReadClipboardContainer(CObjectClipboard::GetText());
+    ui::WrittenNames names;
+    auto container = ReadClipboardContainer(CObjectClipboard::GetText(), &names);
     ui::Defined* form = ide::GetObject(ShownFormId());
     if (!container || !form) {
         DiscardTree(std::move(container), StudioResolver());
         return;
     }
-    const std::vector<int> pasted = PasteControls(std::move(container), *form, StudioResolver());
+    const std::vector<int> pasted = PasteControls(std::move(container), *form, StudioResolver(), names);
     CControlTracker& tracker = Tracker();
     tracker.ClearSelection();
     for (int id : pasted) tracker.SelectObject(id);

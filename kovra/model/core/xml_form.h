@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "kovra/model/core/defined.h"
 #include "kovra/model/core/xml_scanner.h"
@@ -12,9 +13,16 @@ namespace ui {
 // Deepest nesting of `Defined` elements that a text may have; deeper texts are refused.
 inline constexpr int kMaxXmlDepth = 64;
 
+// The names a text gave the objects read from it, by object. An object read keeps the new id and
+// the default name it was made with, so that it clashes with none of the project's; a caller that
+// knows a written name to be free (a control cut and pasted back) may give it back.
+using WrittenNames = std::unordered_map<const Defined*, std::string>;
+
 // The tree of the text's root element; null when the text cannot be parsed or any object
 // cannot be made or read, in which case nothing is left behind and the ids taken are released.
-std::unique_ptr<Defined> CreateFromXml(const std::string& text);
+// With written, the names the text gave the objects of the tree are entered there (nothing is
+// entered when the read fails).
+std::unique_ptr<Defined> CreateFromXml(const std::string& text, WrittenNames* written = nullptr);
 // One object and its subtree from the `Defined` element whose start tag `xml` has just read,
 // read through its end tag; null when the element has no type or names no class. Throws when the
 // text or the content is malformed.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "kovra/model/core/factory.h"
 #include "kovra/model/core/id_pool.h"
@@ -16,6 +17,19 @@ namespace {
 
 // Nesting of the `Defined` elements being read on this thread.
 thread_local int readDepth = 0;
+// Where the read under way on this thread enters the names the text gives; null when unasked.
+thread_local WrittenNames* writtenNames = nullptr;
+
+class WrittenNamesScope {
+public:
+    explicit WrittenNamesScope(WrittenNames* names) : outer_(writtenNames) { writtenNames = names; }
+    ~WrittenNamesScope() { writtenNames = outer_; }
+    WrittenNamesScope(const WrittenNamesScope&) = delete;
+    WrittenNamesScope& operator=(const WrittenNamesScope&) = delete;
+
+private:
+    WrittenNames* outer_;
+};
 
 class DepthGuard {
 public:
@@ -185,6 +199,10 @@ std::unique_ptr<Defined> CreateFromXmlElement(XmlScanner& xml) {
     const std::string newName = hasName ? object->GetProp(kPropName).GetString() : std::string();
     try {
         object->FromXml(xml);
+        if (hasName && writtenNames) {
+            const prop& written = std::as_const(*object).GetProp(kPropName);
+            if (written.Type() == kTypeString) (*writtenNames)[object.get()] = written.GetString();
+        }
         if (hasId) object->SetInt(kPropId, newId);
         if (hasName) object->SetString(kPropName, newName);
     } catch (...) {
@@ -195,7 +213,9 @@ std::unique_ptr<Defined> CreateFromXmlElement(XmlScanner& xml) {
     return object;
 }
 
-std::unique_ptr<Defined> CreateFromXml(const std::string& text) {
+std::unique_ptr<Defined> CreateFromXml(const std::string& text, WrittenNames* written) {
+    WrittenNames names;  // handed over only with a tree read whole
+    WrittenNamesScope scope(written ? &names : nullptr);
     try {
         XmlScanner xml(text);
         if (xml.Next() != XmlScanner::Token::kStart) return nullptr;
@@ -207,6 +227,8 @@ std::unique_ptr<Defined> CreateFromXml(const std::string& text) {
             ReleaseIdsOfTree(*root);
             throw;
         }
+        if (written)
+            for (auto& [object, name] : names) (*written)[object] = std::move(name);
         return root;
     } catch (...) {
         return nullptr;

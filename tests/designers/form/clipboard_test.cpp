@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "kovra/designers/form/clipboard_text.h"
 #include "kovra/model/core/id_pool.h"
 #include "kovra/model/core/xml_form.h"
@@ -35,6 +39,62 @@ TEST(ClipboardText, PastedControlsMoveOffTakenPoints) {
     ASSERT_EQ(pasted.size(), 1u);
     EXPECT_EQ(scene.RectOf(pasted[0]), (ui::Rect{20, 30, 60, 42}));
     EXPECT_EQ(scene.form->Children().size(), 3u);
+}
+
+// Pastes the text into the form as the form designer does; the pasted controls' names in order.
+std::vector<std::string> PastedNames(const std::string& text, TrackerScene& scene) {
+    ui::WrittenNames names;
+    auto container = ReadClipboardContainer(text, &names);
+    std::vector<std::string> pasted;
+    for (int id : PasteControls(std::move(container), *scene.form, NoProject(), names))
+        pasted.push_back(scene.Object(id)->Name());
+    return pasted;
+}
+
+TEST(ClipboardText, APastedControlTakesBackItsCopiedNameOnlyWhereNoObjectHoldsIt) {
+    // A new default name of the kind: its prefix, then the new id.
+    const auto fresh = [](const char* prefix) { return std::string(prefix) + "*"; };
+    const struct {
+        const char* what;
+        std::vector<std::string> copied;  // the names of the controls copied, in order
+        std::vector<std::string> cut;     // those of them gone from the form before the paste
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"cut: the name is free again", {"okButton"}, {"okButton"}, {"okButton"}},
+        {"copied: the original still holds it", {"okButton"}, {}, {fresh("button")}},
+        {"two cut, one copied", {"okButton", "title", "note"}, {"okButton", "note"}, {"okButton", fresh("label"), "note"}},
+        {"a name that is none", {"9lives"}, {"9lives"}, {fresh("button")}},
+        {"one name twice in the text", {"twin", "twin"}, {"twin", "twin"}, {"twin", fresh("label")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TrackerScene scene;
+        std::vector<const ui::Defined*> copied;
+        for (std::size_t i = 0; i < c.copied.size(); ++i) {
+            const int top = 20 + 15 * static_cast<int>(i);
+            const int id = scene.Add(i % 2 == 0 ? "PALM::Button" : "PALM::Label", {10, top, 50, top + 12});
+            scene.Object(id)->SetString(ui::kPropName, c.copied[i]);
+            copied.push_back(scene.Object(id));
+        }
+        const std::string text = CopyText(copied);
+        for (const std::string& name : c.cut) {
+            ui::Defined* gone = scene.form->FindChildByName(name);
+            ASSERT_NE(gone, nullptr);
+            DiscardTree(scene.form->DetachChild(gone), NoProject());
+        }
+        const std::vector<std::string> pasted = PastedNames(text, scene);
+        ASSERT_EQ(pasted.size(), c.expected.size());
+        for (std::size_t i = 0; i < pasted.size(); ++i) {
+            const std::string& want = c.expected[i];
+            if (want.back() != '*') {
+                EXPECT_EQ(pasted[i], want);
+                continue;
+            }
+            // A new name of the kind's own, none of the copied ones.
+            EXPECT_EQ(pasted[i].rfind(want.substr(0, want.size() - 1), 0), 0u) << pasted[i];
+            EXPECT_EQ(std::count(c.copied.begin(), c.copied.end(), pasted[i]), 0) << pasted[i];
+        }
+    }
 }
 
 TEST(ClipboardText, OnlyControlsWithoutChildrenAndSaneValuesArePasted) {

@@ -101,6 +101,28 @@ TEST_F(XmlForm, RoundTripKeepsEverythingButIdsAndNames) {
     EXPECT_EQ(again->Children()[0]->GetProp(ui::kPropText).GetString(), kTricky);
 }
 
+TEST_F(XmlForm, TheNamesWrittenAreHandedOverWhileTheObjectsKeepTheirNewOnes) {
+    auto tree = SampleTree();
+    tree->Children()[0]->SetString(ui::kPropName, "okButton");
+    const std::string text = tree->ToXml();
+    const ui::Defined& grandchild = *tree->Children()[1]->Children()[0];
+
+    ui::WrittenNames names;
+    std::unique_ptr<ui::Defined> copy = ui::CreateFromXml(text, &names);
+    ASSERT_NE(copy, nullptr);
+    const ui::Defined& first = *copy->Children()[0];
+    const ui::Defined& nested = *copy->Children()[1]->Children()[0];
+    EXPECT_EQ(first.Name(), ui::DefaultObjectName("node", first.Id()));
+    EXPECT_EQ(names.at(&first), "okButton");
+    EXPECT_EQ(names.at(&nested), grandchild.Name());
+    EXPECT_EQ(names.count(copy.get()), 0u);  // the container has no name
+
+    // A text that does not read whole hands over nothing.
+    ui::WrittenNames none;
+    EXPECT_EQ(ui::CreateFromXml(text.substr(0, text.size() / 2), &none), nullptr);
+    EXPECT_TRUE(none.empty());
+}
+
 TEST_F(XmlForm, ChildrenEndWithALineFeed) {
     auto tree = SampleTree();
     const std::string text = tree->ToXml();
