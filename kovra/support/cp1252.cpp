@@ -1,7 +1,9 @@
 #include "kovra/support/cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -77,7 +79,15 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& at) {
 // every text of a project is all ASCII, and such a text is then copied instead of converted
 // character by character.
 std::size_t AsciiPrefix(std::string_view text) {
+    // Thirty-two bytes at a time: the search in files judges every file it reads, at memory
+    // speed.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     std::size_t at = 0;
+    for (; text.size() - at >= 32; at += 32) {
+        std::uint64_t words[4];
+        std::memcpy(words, text.data() + at, sizeof words);
+        if ((words[0] | words[1] | words[2] | words[3]) & kHighBits) break;
+    }
     while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) ++at;
     return at;
 }
@@ -135,6 +145,39 @@ std::optional<std::string> FirstCharNotInCp1252(std::string_view utf8) {
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t at = AsciiPrefix(text); at < text.size();)
         if (!NextCodePoint(text, at)) return false;
+    return true;
+}
+
+bool Utf8Check::Feed(std::string_view piece) {
+    if (!valid_) return false;
+    std::size_t at = 0;
+    if (pendingSize_ > 0) {
+        // The unfinished character with as many of the piece's bytes as it may still need.
+        const std::size_t taken = std::min(piece.size(), sizeof pending_ - pendingSize_);
+        char joined[sizeof pending_];
+        std::memcpy(joined, pending_, pendingSize_);
+        std::memcpy(joined + pendingSize_, piece.data(), taken);
+        const std::string_view start(joined, pendingSize_ + taken);
+        std::size_t end = 0;
+        if (NextCodePoint(start, end)) {
+            at = end - pendingSize_;
+            pendingSize_ = 0;
+        } else if (start.size() < sizeof pending_ && taken == piece.size()) {
+            std::memcpy(pending_, joined, start.size());  // still unfinished
+            pendingSize_ = start.size();
+            return true;
+        } else {
+            return valid_ = false;
+        }
+    }
+    while ((at += AsciiPrefix(piece.substr(at))) < piece.size()) {
+        if (NextCodePoint(piece, at)) continue;
+        // Bytes too few for a whole character at the piece's end may be finished by the next.
+        if (piece.size() - at >= sizeof pending_) return valid_ = false;
+        pendingSize_ = piece.size() - at;
+        std::memcpy(pending_, piece.data() + at, pendingSize_);
+        return true;
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 // The five bytes the set leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) stand for the
 // control characters U+0081, U+008D, U+008F, U+0090 and U+009D, so that every byte string
 // converts to UTF-8 and back unchanged: a stored project round-trips byte for byte.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,21 @@ std::optional<std::string> FirstCharNotInCp1252(std::string_view utf8);
 // Whether the bytes are well-formed UTF-8 (no overlong forms, surrogates or values beyond
 // U+10FFFF). A reader that meets a text that is not takes it as Windows-1252.
 bool IsValidUtf8(std::string_view text);
+
+// The same judgement over a text that arrives in pieces (a file read a block at a time): a
+// character split between two pieces counts as whole.
+class Utf8Check {
+public:
+    // The next piece; false once the text so far breaks the encoding.
+    bool Feed(std::string_view piece);
+    // Whether the whole text, this piece the last, is well-formed: no character left unfinished.
+    bool Finish() const { return valid_ && pendingSize_ == 0; }
+
+private:
+    bool valid_ = true;
+    char pending_[4] = {};  // the start of a character that the next piece finishes
+    std::size_t pendingSize_ = 0;
+};
 
 // A file's or a record's bytes as UTF-8: kept when they already are, else read as Windows-1252.
 std::string ToUtf8FromUtf8OrCp1252(std::string_view bytes);

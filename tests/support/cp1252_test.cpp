@@ -65,4 +65,38 @@ TEST(Cp1252, AReaderKeepsUtf8AndTakesAnythingElseAsTheSet) {
     EXPECT_EQ(ToUtf8FromUtf8OrCp1252(""), "");
 }
 
+// A file read a block at a time is judged as if read whole, wherever the blocks split it:
+// a character cut between two blocks is whole, a sequence left unfinished at the end is not.
+TEST(Cp1252, AUtf8CheckInPiecesJudgesAsTheWholeText) {
+    const std::string texts[] = {
+        "plain ascii text, longer than one word",
+        "caf\u00E9 \u20AC \u4E2D \U0001F600 end",
+        "caf\xE9 in Windows-1252",
+        "ends unfinished \xE2\x82",
+        "\xF0\x9F\x98",
+        "overlong \xC0\xAF here",
+        "surrogate \xED\xA0\x80 here",
+        "a good \u00E9 then a lone \x80",
+        "\xC3A",
+        "",
+    };
+    for (const std::string& text : texts) {
+        const bool whole = IsValidUtf8(text);
+        // Two pieces, split at every place.
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            Utf8Check check;
+            check.Feed(std::string_view(text).substr(0, cut));
+            check.Feed(std::string_view(text).substr(cut));
+            EXPECT_EQ(check.Finish(), whole) << text << " cut at " << cut;
+        }
+        // A byte at a time, with empty pieces between.
+        Utf8Check check;
+        for (const char c : text) {
+            check.Feed(std::string_view(&c, 1));
+            check.Feed({});
+        }
+        EXPECT_EQ(check.Finish(), whole) << text;
+    }
+}
+
 }  // namespace

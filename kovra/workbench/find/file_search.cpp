@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -139,6 +140,19 @@ std::size_t CutLongLines(char* data, std::size_t end, std::size_t& lineStart) {
     }
 }
 
+// Reads until count bytes are in or the file ends; the bytes read, or -1 on an error.
+ssize_t ReadUpTo(int fd, char* into, std::size_t count) {
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t got = read(fd, into + done, count - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return -1;
+        if (got == 0) break;
+        done += static_cast<std::size_t>(got);
+    }
+    return static_cast<ssize_t>(done);
+}
+
 }  // namespace
 
 FileSearch::FileSearch(FindRequest request, const std::atomic<bool>& cancel, FindOutput& output)
@@ -163,7 +177,8 @@ std::vector<std::string> FileSearch::SplitTypes(const std::string& types) {
 
 std::string FileSearch::ResultLine(const std::string& path, int lineNumber, std::string_view line) {
     // The pane takes UTF-8 text without NULs: a name that is no UTF-8 is shown read as
-    // Windows-1252 (the jump maps it back), and a NUL of the line is shown as a blank.
+    // Windows-1252 (the jump maps it back), as is a piece of a line cut inside a character, and
+    // a NUL of the line is shown as a blank.
     std::string text = ToUtf8FromUtf8OrCp1252(path);
     text += '(';
     text += std::to_string(lineNumber);
@@ -241,14 +256,33 @@ void FileSearch::SearchFile(const std::string& path) {
     if (!buffer_) buffer_ = std::make_unique<char[]>(kCapacity);
     char* const data = buffer_.get();
 
+    // The file is searched as the editor shows it: its bytes when all of them are UTF-8, else
+    // its text read as Windows-1252. A file that the first read holds whole is judged from it;
+    // a longer one is read through once before its lines are searched.
+    const ssize_t first = ReadUpTo(file.get(), data, kReadSize);
+    if (first < 0) return;
+    bool utf8 = true;
+    if (static_cast<std::size_t>(first) < kReadSize) {
+        utf8 = IsValidUtf8(std::string_view(data, static_cast<std::size_t>(first)));
+    } else {
+        Utf8Check check;
+        bool valid = check.Feed(std::string_view(data, kReadSize));
+        // The rest goes through the room that the first read left free.
+        char* const spare = data + kReadSize;
+        for (ssize_t got; valid && (got = ReadUpTo(file.get(), spare, kCapacity - kReadSize)) > 0;)
+            valid = check.Feed(std::string_view(spare, static_cast<std::size_t>(got)));
+        utf8 = valid && check.Finish();
+        if (lseek(file.get(), first, SEEK_SET) != first) return;
+    }
+
     int lineNumber = 1;
     std::size_t used = 0;
     std::size_t lineStart = 0;  // start of the last (unfinished) line in the buffer
     bool atEnd = false;
-    while (!atEnd) {
-        const ssize_t got = read(file.get(), data + used, kReadSize);
+    for (bool firstRead = true; !atEnd; firstRead = false) {
+        const ssize_t got = firstRead ? first : ReadUpTo(file.get(), data + used, kReadSize);
         if (got < 0) return;
-        atEnd = got == 0;
+        atEnd = static_cast<std::size_t>(got) < kReadSize;
         const std::size_t kept = used;
         used = RemoveCarriageReturns(data, kept, used + static_cast<std::size_t>(got));
         used = CutLongLines(data, used, lineStart);
@@ -256,7 +290,11 @@ void FileSearch::SearchFile(const std::string& path) {
         // The block is every whole line; at the end of the file, also the last one.
         const std::size_t blockEnd = atEnd ? used : lineStart;
         if (blockEnd == 0) continue;
-        if (!SearchBlock(std::string_view(data, blockEnd), path, lineNumber, atEnd)) return;
+        // Lines are cut in the file's characters, one byte each in Windows-1252, before they
+        // are read as the editor reads them.
+        const std::string_view block(data, blockEnd);
+        if (!utf8) decoded_ = ToUtf8FromCp1252(block);
+        if (!SearchBlock(utf8 ? block : std::string_view(decoded_), path, lineNumber, atEnd)) return;
         std::memmove(data, data + blockEnd, used - blockEnd);
         used -= blockEnd;
         lineStart -= std::min(lineStart, blockEnd);

@@ -1,5 +1,6 @@
 // The search in files itself, without windows: walks a folder tree, reads every regular file
-// whose name fits one of the patterns once, and writes the result lines to an output. It runs
+// whose name fits one of the patterns once, and writes the result lines to an output. A file
+// is searched as the editor reads it: as UTF-8 when all of it is, else as Windows-1252. It runs
 // on the worker thread; the cancel flag is the only thing it shares.
 #pragma once
 
@@ -58,6 +59,7 @@ private:
     int matches_ = 0;
     std::set<std::pair<unsigned long, unsigned long>> visitedFolders_;  // device and inode
     std::unique_ptr<char[]> buffer_;  // the read buffer, kept from file to file
+    std::string decoded_;             // a block of a Windows-1252 file as UTF-8
 };
 
 }  // namespace workbench

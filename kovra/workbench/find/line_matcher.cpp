@@ -2,6 +2,7 @@
 
 #include <re2/re2.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "kovra/workbench/find/find_literal.h"
@@ -17,14 +18,14 @@ constexpr int kMaxMissedLines = 16;
 
 std::unique_ptr<re2::RE2> Compile(const std::string& text, bool matchCase) {
     re2::RE2::Options options;
-    // The egrep syntax that the search offers, on bytes as they are in the files; "^" and "$"
-    // match at every line start and end, and nothing matches across a line feed.
+    // The egrep syntax that the search offers, on the text as the editor shows it (UTF-8: "."
+    // is one character, and letter case is Unicode's); "^" and "$" match at every line start
+    // and end, and nothing matches across a line feed.
     options.set_posix_syntax(true);
     options.set_perl_classes(true);
     options.set_word_boundary(true);
     options.set_one_line(false);
     options.set_never_nl(true);
-    options.set_encoding(re2::RE2::Options::EncodingLatin1);
     options.set_case_sensitive(matchCase);
     options.set_log_errors(false);
     auto expression = std::make_unique<re2::RE2>(text, options);
@@ -50,8 +51,23 @@ LineMatcher::LineMatcher(const std::string& text, bool matchCase, bool regularEx
     else
         LowerCaseInto(text, needle_);
     if (regularExpression) expression_ = Compile(text, matchCase);
-    if (expression_) literal_ = RequiredLiteral(text, matchCase);
-    plainInLiteralLines_ = !literal_.empty() && needle_.find(literal_) != std::string::npos &&
+    std::string expressionText = expression_ ? text : std::string();
+    // Letters beyond ASCII ("É" and "é") are told apart by the engine's case folding alone, so
+    // such a text without "Match case" is looked for as an expression that stands for itself.
+    const bool foldsBeyondAscii = !matchCase && std::any_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80;
+    });
+    if (foldsBeyondAscii) {
+        const std::string itself = re2::RE2::QuoteMeta(text);
+        std::string both = expression_ ? "(" + text + ")|" + itself : itself;
+        if (auto compiled = Compile(both, matchCase)) {
+            expression_ = std::move(compiled);
+            expressionText = std::move(both);
+            plainInExpression_ = true;
+        }
+    }
+    if (expression_) literal_ = RequiredLiteral(expressionText, matchCase);
+    plainInLiteralLines_ = !plainInExpression_ && !literal_.empty() && needle_.find(literal_) != std::string::npos &&
                            needle_.find('\n') == std::string::npos;
 }
 
@@ -69,7 +85,7 @@ std::size_t LineMatcher::FindNext(std::size_t from) {
     if (from >= block_.size() || needle_.empty()) return npos;
     // When the text itself holds the literal, the literal's lines hold every plain occurrence
     // too, and FindThroughLiteral looks for both in one pass.
-    const std::size_t plain = plainInLiteralLines_ ? npos : FindPlain(from);
+    const std::size_t plain = plainInLiteralLines_ || plainInExpression_ ? npos : FindPlain(from);
     if (!expression_) return plain;
     std::size_t expr = FindExpression(from);
     // After the block's last line feed no line begins: an empty match there (of "^$", say)

@@ -18,8 +18,8 @@ class LineMatcher {
 public:
     static constexpr std::size_t npos = std::string_view::npos;
 
-    // Without matchCase both the plain comparison and the expression ignore letter case. An
-    // empty text matches no line.
+    // Without matchCase both the plain comparison and the expression ignore letter case, also
+    // of the letters beyond ASCII. The blocks are UTF-8 text. An empty text matches no line.
     LineMatcher(const std::string& text, bool matchCase, bool regularExpression);
     ~LineMatcher();
     LineMatcher(const LineMatcher&) = delete;
@@ -49,6 +49,7 @@ private:
     std::unique_ptr<re2::RE2> expression_;
     std::string literal_;  // what every match of the expression holds; lower case without matchCase
     bool plainInLiteralLines_ = false;  // every plain occurrence of the text holds literal_
+    bool plainInExpression_ = false;    // the expression also matches the text's plain occurrences
 
     std::string_view block_;
     std::string lowered_;  // the block in lower case, made only when needed

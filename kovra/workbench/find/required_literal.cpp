@@ -141,8 +141,9 @@ std::string RequiredLiteral(std::string_view text, bool matchCase) {
             ++next;
         }
         const auto byte = static_cast<unsigned char>(literal);
-        if (!matchCase && byte >= 0x80) {
-            // Case folding reaches beyond ASCII, which the lower-cased copy does not follow.
+        if (!matchCase && (byte >= 0x80 || std::tolower(byte) == 'k' || std::tolower(byte) == 's')) {
+            // Case folding reaches beyond ASCII, which the lower-cased copy does not follow: also
+            // from "k" to the Kelvin sign and from "s" to the long s.
             endRun();
             i = next;
             continue;

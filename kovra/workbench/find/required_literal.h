@@ -12,7 +12,8 @@ namespace workbench {
 
 // The run for an expression in the search's syntax (egrep, with \d \w \s \b), or "" when none
 // is known to be required. Without matchCase the run is in ASCII lower case and holds no
-// byte outside ASCII, so that it can be looked for in a lower-cased copy of the text.
+// byte outside ASCII, nor a "k" or an "s" (whose case folds to letters beyond it), so that it
+// can be looked for in a lower-cased copy of the text.
 std::string RequiredLiteral(std::string_view expression, bool matchCase);
 
 }  // namespace workbench

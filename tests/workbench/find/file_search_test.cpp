@@ -178,11 +178,80 @@ TEST(FileSearch, ALinkLoopEndsAndAFifoIsSkipped) {
     EXPECT_EQ(results, (std::vector<std::string>{tree.Path("dir/a.qc") + "(1):target", tree.Path("link.qc") + "(1):target"}));
 }
 
-TEST(FileSearch, LinesThatAreNoUtf8AreReadAsWindows1252) {
+// A file is searched as the editor shows it: as UTF-8 when all of it is, else read as
+// Windows-1252, a line of valid UTF-8 in such a file included. The pane shows each line as the
+// editor does, and a double-click on it opens the file at that line.
+TEST(FileSearch, AFileIsSearchedAsTheEditorReadsIt) {
     FindTree tree;
-    tree.Write("a.qc", "caf\xE9 word\nna\xC3\xAFve word\n");
-    EXPECT_EQ(Results(Search(tree.Root().string(), "word", "*.qc", 1)),
-              (std::vector<std::string>{tree.Path("a.qc") + "(1):caf\xC3\xA9 word", tree.Path("a.qc") + "(2):na\xC3\xAFve word"}));
+    tree.Write("utf8.qc", "caf\u00E9 au lait\r\nCAF\u00C9\r\n");
+    tree.Write("cp1252.qc", "// \x93quoted\x94\r\ncaf\xE9\r\n");
+    tree.Write("mixed.qc", "caf\xC3\xA9 one\ncaf\xE9 two\n");
+    const std::string utf8 = tree.Path("utf8.qc"), cp1252 = tree.Path("cp1252.qc"), mixed = tree.Path("mixed.qc");
+    const auto at = [](const std::string& path, int line, const std::string& shown) {
+        return path + "(" + std::to_string(line) + "):" + shown;
+    };
+    constexpr int kRegex = FindRequest::kRegularExpression, kCase = FindRequest::kMatchCase;
+    struct Case {
+        const char* what;
+        std::string text;
+        int flags;
+        std::vector<std::string> results;
+    } cases[] = {
+        {"a plain word", "caf\u00E9", kCase,
+         {at(cp1252, 2, "caf\u00E9"), at(mixed, 2, "caf\u00E9 two"), at(utf8, 1, "caf\u00E9 au lait")}},
+        {"any case", "CAF\u00C9", 0,
+         {at(cp1252, 2, "caf\u00E9"), at(mixed, 2, "caf\u00E9 two"), at(utf8, 1, "caf\u00E9 au lait"), at(utf8, 2, "CAF\u00C9")}},
+        {"case that counts", "CAF\u00C9", kCase, {at(utf8, 2, "CAF\u00C9")}},
+        {"a character of the set's upper half", "\u201Cquoted\u201D", kCase, {at(cp1252, 1, "// \u201Cquoted\u201D")}},
+        {"UTF-8 bytes in a Windows-1252 file are its own characters", "caf\u00C3\u00A9", kCase,
+         {at(mixed, 1, "caf\u00C3\u00A9 one")}},
+        {"an expression: \".\" is one character", "^caf.$", kRegex,
+         {at(cp1252, 2, "caf\u00E9"), at(utf8, 2, "CAF\u00C9")}},
+        {"an expression of characters beyond ASCII", "^caf[\u00E9\u00C9]", kRegex | kCase,
+         {at(cp1252, 2, "caf\u00E9"), at(mixed, 2, "caf\u00E9 two"), at(utf8, 1, "caf\u00E9 au lait")}},
+        {"an expression in any case", "caf\u00E9$", kRegex, {at(cp1252, 2, "caf\u00E9"), at(utf8, 2, "CAF\u00C9")}},
+        {"an expression in any case with a group", "CAF\u00C9 (one|two)", kRegex,
+         {at(mixed, 2, "caf\u00E9 two")}},
+    };
+    for (const Case& c : cases) {
+        const auto lines = Search(tree.Root().string(), c.text, "*.qc", FindRequest::kSubFolders | c.flags);
+        EXPECT_EQ(Results(lines), c.results) << c.what;
+        // Each result opens its file at its line.
+        for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+            std::string opened;
+            int line = 0;
+            EXPECT_TRUE(workbench::JumpToResultLine(lines[i], [&](const std::string& path, int number) {
+                opened = path;
+                line = number;
+            })) << c.what;
+            EXPECT_EQ(at(opened, line, ""), lines[i].substr(0, lines[i].find("):") + 2)) << c.what;
+        }
+    }
+}
+
+// A file longer than one read is judged whole before its lines are searched: a byte that is no
+// UTF-8 near its end makes its first line Windows-1252, and a character that two reads cut
+// stays UTF-8.
+TEST(FileSearch, AFileLongerThanOneReadIsJudgedWhole) {
+    FindTree tree;
+    std::string filler;
+    while (filler.size() < 600000) filler += "int count = 0;\n";
+    tree.Write("late.qc", "caf\xC3\xA9 first\n" + filler + "caf\xE9 last\n");
+    const int last = 2 + static_cast<int>(std::count(filler.begin(), filler.end(), '\n'));
+    EXPECT_EQ(Results(Search(tree.Root().string(), "caf\u00E9", "*.qc", FindRequest::kMatchCase)),
+              (std::vector<std::string>{tree.Path("late.qc") + "(" + std::to_string(last) + "):caf\u00E9 last"}));
+
+    // "é" at every place around the end of the first read of 256 KiB.
+    for (std::size_t cut = 256 * 1024 - 3; cut <= 256 * 1024 + 1; ++cut) {
+        std::string text;
+        while (text.size() + 100 < cut - 1) text += std::string(99, 'x') + "\n";
+        text += std::string(cut - 1 - text.size(), 'y') + "\u00E9\n";
+        const int line = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+        tree.Write("late.qc", text + "caf\u00E9 last\n");
+        EXPECT_EQ(Results(Search(tree.Root().string(), "caf\u00E9", "*.qc", FindRequest::kMatchCase)),
+                  (std::vector<std::string>{tree.Path("late.qc") + "(" + std::to_string(line) + "):caf\u00E9 last"}))
+            << cut;
+    }
 }
 
 // What once emptied the Find pane or reported lines that do not exist: each case's results and

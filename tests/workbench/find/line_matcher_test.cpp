@@ -59,6 +59,8 @@ TEST(RequiredLiteral, OnlyWhatEveryMatchHolds) {
         {"(?i)needle", true, ""},
         {"caf\xE9 au", true, "caf\xE9 au"},
         {"caf\xE9 au", false, "caf"},     // folding beyond ASCII is left to the engine
+        {"desk top", false, " top"},       // as is that of "k" and "s" (the Kelvin sign, the long s)
+        {"desk top", true, "desk top"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(workbench::RequiredLiteral(c.expression, c.matchCase), c.literal) << c.expression;
@@ -78,8 +80,9 @@ TEST(LineMatcher, TheLiteralLookupLosesNoMatch) {
         "a.bc axbc\n"         // 8
         "\n"                  // 9
         "NEEDLE42 end\n"      // 10
-        "caf\xC9 au lait\n"   // 11
-        "see needle[0-9]+ *$ here\n";  // 12: the text itself, which the expression misses
+        "caf\u00C9 au lait\n"  // 11
+        "see needle[0-9]+ *$ here\n"  // 12: the text itself, which the expression misses
+        "200 \u212Aelvin\n";          // 13: "K" as the Kelvin sign
     struct Case {
         const char* expression;
         bool matchCase;
@@ -94,7 +97,9 @@ TEST(LineMatcher, TheLiteralLookupLosesNoMatch) {
         {"a\\.bc", true, {8}},
         {"ne{2}dle", false, {4, 5, 6, 10, 12}},
         {"^$", true, {9}},
-        {"caf\xE9 au", false, {11}},
+        {"caf\u00E9 au", false, {11}},
+        {"AU LAI[T]", false, {11}},
+        {"kelvin", false, {13}},
         {"\\bneedle\\b", true, {6, 12}},
     };
     for (const Case& c : cases) {
