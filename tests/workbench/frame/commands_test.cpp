@@ -15,6 +15,7 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/stc/stc.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "kovra/project/ide_options.h"
@@ -37,6 +38,7 @@
 #include "kovra/workbench/output/output_bar.h"
 #include "kovra/workbench/output/output_pane.h"
 #include "tests/gui_support/gui_test.h"
+#include "tests/workbench/options/open_option_editor.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
 namespace {
@@ -291,6 +293,93 @@ TEST_F(Commands, OkInTheOptionsDialogReachesEveryOpenEditor) {
         EXPECT_GT(editor->GetMarginWidth(kLineNumbers), 0);
         EXPECT_GT(editor->GetMarginWidth(kOutline), 0);
     }
+}
+
+// Tools > Options chosen with the keys, a tab width typed into its row and taken with Return, and
+// the dialog closed with its close box: that is Cancel. The open editors keep their tab width and
+// the profile its value; the typed one waits in the options for its next reader (the dialog
+// shows it again) and for the next Apply Settings, which applies and saves it.
+TEST_F(Commands, TheOptionsDialogsCloseBoxNeitherAppliesNorSavesATypedValue) {
+    MakeSample();
+    CMainFrame& main = MakeFrame();
+    ASSERT_TRUE(main.Documents().Open((fs::path(studio->GetProjectFolder()) / "Sample.qc").string()));
+    auto* editor = dynamic_cast<wxStyledTextCtrl*>(main.DocumentBook()->GetPage(0));
+    ASSERT_NE(editor, nullptr);
+    const int width = studio->GetOptions()->GetNumber(kOptTabSpace);
+    ASSERT_EQ(editor->GetTabWidth(), width);
+    ASSERT_NE(width, 3);
+    ASSERT_TRUE(studio->GetOptions()->SaveToRegistry(GetProfile()));  // the profile holds the width in use
+
+    // Runs script in the Options dialog once it is up, from inside its modal loop, then waits
+    // for it to end.
+    const auto inOptionsDialog = [&](const std::function<void(CDlgIDEOptions&)>& script) {
+        bool ran = false;
+        wxTimer poll;
+        poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<CDlgIDEOptions*>(window); dialog && dialog->IsModal()) {
+                    poll.Stop();
+                    ran = true;
+                    script(*dialog);
+                    // A script that failed still ends the dialog, so that the test goes on.
+                    if (!guitest::WaitFor([&] { return !dialog->IsModal(); })) {
+                        ADD_FAILURE() << "the Options dialog stayed open";
+                        dialog->EndModal(wxID_CANCEL);
+                    }
+                    return;
+                }
+        });
+        poll.Start(50);
+        main.Raise();
+        ASSERT_TRUE(guitest::WaitFor([&] { return main.IsActive(); }));
+        wxUIActionSimulator sim;
+        sim.Char('t', wxMOD_ALT);
+        guitest::Pump();
+        sim.Char('o');
+        ASSERT_TRUE(guitest::WaitFor([&] { return ran; }, std::chrono::seconds(20)));
+        ASSERT_TRUE(guitest::WaitFor([&] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (dynamic_cast<CDlgIDEOptions*>(window)) return false;
+            return true;
+        }));
+    };
+
+    std::string typed;
+    inOptionsDialog([&](CDlgIDEOptions& dialog) {
+        wxTextCtrl* field = optionstest::OpenEditor(dialog, kOptTabSpace);
+        ASSERT_NE(field, nullptr);
+        wxUIActionSimulator sim;
+        sim.Char('A', wxMOD_CONTROL);
+        sim.Text("3");
+        sim.Char(WXK_RETURN);
+        wxPGProperty* row = dialog.GetList()->RowOf(kOptTabSpace);
+        ASSERT_TRUE(guitest::WaitFor([&] { return row->GetValueAsString() == "3"; }));
+        typed = row->GetValueAsString().utf8_string();
+        // The window manager's key for the close box: it asks the dialog to close.
+        sim.Char(WXK_F4, wxMOD_ALT);
+    });
+    EXPECT_EQ(typed, "3");
+    guitest::Pump();
+    EXPECT_EQ(editor->GetTabWidth(), width);
+    EXPECT_EQ(editor->GetIndent(), width);
+    EXPECT_EQ(GetProfile().ReadInt(CIDEOptions::kSection, "TabSpace", -1), width);
+    EXPECT_EQ(studio->GetOptions()->GetNumber(kOptTabSpace), 3);
+
+    // Opened again, the dialog shows the typed value; Apply Settings applies and saves it.
+    std::string shown;
+    inOptionsDialog([&](CDlgIDEOptions& dialog) {
+        ASSERT_TRUE(guitest::WaitFor([&] { return dialog.IsShownOnScreen() && dialog.IsActive(); }));
+        shown = dialog.GetList()->RowOf(kOptTabSpace)->GetValueAsString().utf8_string();
+        wxWindow* apply = dialog.FindWindow(wxID_OK);
+        ASSERT_NE(apply, nullptr);
+        wxUIActionSimulator sim;
+        sim.MouseMove(apply->GetScreenRect().GetPosition() + wxPoint(apply->GetSize().x / 2, apply->GetSize().y / 2));
+        guitest::Pump();
+        sim.MouseClick();
+    });
+    EXPECT_EQ(shown, "3");
+    EXPECT_EQ(editor->GetTabWidth(), 3);
+    EXPECT_EQ(GetProfile().ReadInt(CIDEOptions::kSection, "TabSpace", -1), 3);
 }
 
 TEST_F(Commands, HelpAndTheWebPagesGoToTheDesktopOpenerWithAPlainHostOnly) {

@@ -24,6 +24,7 @@
 
 #include "kovra/workbench/editor/edit_ctrl.h"
 #include "kovra/workbench/editor/source_documents.h"
+#include "open_option_editor.h"
 #include "recording_prompts.h"
 #include "tests/workbench/scratch.h"
 
@@ -94,39 +95,7 @@ protected:
     }
 
     // Opens the option's editor with a click on its value and waits until it has the keys.
-    static wxTextCtrl* OpenEditor(CDlgIDEOptions& dialog, int optionId) {
-        wxPropertyGrid* grid = dialog.GetList()->GetGrid();
-        wxPGProperty* row = dialog.GetList()->RowOf(optionId);
-        if (!guitest::WaitFor([&] { return dialog.IsShownOnScreen() && dialog.IsActive(); })) return nullptr;
-        grid->EnsureVisible(row);
-        wxUIActionSimulator sim;
-        // The window manager may still be placing the dialog: the pointer is moved again until
-        // it rests on the row's value.
-        const bool onTheRow = guitest::WaitFor([&] {
-            const wxRect rect = grid->GetPropertyRect(row, row);
-            const wxPoint at = grid->CalcScrolledPosition(wxPoint(grid->GetSplitterPosition() + 15, rect.y + rect.height / 2));
-            sim.MouseMove(grid->ClientToScreen(at));
-            guitest::Pump();
-            const wxPoint pointer = grid->ScreenToClient(wxGetMousePosition());
-            return grid->HitTest(pointer).GetProperty() == row && grid->HitTest(pointer).GetColumn() == 1;
-        });
-        if (!onTheRow) {
-            const wxPoint pointer = grid->ScreenToClient(wxGetMousePosition());
-            const wxRect rect = grid->GetPropertyRect(row, row);
-            ADD_FAILURE() << "pointer " << pointer.x << "," << pointer.y << " row " << rect.x << "," << rect.y << " "
-                          << rect.width << "x" << rect.height << " hit "
-                          << (grid->HitTest(pointer).GetProperty() ? grid->HitTest(pointer).GetProperty()->GetLabel() : "none")
-                          << " col " << grid->HitTest(pointer).GetColumn();
-            return nullptr;
-        }
-        sim.MouseClick();
-        if (!guitest::WaitFor([&] { return grid->GetSelection() == row && grid->GetEditorControl() && grid->IsEditorFocused(); })) {
-            ADD_FAILURE() << "no editor: " << (grid->GetSelection() ? grid->GetSelection()->GetLabel() : "none") << " "
-                          << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetClassInfo()->GetClassName() : L"no focus");
-            return nullptr;
-        }
-        return wxDynamicCast(grid->GetEditorControl(), wxTextCtrl);
-    }
+    static wxTextCtrl* OpenEditor(CDlgIDEOptions& dialog, int optionId) { return optionstest::OpenEditor(dialog, optionId); }
 
     // Replaces the focused editor's text with keys, as Ctrl+A and typing do.
     static void Retype(const char* text) {
