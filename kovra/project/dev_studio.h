@@ -17,6 +17,7 @@
 #include "kovra/model/core/model_host.h"
 #include "kovra/project/ide_options.h"
 #include "kovra/project/project_file_record.h"
+#include "kovra/project/project_file_stamp.h"
 #include "kovra/project/project_undo.h"
 #include "kovra/project/project_wizard.h"
 #include "kovra/project/studio_ui.h"
@@ -57,8 +58,14 @@ public:
     bool OpenProject(const std::string& path);
     bool OpenProjectDialog();
     bool ProjectSave();
+    // declined: the project file was changed outside Kovra since this instance read or wrote
+    // it, and the developer chose not to save over it; nothing was written, the project stays
+    // modified, and the command that asked stops as a Cancel would.
+    bool ProjectSave(bool& declined);
     int ProjectClose(bool autoSave);
     void ProjectNew(const std::string& name, const std::string& folder);
+    // cancelled: the open project's close was cancelled, so nothing was made.
+    void ProjectNew(const std::string& name, const std::string& folder, bool& cancelled);
     bool ReadUserSettings();
     bool WriteUserSettings();
     void CreateOptions();
@@ -159,12 +166,14 @@ protected:
     std::string projectName_;
     std::string projectPath_;
     ProjectFileRecord fileRecord_;  // the modified test's parse of the project file
+    ProjectFileStamp fileStamp_;    // the project file as this instance last read or wrote it
     int state_ = 0;
     double buildMilliseconds_ = 0.0;
 
 private:
+    enum class SaveOutcome { Written, Failed, Declined };
     // The save of Save Project; a close asks about the editors once itself and saves without asking.
-    bool SaveProject(bool askEditors);
+    SaveOutcome SaveProject(bool askEditors);
 
     mutable std::mutex currentLock_;  // guards the holder of the current project
     CountedPointer<project> current_;

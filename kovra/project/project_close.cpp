@@ -12,34 +12,52 @@ constexpr int kTextDefaultProjectFile = 12002;
 constexpr int kTextSaveQuestion = 12003;
 constexpr int kTextProjectExtension = 12004;
 constexpr int kTextSaveFailedContinue = 12214;
+constexpr int kTextChangedOutside = 12241;
 
 }  // namespace
 
-bool CDevStudio::ProjectSave() { return SaveProject(true); }
+bool CDevStudio::ProjectSave() {
+    bool declined = false;
+    return ProjectSave(declined);
+}
+
+bool CDevStudio::ProjectSave(bool& declined) {
+    const SaveOutcome outcome = SaveProject(true);
+    declined = outcome == SaveOutcome::Declined;
+    return outcome == SaveOutcome::Written;
+}
 
 bool CDevStudio::TakePendingEdits() { return ui_.bars->TakePendingEdits(); }
 
-bool CDevStudio::SaveProject(bool askEditors) {
+CDevStudio::SaveOutcome CDevStudio::SaveProject(bool askEditors) {
     GetLog().Write("ProjectSave");
     // A closed project stays referenced until the next one replaces it; it is not saved.
     const CountedPointer<project> current = GetCurrentProject();
-    if (!current || !IsProjectOpen()) return false;
+    if (!current || !IsProjectOpen()) return SaveOutcome::Failed;
     // What is typed in the inspector is saved with the rest, or refused and nothing is saved.
-    if (!TakePendingEdits()) return false;
+    if (!TakePendingEdits()) return SaveOutcome::Failed;
     if (!IsProjectFileOnDisk()) {
         const auto chosen =
             ui_.dialogs->ChooseProjectToSave(res::LoadString(kTextDefaultProjectFile), res::LoadString(kTextProjectExtension));
-        if (!chosen) return false;
+        if (!chosen) return SaveOutcome::Failed;
         projectPath_ = *chosen;
         projectName_ = std::filesystem::path(projectPath_).filename().string();
+    } else if (fileStamp_.ChangedOutside(projectPath_) &&
+               ui_.prompts->Ask(res::FormatString(kTextChangedOutside, projectPath_), studio::Buttons::YesNo) !=
+                   studio::kAnswerYes) {
+        // Another program (another Kovra with this project, say) saved work there: nothing of
+        // this save is written, the editors' files included.
+        GetLog().Write("save project %s declined: changed outside", projectPath_.c_str());
+        return SaveOutcome::Declined;
     }
     PalmProject record;
     current->ToPalmProject(record);
     if (askEditors) ui_.editors->SaveModified();  // the answer does not stop the save
     const bool written = compiler_.WriteProject(projectPath_.c_str(), record);
     GetLog().Write("save project %s result %d", projectPath_.c_str(), written ? 1 : 0);
+    if (written) fileStamp_.Take(projectPath_);
     WriteUserSettings();
-    return written;
+    return written ? SaveOutcome::Written : SaveOutcome::Failed;
 }
 
 bool CDevStudio::IsProjectModified() {
@@ -60,11 +78,19 @@ int CDevStudio::ProjectClose(bool autoSave) {
     // as any other; refused, it keeps the project open for the developer to mend it.
     if (!TakePendingEdits()) return kCloseCancelled;
 
-    // Saves, or asks whether to go on without the save; false when the developer says no. The
-    // modified editors are asked about once, below, not by this save as well.
+    // Saves, or asks whether to go on without the save; false when the developer says no there
+    // or declines to save over a project file changed outside. The modified editors are asked
+    // about once, below, not by this save as well.
     auto saveOrContinue = [this] {
-        return SaveProject(false) ||
-               ui_.prompts->Ask(res::LoadString(kTextSaveFailedContinue), studio::Buttons::YesNo) == studio::kAnswerYes;
+        switch (SaveProject(false)) {
+        case SaveOutcome::Written:
+            return true;
+        case SaveOutcome::Declined:
+            return false;
+        case SaveOutcome::Failed:
+            break;
+        }
+        return ui_.prompts->Ask(res::LoadString(kTextSaveFailedContinue), studio::Buttons::YesNo) == studio::kAnswerYes;
     };
 
     int answer = kCloseSaved;
@@ -86,6 +112,7 @@ int CDevStudio::ProjectClose(bool autoSave) {
     projectName_.clear();
     projectPath_.clear();
     fileRecord_.Clear();
+    fileStamp_.Clear();
     ui_.editors->CloseAll();
     state_ = 0;
     QenSymParser symbols(false);

@@ -40,6 +40,12 @@ void RemoveCreated(const fs::path& projectFolder, std::vector<fs::path> entries,
 }  // namespace
 
 void CDevStudio::ProjectNew(const std::string& name, const std::string& folder) {
+    bool cancelled = false;
+    ProjectNew(name, folder, cancelled);
+}
+
+void CDevStudio::ProjectNew(const std::string& name, const std::string& folder, bool& cancelled) {
+    cancelled = false;
     auto fail = [this](const std::string& text) {
         GetLog().Write("%s", text.c_str());
         ui_.prompts->Show(text, studio::MessageKind::Error);
@@ -49,7 +55,10 @@ void CDevStudio::ProjectNew(const std::string& name, const std::string& folder) 
         fail(*refusal);
         return;
     }
-    if (ProjectClose(false) == kCloseCancelled) return;
+    if (ProjectClose(false) == kCloseCancelled) {
+        cancelled = true;
+        return;
+    }
     projectPath_.clear();
     GetLog().Write("New Project");
     const fs::path projectFolder = fs::path(folder) / name;

@@ -54,6 +54,9 @@ bool CDevStudio::ProjectOpen(const std::string& requested, bool& cancelled) {
         return false;
     }
 
+    // Taken before the library reads the file: should the file change in between, a later
+    // save asks once too often rather than writing over the change without a word.
+    const auto readStamp = ProjectFileStamp::Of(path);
     PalmProject record;
     ErrorInfo error;
     if (!compiler_.ReadProject(path.c_str(), record, error)) {
@@ -98,6 +101,7 @@ bool CDevStudio::ProjectOpen(const std::string& requested, bool& cancelled) {
         return false;
     }
     SetCurrentProject(opened);
+    fileStamp_.Set(path, readStamp);
     // Steps of another project (or of no project) must never be undone over this one; the
     // trees and the symbol refresh below already find the new project's objects.
     Reset();

@@ -1,3 +1,5 @@
+#include "kovra/model/nodes/res_strings.h"
+#include "kovra/model/project_root/project.h"
 #include "kovra/res/string_table.h"
 #include "studio_fixture.h"
 
@@ -44,11 +46,12 @@ TEST_F(Close, ResultsForEveryOptionAnswerAndProjectState) {
         ui = RecordingUi();
         studio->SetUi(ui.Ui());
         const std::string path = OpenCanonicalProject(std::string("p-") + std::to_string(&c - cases));
-        const PalmProject model = ReadRecord(path);
+        const PalmProject before = ReadRecord(path);
+        PalmProject model = before;
         if (c.disk == Disk::Modified) {
-            PalmProject changed = model;
-            changed.strings[0].text = "HELLO THERE";
-            WriteRecord(path, changed);
+            // Edited in memory and not saved (a file written from outside asks more, on a save).
+            model.strings[0].text = "HELLO THERE";
+            studio->GetCurrentProject()->StringsFolder()->Children().front()->SetString(ui::kPropText, "HELLO THERE");
         } else if (c.disk == Disk::Deleted) {
             std::filesystem::remove(path);
         }
@@ -69,7 +72,7 @@ TEST_F(Close, ResultsForEveryOptionAnswerAndProjectState) {
             EXPECT_EQ(ReadRecord(path), model);
         }
         if (c.expected == 7 && c.disk == Disk::Modified) {
-            EXPECT_EQ(ReadRecord(path).strings[0].text, "HELLO THERE");
+            EXPECT_EQ(ReadRecord(path), before);
         }
         if (c.stillOpen) {
             ui.answers = {studio::kAnswerNo};

@@ -84,7 +84,13 @@ void RunBuild(CMainFrame& frame) {
         std::cout << Format(kTextNoSysData, ("Failed to find " + studio.GetSysDataPath() + ", could not").c_str()) << std::endl;
         return;
     }
-    if (!studio.ProjectSave()) frame.Prompts().Show(res::LoadString(kTextSaveFailed), studio::MessageKind::Error);
+    bool declined = false;
+    if (!studio.ProjectSave(declined)) {
+        // Not saved over a project file changed outside: the build would compile that other
+        // project, so it stops here as after a Cancel.
+        if (declined) return;
+        frame.Prompts().Show(res::LoadString(kTextSaveFailed), studio::MessageKind::Error);
+    }
 
     std::cout << Format(kTextProject, studio.GetProjectName().c_str()) << '\n'
               << res::LoadString(kTextCompiling) << std::endl;

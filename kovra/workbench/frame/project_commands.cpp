@@ -45,7 +45,8 @@ void AddProjectCommands(CMainFrame& frame) {
         if (frame.Studio().OpenProjectDialog()) frame.Studio().CheckPoint(0);
     });
     frame.AddCommand(kProjectSave, [&frame] {
-        if (!frame.Studio().ProjectSave())
+        bool declined = false;
+        if (!frame.Studio().ProjectSave(declined) && !declined)
             frame.Prompts().Show(res::LoadString(kTextSaveFailed), studio::MessageKind::Error);
     });
     frame.AddCommand(kProjectClose, [] { ide::ProjectClose(); });

@@ -17,6 +17,7 @@
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/output/output_bar.h"
 #include "kovra/workbench/output/output_pane.h"
+#include "qencompiler/compiler.h"
 #include "tests/gui_support/gui_test.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
@@ -152,6 +153,52 @@ TEST_F(FrameTest, AModifiedSourceThatCannotBeSavedIsReportedBeforeTheBuild) {
     ASSERT_TRUE(WaitForBuildLine("Compiling...")) << BuildText();
     EXPECT_EQ(BuildLines()[0], "Warning: Unable to save the modified file " + source.string() +
                                    "; the build uses the text on disk");
+}
+
+// Build and Save Project over a project file that another Kovra saved meanwhile: each asks first;
+// No writes nothing, builds nothing and reports no failure; Yes saves over it.
+TEST_F(FrameTest, BuildAndSaveAskBeforeWritingOverAProjectFileChangedOutside) {
+    CMainFrame& main = MakeFrame();
+    const std::string path = MakeSample();
+    ui::Defined* form = studio->GetCurrentProject()->FormsFolder()->Children().front().get();
+    ui::Defined* button = form->FindChildByName("okButton");
+    ASSERT_NE(button, nullptr);
+    const int x = button->GetProp(ui::kPropX).GetInt();
+    button->SetInt(ui::kPropX, x + 7);
+    QenCompiler compiler;
+    PalmProject theirs;
+    ErrorInfo error;
+    ASSERT_TRUE(compiler.ReadProject(path.c_str(), theirs, error));
+    theirs.launcherName = "Theirs";
+    ASSERT_TRUE(compiler.WriteProject(path.c_str(), theirs));
+    auto launcherOnDisk = [&] {
+        PalmProject disk;
+        ErrorInfo readError;
+        return compiler.ReadProject(path.c_str(), disk, readError) ? disk.launcherName : std::string("<unreadable>");
+    };
+    const std::string question =
+        "The project file " + path + " was changed outside Kovra since it was opened or saved. Save over it?";
+
+    prompts.answers = {studio::kAnswerNo};
+    ASSERT_TRUE(main.RunCommand(cmd::kBuild));
+    guitest::Pump();
+    EXPECT_EQ(prompts.asked, std::vector<std::string>{question});
+    EXPECT_EQ(BuildText().find("Compiling..."), std::string::npos) << BuildText();
+    EXPECT_FALSE(fs::exists(studio->GetOutputPath()));
+    prompts.answers = {studio::kAnswerNo};
+    ASSERT_TRUE(main.RunCommand(cmd::kProjectSave));
+    EXPECT_EQ(prompts.asked.size(), 2u);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(launcherOnDisk(), "Theirs");
+    EXPECT_TRUE(studio->IsProjectModified());
+
+    prompts.answers = {studio::kAnswerYes};
+    ASSERT_TRUE(main.RunCommand(cmd::kBuild));
+    ASSERT_TRUE(WaitForBuildLine("Build completed")) << BuildText();
+    EXPECT_EQ(prompts.asked.size(), 3u);
+    EXPECT_NE(launcherOnDisk(), "Theirs");
+    EXPECT_FALSE(studio->IsProjectModified());
+    EXPECT_TRUE(prompts.shown.empty());
 }
 
 }  // namespace
