@@ -34,17 +34,23 @@ bool RunNewProjectWizard(wxWindow* parent, CDevStudio& studio) {
     {
         CProjectWizardSheet sheet(parent, wizard, *studio.GetUi().prompts, GetProfile(),
                                   wxStandardPaths::Get().GetDocumentsDir().utf8_string());
-        if (sheet.ShowModal() == wxID_OK) {
+        // The open project is closed only after Finish, outside the sheet's modal loop. When the
+        // developer cancels that close (its question about saving, say), the sheet comes back
+        // as it was left, on the same page with everything typed, to finish again or cancel.
+        bool closeCancelled = false;
+        do {
+            if (sheet.ShowModal() != wxID_OK) {
+                GetLog().Write("Cancelled New Project Wizard");
+                break;
+            }
             const std::string name = sheet.GetProjectName();
             const std::string location = sheet.GetLocation();
             GetLog().Write("Finished New Project Wizard");
             GetLog().Write("New project %s in %s", name.c_str(), location.c_str());
             // The sheet refused what cannot be made before it closed.
-            studio.ProjectNew(name, location);
-            made = studio.IsProjectOpen();
-        } else {
-            GetLog().Write("Cancelled New Project Wizard");
-        }
+            studio.ProjectNew(name, location, closeCancelled);
+            made = !closeCancelled && studio.IsProjectOpen();
+        } while (closeCancelled);
     }
     wizard.ClearWizards();
     return made;

@@ -38,6 +38,8 @@ public:
     // Sorts the list by a column as a click on its header would.
     void SortByColumn(int column);
     std::string GetLabelText() const;
+    wxTextCtrl* NameField() const { return name_; }
+    wxTextCtrl* LocationField() const { return location_; }
     wxButton* LocationButton() const { return locationButton_; }
     wxListCtrl* WizardList() const { return list_; }
 
