@@ -1,6 +1,7 @@
 // Taking and restoring the undo snapshots of the project service.
 #include <algorithm>
 #include <exception>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -58,11 +59,43 @@ int FirstBroughtBack(const ui::Defined& object, const std::unordered_set<int>& b
     return 0;
 }
 
+// What the bars showed before a step, for choosing what they show after it.
+struct ShownBefore {
+    int inspected = 0;
+    int designerForm = 0;
+    // The ids of the objects of the forms folder, and of its forms in their order.
+    std::unordered_set<int> formObjects;
+    std::vector<int> forms;
+};
+
+ShownBefore TakeShownBefore(const project& current) {
+    ShownBefore shown;
+    shown.inspected = ide::PropertyView::Selected();
+    if (const auto* designer = ide::bars::FormDesigner()) shown.designerForm = designer->ShownFormId();
+    shown.formObjects = FormObjectIds(current);
+    for (const auto& child : std::as_const(*current.FormsFolder()).Children())
+        if (dynamic_cast<const PALM::Form*>(child.get()) && CDevStudio::HasObjectId(child.get())) shown.forms.push_back(child->Id());
+    return shown;
+}
+
+bool IsForm(int id) { return dynamic_cast<const PALM::Form*>(ide::GetObject(id)) != nullptr; }
+
+// The form that stands for a form the step took away, as a deletion goes on to a neighbour:
+// the next of the forms before the step that is still there, else the nearest earlier one.
+int NeighbourForm(int gone, const std::vector<int>& forms) {
+    const auto at = std::find(forms.begin(), forms.end(), gone);
+    if (at == forms.end()) return 0;
+    if (const auto next = std::find_if(at + 1, forms.end(), IsForm); next != forms.end()) return *next;
+    const auto earlier = std::find_if(std::make_reverse_iterator(at), forms.rend(), IsForm);
+    return earlier != forms.rend() ? *earlier : 0;
+}
+
 // Every bar shows the rebuilt project, and every bar the same selected object: the first that
 // the step brought back (undoing a deletion or redoing a paste shows what came back); else the
-// object the inspector showed, while it exists; else the form the form designer shows (undoing
-// a paste shows the form the pasted object has left).
-void ReloadBars(int inspected, const std::unordered_set<int>& before, const project& rebuilt) {
+// object the inspector showed, while it exists; else the form the form designer showed, while
+// it exists (undoing a paste shows the form the pasted object has left); else the form next to
+// it (undoing the add of the form shown goes on to its neighbour).
+void ReloadBars(const ShownBefore& shown, const project& rebuilt) {
     if (auto* designer = ide::bars::FormDesigner()) designer->Reload();
     if (auto* designer = ide::bars::MenuDesigner()) designer->Reload();
     // The rebuilt files have no symbols until parsed again, whether or not a tree shows them.
@@ -70,11 +103,10 @@ void ReloadBars(int inspected, const std::unordered_set<int>& before, const proj
     if (auto* tree = ide::bars::ResourceTree()) tree->Rebuild();
     if (auto* tree = ide::bars::SourceTree()) tree->Rebuild();
     if (auto* inspector = ide::bars::Inspector()) inspector->UpdateRows();
-    int select = FirstBroughtBack(*rebuilt.FormsFolder(), before);
-    if (select == 0 && inspected != 0 && ide::GetObject(inspected)) select = inspected;
-    if (select == 0)
-        if (const auto* designer = ide::bars::FormDesigner(); designer && ide::GetObject(designer->ShownFormId()))
-            select = designer->ShownFormId();
+    int select = FirstBroughtBack(*rebuilt.FormsFolder(), shown.formObjects);
+    if (select == 0 && shown.inspected != 0 && ide::GetObject(shown.inspected)) select = shown.inspected;
+    if (select == 0 && IsForm(shown.designerForm)) select = shown.designerForm;
+    if (select == 0) select = NeighbourForm(shown.designerForm, shown.forms);
     if (select != 0) ide::NotifyObjectSelected(select, ide::kProjectService);
 }
 
@@ -105,8 +137,7 @@ bool CDevStudio::RestoreState(const UndoState& state) {
         GetLog().Write("CDevStudio::RestoreState without a project");
         return false;
     }
-    const int inspected = ide::PropertyView::Selected();
-    const std::unordered_set<int> before = FormObjectIds(*current);
+    const ShownBefore shown = TakeShownBefore(*current);
     // A step that changed forms only rebuilds the forms it changed in the live project; any
     // other step rebuilds the whole project. Either way the trees end with the ids of the
     // snapshot and the pool holds exactly those ids, as after an open, so that no step of undo
@@ -138,6 +169,6 @@ bool CDevStudio::RestoreState(const UndoState& state) {
         }
     }
     if (restored.Get() != current.Get()) SetCurrentProject(restored);
-    ReloadBars(inspected, before, *restored);
+    ReloadBars(shown, *restored);
     return true;
 }

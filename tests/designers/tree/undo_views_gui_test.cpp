@@ -14,6 +14,7 @@
 #include "kovra/designers/tree/project_resource_bar.h"
 #include "kovra/model/core/interfaces.h"
 #include "kovra/model/menu/menu_bar.h"
+#include "kovra/model/nodes/forms.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/ide_dispatch.h"
@@ -51,9 +52,11 @@ protected:
             names.push_back(tree.GetItemText(c).utf8_string());
         return names;
     }
-    std::vector<std::string> ModelChildren(int id) const {
+    // The names of the object's children, or with siblings true of its parent's.
+    std::vector<std::string> ModelChildren(int id, bool siblings = false) const {
+        const ui::Defined* object = siblings ? Object(id)->Parent() : Object(id);
         std::vector<std::string> names;
-        for (const auto& child : Object(id)->Children()) names.push_back(child->Name());
+        for (const auto& child : object->Children()) names.push_back(child->Name());
         return names;
     }
     // Clicks the object's node, so that the tree has the keys as a developer's click gives it.
@@ -65,19 +68,40 @@ protected:
 
     // Chooses the command from the object's context menu in the Project tree, as a developer
     // does: a right-click on its node, then the keys to the entry.
-    void ChooseInTree(int id, int commandId) {
+    void ChooseInTree(int id, int commandId) { ChooseInTree(*Object(id), resources->Tree().FindNode(id), commandId); }
+    // The same on a node of an object without an id (the forms folder).
+    void ChooseInTree(const ui::Defined& object, const wxTreeItemId& node, int commandId) {
         int place = 0;
-        for (const ui::MenuCommand& command : dynamic_cast<const ui::Interactable&>(*Object(id)).Commands()) {
+        for (const ui::MenuCommand& command : dynamic_cast<const ui::Interactable&>(object).Commands()) {
             if (command.commandId == commandId) break;
             if (!(command.flags & ui::MenuCommand::kSeparator)) ++place;
         }
         designers::CKovraTreeCtrl& tree = resources->Tree();
         guitest::PopupChooser chooser(tree, place);
-        sim.MouseMove(treetest::ItemPoint(tree, id));
+        sim.MouseMove(treetest::ItemPoint(tree, node));
         guitest::Pump();
         sim.MouseClick(wxMOUSE_BTN_RIGHT);
         ASSERT_TRUE(guitest::WaitFor([&] { return chooser.Opened(); }));
         guitest::Pump();
+    }
+    // What the tree, the inspector and the form designer show selected, for a failure's message.
+    std::string Shown() const {
+        const std::vector<int> inDesigner = ide::bars::FormDesigner()->SelectedIds();
+        std::string text = "tree " + std::to_string(resources->Tree().GetSelectedObjectId()) + ", inspector " +
+                           std::to_string(ide::bars::Inspector()->Selected()) + " (" + InspectedName() + "), designer";
+        for (int id : inDesigner) text += " " + std::to_string(id);
+        return text;
+    }
+    // The name the inspector's Name row shows; empty when it has none.
+    static std::string InspectedName() {
+        const auto& inspector = dynamic_cast<designers::CPropertiesViewBar&>(*ide::bars::Inspector());
+        const wxPGProperty* row = inspector.Grid().RowOfProperty(ui::kPropName);
+        return row ? row->GetValueAsString().utf8_string() : std::string();
+    }
+    // Every bar shows one and the same object, the inspector with its rows.
+    bool AgreeOn(int id) const {
+        return resources->Tree().GetSelectedObjectId() == id && ide::bars::Inspector()->Selected() == id &&
+               InspectedName() == Object(id)->Name() && ide::bars::FormDesigner()->SelectedIds() == std::vector<int>{id};
     }
     designers::CMenuDesignerBar& MenuDesigner() const {
         return dynamic_cast<designers::CMenuDesignerBar&>(*ide::bars::MenuDesigner());
@@ -139,11 +163,6 @@ TEST_F(UndoViews, UndoAndRedoOfACutAndAPasteLeaveOneSelectionInTreeDesignerAndIn
     Open();
     ide::FormDesignerBar& designer = *ide::bars::FormDesigner();
     designers::CKovraTreeCtrl& tree = resources->Tree();
-    // Every bar shows one and the same object.
-    const auto agreeOn = [&](int id) {
-        return tree.GetSelectedObjectId() == id && ide::bars::Inspector()->Selected() == id &&
-               designer.SelectedIds() == std::vector<int>{id};
-    };
     int button = 0;
     ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("okButton", &button));
     // The button cut from the Project tree, pasted back into its form in the designer.
@@ -161,23 +180,149 @@ TEST_F(UndoViews, UndoAndRedoOfACutAndAPasteLeaveOneSelectionInTreeDesignerAndIn
     sim.Char('z', wxMOD_CONTROL);
     ASSERT_TRUE(guitest::WaitFor([&] { return Object(pasted) == nullptr; }));
     guitest::Pump();
-    EXPECT_TRUE(agreeOn(form)) << tree.GetSelectedObjectId() << " " << ide::bars::Inspector()->Selected();
+    EXPECT_TRUE(AgreeOn(form)) << Shown();
     // Undo of the cut: the button is back, and shown as the one selected.
     sim.Char('z', wxMOD_CONTROL);
     ASSERT_TRUE(guitest::WaitFor([&] { return Object(button) != nullptr; }));
     guitest::Pump();
-    EXPECT_TRUE(agreeOn(button)) << tree.GetSelectedObjectId() << " " << ide::bars::Inspector()->Selected();
+    EXPECT_TRUE(AgreeOn(button)) << Shown();
     // Redo of the cut: the button goes again, its form is shown.
     sim.Char('y', wxMOD_CONTROL);
     ASSERT_TRUE(guitest::WaitFor([&] { return Object(button) == nullptr; }));
     guitest::Pump();
-    EXPECT_TRUE(agreeOn(form)) << tree.GetSelectedObjectId() << " " << ide::bars::Inspector()->Selected();
+    EXPECT_TRUE(AgreeOn(form)) << Shown();
     // Redo of the paste: the pasted button is back and selected everywhere.
     sim.Char('y', wxMOD_CONTROL);
     ASSERT_TRUE(guitest::WaitFor([&] { return Object(pasted) != nullptr; }));
     guitest::Pump();
-    EXPECT_TRUE(agreeOn(pasted)) << tree.GetSelectedObjectId() << " " << ide::bars::Inspector()->Selected();
+    EXPECT_TRUE(AgreeOn(pasted)) << Shown();
     EXPECT_EQ(wxWindow::FindFocus(), &tree);
+}
+
+TEST_F(UndoViews, UndoAndRedoOfAddingAndDeletingAFormLeaveOneSelectionInTreeDesignerAndInspector) {
+    Open();
+    designers::CKovraTreeCtrl& tree = resources->Tree();
+    ::ScriptedDialogs inputBox;
+    inputBox.inputs = {"second"};
+    ide::SetEditDialogs(&inputBox);
+    // Add Form from the forms folder's menu in the Project tree: the new form is what all show.
+    const project& sample = *studio->GetCurrentProject();
+    ChooseInTree(*sample.FormsFolder(), tree.FindNode(0), kActionAddForm);
+    int second = 0;
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->GetCurrentProject()->ResourceRoot().FindIdByName("second", &second); }));
+    ide::SetEditDialogs(nullptr);
+    guitest::Pump();
+    EXPECT_TRUE(AgreeOn(second)) << Shown();
+    // Then Delete on its node: the tree goes on to its neighbour, the first form.
+    ClickInTree(second);
+    sim.Char(WXK_DELETE);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(second) == nullptr; }));
+    guitest::Pump();
+    ASSERT_TRUE(AgreeOn(form)) << Shown();
+
+    // Ctrl+Z and Ctrl+Y in the tree, down to before the add and up again: the form that each
+    // step brings back is shown, and where a step takes it away, the form the deletion went on to.
+    const struct {
+        char key;
+        bool present;
+        const char* what;
+    } steps[] = {{'z', true, "undo of the deletion"},
+                 {'z', false, "undo of the add"},
+                 {'y', true, "redo of the add"},
+                 {'y', false, "redo of the deletion"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        ASSERT_EQ(wxWindow::FindFocus(), &tree);
+        sim.Char(step.key, wxMOD_CONTROL);
+        ASSERT_TRUE(guitest::WaitFor([&] { return (Object(second) != nullptr) == step.present; }));
+        guitest::Pump();
+        EXPECT_TRUE(AgreeOn(step.present ? second : form)) << Shown();
+        EXPECT_EQ(ide::bars::FormDesigner()->ShownFormId(), step.present ? second : form);
+    }
+}
+
+TEST_F(UndoViews, UndoAndRedoOfAddMenuBarShowTheFormOrTheMenuBarInEveryBar) {
+    Open();
+    const auto menuBarOf = [&] {
+        for (const auto& child : Object(form)->Children())
+            if (dynamic_cast<const ui::MenuBar*>(child.get())) return child->Id();
+        return 0;
+    };
+    // The menu bar shown in the tree, the inspector and the menu designer, its form in the form
+    // designer.
+    const auto showsMenuBar = [&](int bar) {
+        return resources->Tree().GetSelectedObjectId() == bar && ide::bars::Inspector()->Selected() == bar &&
+               InspectedName() == Object(bar)->Name() && MenuDesigner().ShownBarId() == bar &&
+               ide::bars::FormDesigner()->ShownFormId() == form;
+    };
+    ChooseInTree(form, kActionAddMenuBar);
+    ASSERT_TRUE(guitest::WaitFor([&] { return menuBarOf() != 0; }));
+    guitest::Pump();
+    ASSERT_TRUE(showsMenuBar(menuBarOf())) << Shown();
+    ClickInTree(menuBarOf());
+
+    for (const char key : {'z', 'y', 'z', 'y'}) {
+        const bool present = key == 'y';
+        SCOPED_TRACE(present ? "redo" : "undo");
+        sim.Char(key, wxMOD_CONTROL);
+        ASSERT_TRUE(guitest::WaitFor([&] { return (menuBarOf() != 0) == present; }));
+        guitest::Pump();
+        if (present) {
+            EXPECT_TRUE(showsMenuBar(menuBarOf())) << Shown();
+        } else {
+            EXPECT_TRUE(AgreeOn(form)) << Shown();
+            EXPECT_EQ(MenuDesigner().ShownBarId(), 0);
+        }
+    }
+}
+
+TEST_F(UndoViews, UndoAndRedoOfMovingAFormUpOrDownKeepItSelectedEverywhereInTheOrderOfTheModel) {
+    Open();
+    ::ScriptedDialogs inputBox;
+    inputBox.inputs = {"second"};
+    ide::SetEditDialogs(&inputBox);
+    studio->AddForm();
+    ide::SetEditDialogs(nullptr);
+    int second = 0;
+    ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("second", &second));
+    designers::CKovraTreeCtrl& tree = resources->Tree();
+    // The forms as the model and as the tree list them.
+    const auto modelForms = [&] { return ModelChildren(second, true); };
+    const auto treeForms = [&] {
+        std::vector<std::string> names;
+        const wxTreeItemId folder = tree.GetItemParent(tree.FindNode(second));
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId c = tree.GetFirstChild(folder, cookie); c.IsOk(); c = tree.GetNextChild(folder, cookie))
+            names.push_back(tree.GetItemText(c).utf8_string());
+        return names;
+    };
+    const std::vector<std::string> added{"mainForm", "second"}, moved{"second", "mainForm"};
+    ASSERT_EQ(modelForms(), added);
+    ClickInTree(second);
+
+    // Move Up from the second form's menu, then Move Down from it once it stands first; each
+    // undone and redone with the keys in the tree.
+    const struct {
+        int command;
+        std::vector<std::string> before, after;
+    } moves[] = {{ui::kActionMoveUp, added, moved}, {ui::kActionMoveDown, moved, added}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.command);
+        ChooseInTree(second, move.command);
+        ASSERT_TRUE(guitest::WaitFor([&] { return modelForms() == move.after; }));
+        guitest::Pump();
+        EXPECT_EQ(treeForms(), move.after);
+        EXPECT_TRUE(AgreeOn(second)) << Shown();
+        ASSERT_EQ(wxWindow::FindFocus(), &tree);
+        for (const char key : {'z', 'y'}) {
+            const std::vector<std::string>& order = key == 'z' ? move.before : move.after;
+            sim.Char(key, wxMOD_CONTROL);
+            ASSERT_TRUE(guitest::WaitFor([&] { return modelForms() == order; })) << key;
+            guitest::Pump();
+            EXPECT_EQ(treeForms(), order) << key;
+            EXPECT_TRUE(AgreeOn(second)) << key << ": " << Shown();
+        }
+    }
 }
 
 TEST_F(UndoViews, UndoOfAControlsPropertyKeepsThatControlSelectedEverywhere) {

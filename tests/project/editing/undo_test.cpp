@@ -514,6 +514,32 @@ TEST_F(ThreeFormUndoTest, AControlStepReloadsTheBarsInOrderAndKeepsTheInspectedC
     EXPECT_TRUE(Journaled(Call("res", "SelectNode", kSecondForm + 2)));
 }
 
+// A step that takes away the form the designer shows (the redo of its deletion, as the undo of
+// its add) leaves every bar on the form the deletion went on to: the next form, or the one
+// before it when it was the last.
+TEST_F(ThreeFormUndoTest, AStepThatTakesTheShownFormAwayShowsTheFormNextToItEverywhere) {
+    const struct {
+        int deleted;
+        int neighbour;
+    } cases[] = {{kSecondForm, kThirdForm}, {kThirdForm, kSecondForm}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deleted);
+        IdeDispatch(ide::kResourceTreeBar, kActionDeleteObject, c.deleted, 0, 0);
+        ASSERT_EQ(Object(c.deleted), nullptr);
+        studio->Undo();
+        ASSERT_NE(Object(c.deleted), nullptr);
+        EXPECT_EQ(inspector.selected, c.deleted);
+        formDesigner.shownForm = c.deleted;
+        journal.clear();
+        studio->Redo();
+        ASSERT_EQ(Object(c.deleted), nullptr);
+        EXPECT_EQ(inspector.selected, c.neighbour);
+        EXPECT_TRUE(Journaled(Call("res", "SelectNode", c.neighbour)));
+        EXPECT_TRUE(Journaled(Call("form", "ShowObject", c.neighbour)));
+        studio->Undo();
+    }
+}
+
 // The record and form sources of the live project, taken through const views only: a writable
 // view marks a form changed, and the next snapshot would convert every form again instead of
 // taking over the records of the forms unchanged since the last one, which is what is tested.
