@@ -39,6 +39,7 @@ TrackerWindow::TrackerWindow(wxWindow* parent, int mode)
     Bind(wxEVT_LEFT_UP, &TrackerWindow::OnLeftUp, this);
     Bind(wxEVT_MOTION, &TrackerWindow::OnMotion, this);
     Bind(wxEVT_RIGHT_DOWN, &TrackerWindow::OnRightDown, this);
+    Bind(wxEVT_RIGHT_DCLICK, &TrackerWindow::OnRightDoubleClick, this);
     Bind(wxEVT_CONTEXT_MENU, &TrackerWindow::OnContextMenu, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &TrackerWindow::OnCaptureLost, this);
     Bind(wxEVT_KEY_DOWN, &TrackerWindow::OnKeyDown, this);
@@ -108,6 +109,17 @@ void TrackerWindow::OnRightDown(wxMouseEvent& event) {
         return;
     }
     event.Skip();  // the context menu follows
+}
+
+void TrackerWindow::OnRightDoubleClick(wxMouseEvent& event) {
+    // A quick second right press, where the first one was (after its menu closed), arrives as a
+    // double click, which brings no context-menu event: it asks for the menu all the same.
+    lastMouse_ = event.GetPosition();
+    if (tracker_.IsDragging()) {
+        EndTracking(true);
+        return;
+    }
+    ContextMenuAt(FormAt(lastMouse_), lastMouse_);
 }
 
 void TrackerWindow::OnContextMenu(wxContextMenuEvent& event) {

@@ -65,6 +65,7 @@ private:
     void OnLeftUp(wxMouseEvent& event);
     void OnMotion(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);
+    void OnRightDoubleClick(wxMouseEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
     void OnKeyDown(wxKeyEvent& event);

@@ -92,10 +92,15 @@ void CMenuDesignerBar::AddObject(int id) {
     if (bar->Id() != barId_) {
         // Another bar: shown whole, with the new object among its trackers.
         ShowBar(*bar);
-        return;
+    } else {
+        // The new row is drawn at once in its place.
+        ShowBarKeepingSelection(*bar);
     }
-    // The new row is drawn at once in its place.
-    ShowBarKeepingSelection(*bar);
+    // The inspector and the trees show the new object: it is the one selected here too, as in
+    // the form designer, so that a click on the object selected before announces it again.
+    CControlTracker& tracker = Tracker();
+    tracker.ClearSelection();
+    tracker.SelectObject(id);
 }
 
 void CMenuDesignerBar::ShowBarKeepingSelection(ui::IDrawable& bar) {
