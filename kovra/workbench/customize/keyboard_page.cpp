@@ -111,6 +111,12 @@ private:
         const wxAcceleratorEntry accel(event.GetModifiers() & (wxMOD_CONTROL | wxMOD_ALT | wxMOD_SHIFT), code);
         pressed_ = NormalizeKey(accel.ToString().utf8_string());
         newKey_->ChangeValue(wxString::FromUTF8(pressed_));
+        ShowOwner();
+        UpdateButtons();
+    }
+
+    // What the key in the field does now; told again after every change of the keys.
+    void ShowOwner() {
         if (pressed_.empty())
             owner_->SetLabel(wxEmptyString);
         else if (!IsAssignableKey(pressed_))
@@ -119,7 +125,6 @@ private:
             owner_->SetLabel(wxString::FromUTF8("Currently assigned to: " + NameOf(*owner)));
         else
             owner_->SetLabel("Currently unassigned");
-        UpdateButtons();
     }
 
     void Assign() {
@@ -151,6 +156,7 @@ private:
         frame_.Keys().SaveAssigned(GetProfile());
         frame_.ApplyKeys();
         ShowKeys();
+        ShowOwner();
     }
 
     CMainFrame& frame_;

@@ -303,6 +303,33 @@ TEST_F(Customize, ToolbarsKeysAndOptionsFromTheDialog) {
     EXPECT_TRUE(guitest::WaitFor([&] { return !editor->GetModify(); })) << "the key did not save";
 }
 
+// The line under the key field says what the key pressed does now: after Assign it names the
+// command just given the key, after Remove of that key it is free again.
+TEST_F(Customize, TheKeyFieldsLineFollowsAssignAndRemove) {
+    CMainFrame& main = MakeFrame();
+    InCustomizeDialog([&](CCustomizeDialog& dialog) {
+        ShowPage(Named<wxNotebook>(dialog, "customizePages"), 3);
+        SelectRow(Named<wxListBox>(dialog, "keyCommands"), "Save");
+        auto* field = Named<wxTextCtrl>(dialog, "newKey");
+        auto* owner = Named<wxStaticText>(dialog, "keyOwner");
+        field->SetFocus();
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == field; }));
+        wxUIActionSimulator sim;
+        sim.Char('k', wxMOD_CONTROL | wxMOD_SHIFT);
+        ASSERT_TRUE(guitest::WaitFor([&] { return field->GetValue() == "Ctrl+Shift+K"; })) << field->GetValue();
+        EXPECT_EQ(owner->GetLabel(), "Currently unassigned");
+        Click(Named<wxButton>(dialog, "assignKey"));
+        ASSERT_TRUE(guitest::WaitFor([&] { return main.Keys().CommandOf("Ctrl+Shift+K") == cmd::kFileSave; }));
+        EXPECT_EQ(owner->GetLabel(), "Currently assigned to: Save");
+        // The new key chosen in the list and removed.
+        auto* keys = Named<wxListBox>(dialog, "currentKeys");
+        SelectRow(keys, "Ctrl+Shift+K");
+        Click(Named<wxButton>(dialog, "removeKey"));
+        ASSERT_TRUE(guitest::WaitFor([&] { return !main.Keys().CommandOf("Ctrl+Shift+K"); }));
+        EXPECT_EQ(owner->GetLabel(), "Currently unassigned");
+    });
+}
+
 TEST_F(Customize, ArrangingTheStandardToolbarKeepsTheOrderChosen) {
     CMainFrame& main = MakeFrame();
     const std::string before = GetProfile().ReadString(kToolbarSection, kToolbarEntry, "");
