@@ -40,8 +40,8 @@ private:
         TabGroupLayout layout;
         layout.active = frame_.Documents().ActivePath();
         const auto groups = book.Groups();
-        if (groups.size() < 2) return layout;
-        layout.orientation = book.Orientation();
+        // A single group too keeps its tabs' order, which the editors' reopening does not.
+        layout.orientation = groups.size() < 2 ? GroupOrientation::None : book.Orientation();
         const auto shares = book.Shares();
         const auto fronts = book.FrontPages();
         for (size_t g = 0; g < groups.size(); ++g) {
@@ -86,13 +86,15 @@ private:
                     else book.MoveToGroup(page, 1);
                 }
             }
-            // The editors opened in another order than their tabs had (the one in front first).
-            for (size_t g = 0; g < layout.groups.size(); ++g) {
-                std::vector<wxWindow*> pages;
-                for (const std::string& file : layout.groups[g].files)
-                    if (wxWindow* page = PageOfFile(file)) pages.push_back(page);
-                book.OrderTabs(static_cast<int>(g), pages);
-            }
+        }
+        // The editors opened in another order than their tabs had (the active one first).
+        for (size_t g = 0; g < layout.groups.size(); ++g) {
+            std::vector<wxWindow*> pages;
+            for (const std::string& file : layout.groups[g].files)
+                if (wxWindow* page = PageOfFile(file)) pages.push_back(page);
+            book.OrderTabs(static_cast<int>(g), pages);
+        }
+        if (layout.groups.size() >= 2) {
             std::vector<double> shares;
             for (const auto& group : layout.groups) shares.push_back(group.share);
             book.SetShares(shares);

@@ -52,7 +52,9 @@ TabGroupLayout TabGroupLayout::Read(const Profile& profile) {
     layout.active = profile.ReadString(kTabGroupsSection, "Active", "");
     const int orientation = profile.ReadInt(kTabGroupsSection, "Orientation", 0);
     const int count = profile.ReadInt(kTabGroupsSection, "Count", 0);
-    if (orientation < 1 || orientation > 2 || count < 2 || count > kMaxGroups) return layout;
+    // One group has no direction; several have one.
+    const bool single = count == 1 && orientation == 0;
+    if (!single && (orientation < 1 || orientation > 2 || count < 2 || count > kMaxGroups)) return layout;
     layout.orientation = static_cast<GroupOrientation>(orientation);
     for (int g = 0; g < count; ++g) {
         Group group;
@@ -84,8 +86,8 @@ TabGroupLayout TabGroupLayout::KeepOnly(const std::vector<std::string>& openFile
     if (isOpen(active)) kept.active = active;
     else if (!kept.groups.empty()) kept.active = kept.groups.front().front;
     if (kept.groups.size() < 2) {
-        kept.groups.clear();
         kept.orientation = GroupOrientation::None;
+        for (Group& group : kept.groups) group.share = 1;
         return kept;
     }
     double total = 0;

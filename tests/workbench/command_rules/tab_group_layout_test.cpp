@@ -60,6 +60,21 @@ TEST(TabGroupLayout, ASharesPixelsComeBackExactly) {
     EXPECT_NEAR(TabGroupLayout::Read(profile).KeepOnly({"a", "b"}).groups[0].share, 0.507, 1e-9);
 }
 
+// An area not split keeps its tabs' order: the one group is written and read back.
+TEST(TabGroupLayout, ASingleGroupKeepsItsTabsOrder) {
+    const Scratch folder;
+    Profile profile(folder / "profile.ini");
+    TabGroupLayout layout;
+    layout.groups = {{1.0, {"/p/cp1252.qc", "/p/nonl.qc", "/p/crlf.qc"}, "/p/crlf.qc"}};
+    layout.active = "/p/crlf.qc";
+    layout.Write(profile);
+    const TabGroupLayout read = TabGroupLayout::Read(profile).KeepOnly({"/p/crlf.qc", "/p/cp1252.qc", "/p/nonl.qc"});
+    EXPECT_EQ(read.orientation, GroupOrientation::None);
+    ASSERT_EQ(read.groups.size(), 1u);
+    EXPECT_EQ(read.groups[0].files, (std::vector<std::string>{"/p/cp1252.qc", "/p/nonl.qc", "/p/crlf.qc"}));
+    EXPECT_EQ(read.active, "/p/crlf.qc");
+}
+
 TEST(TabGroupLayout, DamagedEntriesGiveOneGroup) {
     const Scratch folder;
     Profile profile(folder / "profile.ini");
@@ -86,9 +101,13 @@ TEST(TabGroupLayout, OnlyTheGroupsOfFilesThatOpenedAgainAreKept) {
     EXPECT_EQ(kept.groups[1].files, std::vector<std::string>{"c"});
     EXPECT_DOUBLE_EQ(kept.groups[0].share + kept.groups[1].share, 1.0);
     EXPECT_NEAR(kept.groups[0].share, 0.5 / 0.8, 1e-9);
-    // All in one group: nothing to split, the active file still kept.
-    EXPECT_TRUE(layout.KeepOnly({"a", "b"}).groups.empty());
-    EXPECT_EQ(layout.KeepOnly({"a", "b"}).active, "b");
+    // All in one group: nothing to split; the group's order and the active file still kept.
+    const TabGroupLayout one = layout.KeepOnly({"b", "a"});
+    ASSERT_EQ(one.groups.size(), 1u);
+    EXPECT_EQ(one.orientation, GroupOrientation::None);
+    EXPECT_EQ(one.groups[0].files, (std::vector<std::string>{"a", "b"}));
+    EXPECT_DOUBLE_EQ(one.groups[0].share, 1.0);
+    EXPECT_EQ(one.active, "b");
     // ...or, with the active file gone, the front file of the group left.
     EXPECT_EQ(layout.KeepOnly({"c"}).active, "c");
 }

@@ -640,6 +640,44 @@ TEST_F(TabGroups, TheGroupsComeBackAtTheirSharesWhenTheProgramStartsWithTheProje
     }
 }
 
+// The tabs of an editor area not split come back in their order after the program starts again
+// with the project, with the editor that was active active again: the last tab, or one between.
+TEST_F(TabGroups, TheTabsComeBackInTheirOrderAfterARestart) {
+    for (const size_t activeTab : {size_t{2}, size_t{1}}) {
+        SCOPED_TRACE("active tab " + std::to_string(activeTab));
+        std::string project;
+        std::vector<fs::path> files;
+        {
+            CMainFrame& main = MakeFrame();
+            project = MakeSample(activeTab == 2 ? "Last" : "Between");
+            ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+            main.Documents().CloseAll();
+            files = OpenThree(main);
+            main.Raise();
+            guitest::Pump();
+            ASSERT_NE(HoverTab(main, PageOf(main, files[activeTab])), nullptr);
+            wxUIActionSimulator().MouseClick();
+            ASSERT_TRUE(guitest::WaitFor([&] { return main.Documents().ActivePath() == files[activeTab].string(); }));
+            ASSERT_NE(studio->ProjectClose(false), kCloseCancelled);
+            CloseFrame();
+        }
+        // As the program starts: the project opened before the window shows.
+        workbench::FrameSetup setup;
+        setup.studio = studio.get();
+        setup.prompts = &prompts;
+        setup.dialogs = &dialogs;
+        frame = new CMainFrame(std::move(setup));
+        ASSERT_TRUE(studio->OpenProject(project));
+        ASSERT_TRUE(guitest::ShowAndActivate(frame));
+        const std::vector<std::vector<std::string>> tabs{{"one.qc", "two.qc", "three.qc"}};
+        EXPECT_TRUE(guitest::WaitFor([&] { return GroupNames(*frame) == tabs; }))
+            << testing::PrintToString(GroupNames(*frame));
+        EXPECT_EQ(frame->Documents().ActivePath(), files[activeTab].string());
+        ASSERT_NE(studio->ProjectClose(false), kCloseCancelled);
+        CloseFrame();
+    }
+}
+
 // The tip of an editor's tab names its file while the mouse rests on the tab; once the editor
 // is closed, its tab row no longer offers that file's tip anywhere.
 TEST_F(TabGroups, ATabsTipGoesWithItsEditor) {
