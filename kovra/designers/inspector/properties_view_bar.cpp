@@ -288,13 +288,19 @@ void CPropertiesViewBar::PropertySet(int propId, int value) {
 }
 
 bool CPropertiesViewBar::HasPendingEdit() const {
-    return grid_->GetSelection() && grid_->GetEditorControl() && grid_->IsEditorsValueModified();
+    wxPGProperty* row = grid_->GetSelection();
+    if (!row || !grid_->GetEditorControl() || !grid_->IsEditorsValueModified()) return false;
+    // Typed back to the row's value, the text is no change.
+    const auto* typed = dynamic_cast<const wxTextEntry*>(grid_->GetEditorControl());
+    return !typed || typed->GetValue() != row->GetValueAsString(wxPG_EDITABLE_VALUE);
 }
 
 bool CPropertiesViewBar::TakePendingEdit() {
     // The edit road of Return: checked, written, one undo step; a refusal keeps the editor open.
     return !HasPendingEdit() || grid_->CommitChangesFromEditor();
 }
+
+void CPropertiesViewBar::DropPendingEdit() { grid_->DropRefusedEdit(); }
 
 void CPropertiesViewBar::OnChanging(wxPropertyGridEvent& event) {
     wxPGProperty* row = event.GetProperty();

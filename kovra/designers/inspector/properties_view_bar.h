@@ -43,6 +43,7 @@ public:
     void PropertySet(int propId, int value) override;
     bool HasPendingEdit() const override;
     bool TakePendingEdit() override;
+    void DropPendingEdit() override;
 
     // Rebuilds the grid from the inspected object.
     void OnShowProperties();

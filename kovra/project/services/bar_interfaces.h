@@ -103,11 +103,13 @@ public:
     virtual int Selected() const = 0;
     // Sets the row of the property, when there is one, to the value and redraws it.
     virtual void PropertySet(int propId, int value) = 0;
-    // A value typed into a row's open editor and not taken yet.
+    // A value typed into a row's open editor and not taken yet: its text differs from the row's.
     virtual bool HasPendingEdit() const = 0;
     // Takes that value as Return would, as one undo step; true when there was none. False when
     // the row refuses it: the balloon says why and the editor keeps the text to be mended.
     virtual bool TakePendingEdit() = 0;
+    // Gives that value up: the editor shows the row's value again, and nothing is recorded.
+    virtual void DropPendingEdit() = 0;
 };
 
 }  // namespace ide

@@ -50,11 +50,16 @@ EditTarget RouteInTextField(int id, const CommandState& state) {
     case cmd::kEditSelectAll:
         return EditTarget::TextField;
     case cmd::kEditUndo:
+        // What is typed into an inspector row is given up, never taken as a step to be undone
+        // (a Redo would bring back a value the user threw away).
+        if (field.rowEditor && state.pendingEdit) return EditTarget::TypedValue;
         if (field.canUndo) return EditTarget::TextField;
-        // Undo in an inspector row takes what is typed there as a step and takes it back.
-        if (field.rowEditor) return state.canUndo || state.pendingEdit ? EditTarget::Project : EditTarget::None;
+        if (field.rowEditor) return state.canUndo ? EditTarget::Project : EditTarget::None;
         return ReadOnlyInBar(state) && state.canUndo ? EditTarget::Project : EditTarget::None;
     case cmd::kEditRedo:
+        // As in a text field, new typing ends what could be redone: Redo would either throw the
+        // typed value away or take it as a step that empties the redo list.
+        if (field.rowEditor && state.pendingEdit) return EditTarget::None;
         if (field.canRedo) return EditTarget::TextField;
         return (field.rowEditor || ReadOnlyInBar(state)) && state.canRedo ? EditTarget::Project : EditTarget::None;
     default:
@@ -159,9 +164,10 @@ bool CommandRules::IsFrameCommand(int id) { return Answer(id, CommandState{}).ha
 bool CommandRules::TakesPendingEditFirst(int id, const CommandState& state) {
     if (id == cmd::kEditUndo || id == cmd::kEditRedo) {
         const EditTarget target = RouteOf(id, state);
-        return target != EditTarget::None && target != EditTarget::TextField;
+        return target == EditTarget::Project || target == EditTarget::FormDesigner || target == EditTarget::MenuDesigner;
     }
-    if (InRange(id, cmd::kRecentProjectFirst, cmd::kRecentProjectLast) || InRange(id, cmd::kFormsFirst, cmd::kFormsLast))
+    if (InRange(id, cmd::kRecentProjectFirst, cmd::kRecentProjectLast) || InRange(id, cmd::kFormsFirst, cmd::kFormsLast) ||
+        InRange(id, cmd::kWindowFirst, cmd::kWindowLast))
         return true;
     switch (id) {
     case cmd::kProjectNew:
@@ -174,6 +180,14 @@ bool CommandRules::TakesPendingEditFirst(int id, const CommandState& state) {
     case cmd::kAddGadgetFile:
     case cmd::kAddLanguageFile:
     case cmd::kInsertNewFile:
+    case cmd::kActivateProject:
+    case cmd::kActivateSource:
+    case cmd::kActivateInspection:
+    case cmd::kActivateFormDesigner:
+    case cmd::kActivateOutput:
+    case cmd::kActivateToolBox:
+    case cmd::kActivateMenuDesigner:
+    case cmd::kWindowsDialog:
         return true;
     default:
         return false;

@@ -26,6 +26,7 @@ enum class EditTarget {
     FormDesigner,  // the form designer (its selection is kept across an undo)
     MenuDesigner,  // the menu designer (likewise)
     Project,       // the project's snapshot undo and redo
+    TypedValue,    // the value typed into an inspector row's editor: Undo gives the typing up
 };
 
 // The focused text field.
@@ -35,7 +36,9 @@ struct TextFieldState {
     bool canUndo = false;  // the field's own typing history
     bool canRedo = false;
     // The open editor of an inspector row: what it holds goes into the project, so without a
-    // typing history of its own the project's undo and redo act there.
+    // typing history of its own the project's undo and redo act there. A value typed there and
+    // not taken yet (CommandState::pendingEdit) is the newest change: Undo gives it up, and
+    // Redo waits until it is taken or given up.
     bool rowEditor = false;
 };
 
@@ -84,8 +87,9 @@ public:
     static bool IsFrameCommand(int id);
 
     // Whether the command acts on the project as it stands (saves, builds, closes or opens a
-    // project, quits, undoes or redoes it, adds to it, shows another form): a value typed into
-    // the inspector and not taken yet is taken first, and the command does not run when it is
+    // project, quits, undoes or redoes it, adds to it, shows another form) or takes the keys
+    // from the inspector (brings a bar or another editor forward): a value typed into the
+    // inspector and not taken yet is taken first, and the command does not run when it is
     // refused.
     static bool TakesPendingEditFirst(int id, const CommandState& state);
 };

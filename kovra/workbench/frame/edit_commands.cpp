@@ -1,6 +1,6 @@
 // The Edit menu's clipboard, select-all, undo and redo commands. Each goes where the command
-// rules route it: the focused text field (its own clipboard and typing history), the focused
-// bar, the designers, or the project's snapshot undo.
+// rules route it: the focused text field (its own clipboard and typing history), the value typed
+// into an inspector row, the focused bar, the designers, or the project's snapshot undo.
 #include <algorithm>
 
 #include <wx/stc/stc.h>
@@ -86,6 +86,10 @@ void RunEditCommand(CMainFrame& frame, int id) {
         } else if (id == cmd::kEditSelectAll) {
             if (ide::FormDesignerBar* form = ide::bars::FormDesigner()) form->SelectAll();
         }
+        return;
+    case EditTarget::TypedValue:
+        // The row's editor keeps the keys and shows the row's value again; nothing is recorded.
+        if (ide::PropertiesViewBar* inspector = ide::bars::Inspector()) inspector->DropPendingEdit();
         return;
     case EditTarget::Project:
         // An inspector row's editor keeps the keys, showing the value the undo brought back.

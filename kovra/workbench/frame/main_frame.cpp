@@ -363,6 +363,9 @@ void CMainFrame::OnCharHook(wxKeyEvent& event) {
         }
     }
     if (event.GetKeyCode() == WXK_TAB && ctrl && book_->GetPageCount() > 0) {
+        // Another editor takes the keys: a value typed into the inspector is taken first, as
+        // before the commands that bring a window forward; refused, it keeps the keys.
+        if (!studio_.TakePendingEdits()) return;
         wxWindow* current = book_->GetCurrentPage();
         const void* next = event.ShiftDown() ? pages_.Preceding(current) : pages_.Following(current);
         if (next) {

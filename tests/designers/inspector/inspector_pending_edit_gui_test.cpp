@@ -174,8 +174,8 @@ protected:
     std::unique_ptr<workbench::CKovraService> service_;
 };
 
-// Each road takes the typed text: it is saved, built, asked about and saved at a close, or taken
-// back by the undo (and brought back by a redo).
+// Each road takes the typed text: it is saved, built, asked about and saved at a close; Undo
+// gives the typing up instead, recording nothing.
 TEST_F(PendingEdit, ATypedValueIsTakenBeforeEveryRoadThatSavesClosesBuildsOrUndoes) {
     int index = 0;
     for (const Road road : kRoads) {
@@ -200,15 +200,18 @@ TEST_F(PendingEdit, ATypedValueIsTakenBeforeEveryRoadThatSavesClosesBuildsOrUndo
             EXPECT_TRUE(prompts.shown.empty()) << prompts.shown.front();
             break;
         case Road::UndoMenu: {
-            // Taken as a step, then taken back: the model, the editor and the file hold the old text.
-            EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropText) == kWelcome; })) << Prop(ui::kPropText);
+            // The typing is given up, never taken as a step: the model, the editor and the file
+            // hold the old text, and no Redo brings the thrown-away text back.
             EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == kWelcome; })) << EditorText();
+            EXPECT_EQ(Prop(ui::kPropText), kWelcome);
             EXPECT_EQ(studio->UndoCount(), steps);
+            EXPECT_EQ(studio->RedoCount(), 0u);
             EXPECT_EQ(ReadText(sample_), saved);
             wxUIActionSimulator sim;
             sim.Char('y', wxMOD_CONTROL);
-            EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropText) == "Unsaved9"; })) << Prop(ui::kPropText);
-            EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == "Unsaved9"; })) << EditorText();
+            guitest::Pump();
+            EXPECT_EQ(Prop(ui::kPropText), kWelcome);
+            EXPECT_EQ(EditorText(), kWelcome);
             break;
         }
         case Road::CloseProjectMenu:
@@ -228,8 +231,8 @@ TEST_F(PendingEdit, ATypedValueIsTakenBeforeEveryRoadThatSavesClosesBuildsOrUndo
     }
 }
 
-// A value the row refuses stops every road: the balloon says why, the editor keeps the text with
-// the keys, and the project, its file and the program stay as they were.
+// A value the row refuses stops every road but Undo: the balloon says why, the editor keeps the
+// text with the keys, and the project, its file and the program stay as they were.
 TEST_F(PendingEdit, ARefusedValueStopsEveryRoadAndStaysInItsEditor) {
     int index = 0;
     for (const Road road : kRoads) {
@@ -239,6 +242,15 @@ TEST_F(PendingEdit, ARefusedValueStopsEveryRoadAndStaysInItsEditor) {
         const std::size_t steps = studio->UndoCount();
         Type(ui::kPropName, "okButton");
         Take(road);
+        if (road == Road::UndoMenu) {
+            // Undo gives the typing up, refused or not: no balloon, the row's own name back.
+            EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == "welcomeLabel"; })) << EditorText();
+            EXPECT_TRUE(controls::ShownInputErrors().empty());
+            EXPECT_TRUE(Grid().IsEditorFocused());
+            EXPECT_EQ(Prop(ui::kPropName), "welcomeLabel");
+            EXPECT_EQ(studio->UndoCount(), steps);
+            continue;
+        }
 
         EXPECT_TRUE(guitest::WaitFor([] { return !controls::ShownInputErrors().empty(); }));
         if (!controls::ShownInputErrors().empty())
@@ -276,8 +288,8 @@ TEST_F(PendingEdit, ARefusedValueStopsEveryRoadAndStaysInItsEditor) {
     }
 }
 
-// While a row's editor is open Undo and Redo are offered in the menu and on the toolbar as the
-// project's: with a typed value Undo is there even before any other step could be undone.
+// While a row's editor is open Undo is offered in the menu and on the toolbar: with a typed value
+// even before any step could be undone. Undoing the typing leaves nothing to redo.
 TEST_F(PendingEdit, UndoIsOfferedWhileARowsEditorIsOpen) {
     Start(1);
     Type(ui::kPropText, "Unsaved9");
@@ -296,7 +308,8 @@ TEST_F(PendingEdit, UndoIsOfferedWhileARowsEditorIsOpen) {
     wxUIActionSimulator sim;
     sim.Char('z', wxMOD_CONTROL);
     EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == kWelcome; })) << EditorText();
-    EXPECT_TRUE(guitest::WaitFor([&] { return offered(redo); }));
+    EXPECT_FALSE(offered(redo));
+    EXPECT_FALSE(offered(undo));
 }
 
 }  // namespace

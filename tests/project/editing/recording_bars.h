@@ -133,6 +133,10 @@ public:
         pending = nullptr;
         return true;
     }
+    void DropPendingEdit() override {
+        Note("DropPendingEdit");
+        pending = nullptr;
+    }
 
     int selected = 0;
     std::function<bool()> pending;

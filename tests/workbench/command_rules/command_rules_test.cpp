@@ -198,12 +198,15 @@ TEST(CommandRules, EditCommandsGoWhereTheyAct) {
          T::TextField, T::TextField, T::TextField, T::TextField, T::TextField},
         {"field in the form designer", InField(false, false, false, true, ide::kFormDesignerBar), T::None, T::None,
          T::None, T::TextField, T::TextField, T::TextField},
-        // A row's editor holds a value of the project: Undo and Redo are the project's, and Undo
-        // is there for a value typed and not taken yet even before any step could be undone.
+        // A row's editor holds a value of the project: Undo and Redo are the project's. A value
+        // typed there and not taken yet is the newest change: Undo gives it up, even before any
+        // step could be undone, and Redo waits until it is taken or given up.
         {"row editor", InRowEditor(false, true, true), T::None, T::None, T::TextField, T::TextField, T::Project,
          T::Project},
         {"row editor, value typed, nothing else to undo", InRowEditor(true, false, false), T::None, T::None,
-         T::TextField, T::TextField, T::Project, T::None},
+         T::TextField, T::TextField, T::TypedValue, T::None},
+        {"row editor, value typed, steps to undo and redo", InRowEditor(true, true, true), T::None, T::None,
+         T::TextField, T::TextField, T::TypedValue, T::None},
         {"row editor, nothing to undo or redo", InRowEditor(false, false, false), T::None, T::None, T::TextField,
          T::TextField, T::None, T::None},
     };
@@ -226,14 +229,29 @@ TEST(CommandRules, EditCommandsGoWhereTheyAct) {
 // the Edit commands a text field takes itself, leave it in its editor.
 TEST(CommandRules, CommandsThatActOnTheProjectTakeATypedValueFirst) {
     const CommandState row = InRowEditor(true, true, true);
+    // Those that bring a bar or another editor forward take the keys from the row.
     for (int id : {cmd::kProjectSave, cmd::kProjectClose, cmd::kProjectOpen, cmd::kProjectNew, cmd::kBuild, cmd::kAppExit,
                    cmd::kRecentProjectFirst, cmd::kRecentProjectLast, cmd::kFormsFirst, cmd::kFormsLast,
                    cmd::kAddSourceFile, cmd::kAddGadgetFile, cmd::kAddLanguageFile, cmd::kInsertNewFile,
-                   cmd::kEditUndo, cmd::kEditRedo})
+                   cmd::kActivateProject, cmd::kActivateSource, cmd::kActivateInspection, cmd::kActivateFormDesigner,
+                   cmd::kActivateOutput, cmd::kActivateToolBox, cmd::kActivateMenuDesigner, cmd::kWindowFirst,
+                   cmd::kWindowLast, cmd::kWindowsDialog})
         EXPECT_TRUE(CommandRules::TakesPendingEditFirst(id, row)) << id;
     for (int id : {cmd::kEditCopy, cmd::kEditCut, cmd::kEditPaste, cmd::kEditSelectAll, cmd::kFileSave, cmd::kOptions,
                    cmd::kToggleOutput, cmd::kFindInFiles, cmd::kHelpTopics, cmd::kFormsButton})
         EXPECT_FALSE(CommandRules::TakesPendingEditFirst(id, row)) << id;
+    // Undo gives the typed value up and Redo waits: neither takes it as a step. Away from the
+    // row (or with nothing typed there) they are the project's and take first what is pending.
+    EXPECT_FALSE(CommandRules::TakesPendingEditFirst(cmd::kEditUndo, row));
+    EXPECT_FALSE(CommandRules::TakesPendingEditFirst(cmd::kEditRedo, row));
+    CommandState tree;
+    tree.focus = FocusKind::Bar;
+    tree.bar = BarState{ide::kResourceTreeBar, true, true};
+    tree.pendingEdit = true;
+    tree.canUndo = tree.canRedo = true;
+    EXPECT_TRUE(CommandRules::TakesPendingEditFirst(cmd::kEditUndo, tree));
+    EXPECT_TRUE(CommandRules::TakesPendingEditFirst(cmd::kEditRedo, tree));
+    EXPECT_TRUE(CommandRules::TakesPendingEditFirst(cmd::kEditUndo, InRowEditor(false, true, true)));
     // Undo in a field with a typing history of its own undoes the typing, not the project.
     const CommandState field = InField(false, false, true, true, ide::kInspectionBar);
     EXPECT_FALSE(CommandRules::TakesPendingEditFirst(cmd::kEditUndo, field));

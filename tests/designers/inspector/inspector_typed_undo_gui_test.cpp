@@ -1,0 +1,196 @@
+// The real main frame with the sample project and okButton in the inspector: Undo while a row's
+// editor holds a typed value gives the typing up, from Ctrl+Z, Alt+Backspace or the Edit menu;
+// the row shows its value again and nothing is recorded, so no Redo brings the thrown-away value
+// back. Redo waits while a value is typed. With nothing typed, both are the project's.
+#include <gtest/gtest.h>
+
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <string>
+
+#include "kovra/designers/designer_bars.h"
+#include "kovra/designers/inspector/properties_list.h"
+#include "kovra/designers/inspector/properties_view_bar.h"
+#include "kovra/designers/tree/project_resource_bar.h"
+#include "kovra/model/core/defined.h"
+#include "kovra/model/project_root/project.h"
+#include "kovra/project/services/bar_registry.h"
+#include "kovra/workbench/controls/input_error_balloon.h"
+#include "kovra/workbench/frame/command_ids.h"
+#include "tests/designers/inspector/row_point.h"
+#include "tests/designers/tree/tree_item_point.h"
+#include "tests/gui_support/gui_test.h"
+#include "tests/workbench/frame/frame_fixture.h"
+
+namespace {
+
+// How the developer asks for Undo while the row's editor has the keys.
+enum class UndoRoad { CtrlZ, AltBackspace, EditMenu };
+
+const char* NameOf(UndoRoad road) {
+    switch (road) {
+    case UndoRoad::CtrlZ: return "Ctrl+Z";
+    case UndoRoad::AltBackspace: return "Alt+Backspace";
+    case UndoRoad::EditMenu: return "Edit > Undo";
+    }
+    return "";
+}
+
+class TypedUndo : public frametest::FrameTest {
+protected:
+    void SetUp() override {
+        designers::RegisterDesignerBars();
+        MakeFrame();
+        frame->Raise();
+        MakeSample();
+        auto* resources = dynamic_cast<designers::CProjectResourceBar*>(ide::bars::ResourceTree());
+        inspector_ = dynamic_cast<designers::CPropertiesViewBar*>(ide::bars::Inspector());
+        ASSERT_TRUE(resources && inspector_);
+        ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("okButton", &button_));
+        guitest::ClickAt(treetest::ItemPoint(resources->Tree(), button_));
+        ASSERT_TRUE(guitest::WaitFor([&] { return inspector_->GetObjectId() == button_; }));
+        width_ = Prop(ui::kPropW);
+    }
+
+    designers::CPropertiesList& Grid() { return inspector_->Grid(); }
+    std::string EditorText() {
+        const auto* editor = wxDynamicCast(Grid().GetEditorControl(), wxTextCtrl);
+        return editor ? editor->GetValue().utf8_string() : "(no editor)";
+    }
+    std::string Prop(int propId) { return studio->GetPtr(button_)->GetProp(propId).ToString(); }
+    std::string Wider(int by) { return std::to_string(std::stoi(width_) + by); }
+
+    // Opens the row's editor with the mouse and types the text over its value, without Return.
+    void Type(int propId, const std::string& text) {
+        wxPGProperty* row = Grid().RowOfProperty(propId);
+        ASSERT_NE(row, nullptr);
+        guitest::ClickAt(inspectortest::ValuePoint(Grid(), row), true);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == row && Grid().IsEditorFocused(); }));
+        wxUIActionSimulator sim;
+        sim.Char('A', wxMOD_CONTROL);
+        sim.Text(text.c_str());
+        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == text; })) << EditorText();
+        controls::ForgetShownInputErrors();
+    }
+
+    void Undo(UndoRoad road) {
+        wxUIActionSimulator sim;
+        switch (road) {
+        case UndoRoad::CtrlZ: sim.Char('z', wxMOD_CONTROL); break;
+        case UndoRoad::AltBackspace: sim.Char(WXK_BACK, wxMOD_ALT); break;
+        case UndoRoad::EditMenu: {
+            // The Edit menu opened with its key; Undo is its first entry.
+            guitest::PopupChooser chooser(*frame, 0);
+            sim.Char('e', wxMOD_ALT);
+            EXPECT_TRUE(guitest::WaitFor([&] { return chooser.Opened(); }));
+            if (!chooser.Shown().empty()) EXPECT_EQ(chooser.Shown().front(), "&Undo\tCtrl+Z");
+            break;
+        }
+        }
+        guitest::Pump();
+    }
+
+    // Redo, as offered in the Edit menu while the keys are where they are.
+    bool RedoOffered() {
+        wxMenuItem* redo = frame->GetMenuBar()->FindItem(frame->WxIdOf(workbench::cmd::kEditRedo));
+        frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        return redo && redo->IsEnabled();
+    }
+
+    designers::CPropertiesViewBar* inspector_ = nullptr;
+    int button_ = 0;
+    std::string width_;
+};
+
+// A value typed and given up by each road: the row and the model keep their value, the undo and
+// redo lists are as they were, and the keys stay in the row. The Edit menu is opened from the Text
+// row: a number row's editor takes only the keys of a number, Alt with a letter included.
+TEST_F(TypedUndo, UndoGivesUpTheTypedValueWithoutAStep) {
+    // One step to redo, so that a step taken by mistake would show as a lost redo.
+    Type(ui::kPropW, Wider(5));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropW) == Wider(5); })) << Prop(ui::kPropW);
+    sim.Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropW) == width_; })) << Prop(ui::kPropW);
+    ASSERT_EQ(studio->RedoCount(), 1u);
+    const std::size_t steps = studio->UndoCount();
+    const std::string text = Prop(ui::kPropText);
+
+    struct Case {
+        UndoRoad road;
+        int propId;
+        std::string typed, kept;
+    };
+    const Case cases[] = {{UndoRoad::CtrlZ, ui::kPropW, Wider(10), width_},
+                          {UndoRoad::AltBackspace, ui::kPropW, Wider(10), width_},
+                          {UndoRoad::EditMenu, ui::kPropText, "Later", text}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(NameOf(c.road));
+        Type(c.propId, c.typed);
+        if (HasFatalFailure()) return;
+        Undo(c.road);
+        EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == c.kept; })) << EditorText();
+        EXPECT_TRUE(Grid().IsEditorFocused());
+        EXPECT_EQ(Prop(c.propId), c.kept);
+        EXPECT_EQ(studio->UndoCount(), steps);
+        EXPECT_EQ(studio->RedoCount(), 1u);
+        EXPECT_TRUE(controls::ShownInputErrors().empty());
+    }
+
+    // The step undone before is still the one Redo brings back, not the typed width.
+    sim.Char('y', wxMOD_CONTROL);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropW) == Wider(5); })) << Prop(ui::kPropW);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Grid().RowOfProperty(ui::kPropW)->GetValueAsString() == Wider(5); }));
+    // With nothing typed Ctrl+Z is the project's Undo again.
+    sim.Char('z', wxMOD_CONTROL);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropW) == width_; })) << Prop(ui::kPropW);
+    EXPECT_EQ(studio->RedoCount(), 1u);
+}
+
+// A value the row would refuse is given up the same way: no balloon, the row's own name back.
+TEST_F(TypedUndo, UndoGivesUpARefusedValueWithoutABalloon) {
+    const std::size_t steps = studio->UndoCount();
+    Type(ui::kPropName, "welcomeLabel");
+    Undo(UndoRoad::CtrlZ);
+    EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == "okButton"; })) << EditorText();
+    guitest::Pump();
+    EXPECT_TRUE(controls::ShownInputErrors().empty()) << controls::ShownInputErrors().back().text;
+    EXPECT_TRUE(Grid().IsEditorFocused());
+    EXPECT_EQ(Prop(ui::kPropName), "okButton");
+    EXPECT_EQ(studio->UndoCount(), steps);
+}
+
+// While a value is typed Redo waits: Ctrl+Y neither takes the typed value as a step (which would
+// empty the redo list) nor throws it away. Given up, the typing leaves Redo as it was.
+TEST_F(TypedUndo, RedoWaitsWhileAValueIsTyped) {
+    Type(ui::kPropW, Wider(5));
+    wxUIActionSimulator sim;
+    sim.Char(WXK_RETURN);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropW) == Wider(5); })) << Prop(ui::kPropW);
+    sim.Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropW) == width_; })) << Prop(ui::kPropW);
+    const std::size_t steps = studio->UndoCount();
+
+    Type(ui::kPropW, Wider(10));
+    EXPECT_FALSE(RedoOffered());
+    sim.Char('y', wxMOD_CONTROL);
+    guitest::Pump();
+    EXPECT_EQ(EditorText(), Wider(10));
+    EXPECT_TRUE(Grid().IsEditorFocused());
+    EXPECT_EQ(Prop(ui::kPropW), width_);
+    EXPECT_EQ(studio->UndoCount(), steps);
+    EXPECT_EQ(studio->RedoCount(), 1u);
+
+    // Typed back to the row's value, the text is no change: Redo is there again.
+    sim.Char('A', wxMOD_CONTROL);
+    sim.Text(width_.c_str());
+    ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == width_; })) << EditorText();
+    EXPECT_TRUE(guitest::WaitFor([&] { return RedoOffered(); }));
+    sim.Char('y', wxMOD_CONTROL);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropW) == Wider(5); })) << Prop(ui::kPropW);
+    EXPECT_EQ(studio->UndoCount(), steps + 1);
+}
+
+}  // namespace
