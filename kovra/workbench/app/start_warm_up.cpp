@@ -24,16 +24,22 @@ void LoadTheSvgLoader() {
 
 }  // namespace
 
-StartWarmUp::StartWarmUp()
-    : thread_([] {
-          // Fontconfig keeps the first configuration made and drops one made meanwhile by the
-          // toolkit's own thread; the image loaders load each module once, under a lock.
-          FcInit();
-          LoadTheSvgLoader();
-          // A form is drawn in the Standard font with a Bold title.
-          palm::GlyphsOf(palm::kFonts[0].id);
-          palm::GlyphsOf(palm::kFonts[1].id);
-      }) {}
+StartWarmUp::StartWarmUp() {
+    // The picture type is registered here, before the thread starts. Registering it adds its
+    // interfaces, which waits while the toolkit sets up a class on the main thread; and the
+    // toolkit's window classes ask for the picture type while they set up. Left to the thread,
+    // each could wait for the other for ever, and the program would never show its window.
+    g_type_ensure(GDK_TYPE_PIXBUF);
+    thread_ = std::thread([] {
+        // Fontconfig keeps the first configuration made and drops one made meanwhile by the
+        // toolkit's own thread; the image loaders load each module once, under a lock.
+        FcInit();
+        LoadTheSvgLoader();
+        // A form is drawn in the Standard font with a Bold title.
+        palm::GlyphsOf(palm::kFonts[0].id);
+        palm::GlyphsOf(palm::kFonts[1].id);
+    });
+}
 
 StartWarmUp::~StartWarmUp() { Join(); }
 
