@@ -77,7 +77,7 @@ TEST(Cp1252, AUtf8CheckInPiecesJudgesAsTheWholeText) {
         "overlong \xC0\xAF here",
         "surrogate \xED\xA0\x80 here",
         "a good \u00E9 then a lone \x80",
-        "\xC3A",
+        "\xC3" "A",
         "",
     };
     for (const std::string& text : texts) {
