@@ -49,6 +49,8 @@ if [[ "${KOVRA_WM:-}" == "1" ]]; then
     exit 1
   fi
 fi
+# A test can stop the window manager for a moment to see what a slow one does to it.
+[[ -n "$wm" ]] && export KOVRA_WM_PID=$wm
 "$@"
 rc=$?
 [[ -n "$wm" ]] && kill "$wm" 2>/dev/null

@@ -59,8 +59,9 @@ bool TypeProperty(int propId, const std::string& text);
 
 namespace verification {
 // Chooses the n-th command (1-based) of the context menu of the object's node in the project
-// resource tree, by the mouse and the keyboard.
-void ChooseContextCommand(int id, int n);
+// resource tree, by the mouse and the keyboard, and waits until it has run; false when there is
+// no such node or the menu did not open in time.
+bool ChooseContextCommand(int id, int n);
 // Whether a property of the object is visible (its hidden attribute is clear).
 bool IsPropertyVisible(const ui::Defined* object, int propId);
 }  // namespace verification

@@ -21,6 +21,7 @@
 #include "kovra/verification/ide_hooks.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/main_frame.h"
+#include "kovra/verification/popup_menu_keys.h"
 #include "kovra/verification/synthetic_input.h"
 
 namespace {
@@ -31,6 +32,8 @@ using verification::PumpMessages;
 
 constexpr int kCmdActivateProjectResource = 35017;
 constexpr int kCmdActivateProjectSource = 35039;
+// How long a context menu may take to open on a busy machine.
+constexpr int kMenuDeadlineMs = 30000;
 
 designers::CProjectTreeBar* ResourceBar() {
     return dynamic_cast<designers::CProjectTreeBar*>(ide::bars::ResourceTree());
@@ -250,23 +253,22 @@ bool TypeProperty(int propId, const std::string& text) {
 
 namespace verification {
 
-void ChooseContextCommand(int id, int n) {
+bool ChooseContextCommand(int id, int n) {
+    designers::CProjectTreeBar* bar = ResourceBar();
     wxRect rect;
-    if (!ide::ResourceView::ItemScreenRect(id, rect)) return;
+    if (bar == nullptr || !ide::ResourceView::ItemScreenRect(id, rect)) return false;
     MoveCursorTo(rect.GetLeft() + rect.GetWidth() / 2, rect.GetTop() + rect.GetHeight() / 2);
-    SimulateLeftClick();
-    // The context menu runs a loop of its own until it closes, so the keys that choose the
-    // command are queued together with the click that opens it, and reach the menu once it
-    // holds the keyboard.
+    SendMouseInput(kLeftDown, 0, 0);
+    SendMouseInput(kLeftUp, 0, 0);
+    // The menu runs a loop of its own until it closes, and the keys that choose the command are
+    // sent from inside it; seen from here, once the menu has opened it has closed again and its
+    // command has run.
+    const PopupMenuKeys keys(bar->Tree(), n);
     SendMouseInput(kRightDown, 0, 0);
     SendMouseInput(kRightUp, 0, 0);
-    for (int i = 0; i < n; ++i) {
-        SimulateKeyDown(kVkDown);
-        SimulateKeyUp(kVkDown);
-    }
-    SimulateKeyDown(kVkReturn);
-    SimulateKeyUp(kVkReturn);
-    Pause(2000);
+    const bool chosen = WaitUntil([&keys] { return keys.Opened(); }, kMenuDeadlineMs);
+    PumpMessages();
+    return chosen;
 }
 
 }  // namespace verification

@@ -201,7 +201,10 @@ void ideTest::ResourceView_Feature_AddControls() {
     const int formId = pForm->Id();
     const std::set<int> before = ChildIds(pForm);
     std::cout << "Test Add Controls" << std::endl;
-    for (int i = 1; i <= 13; ++i) verification::ChooseContextCommand(formId, i);
+    for (int i = 1; i <= 13; ++i) {
+        CPPUNIT_ASSERT_MESSAGE("the context menu for command " + std::to_string(i) + " did not open",
+                               verification::ChooseContextCommand(formId, i));
+    }
 
     // The first thirteen commands of a form's context menu add these kinds, one each.
     const std::multiset<std::string> expected = {
@@ -216,5 +219,7 @@ void ideTest::ResourceView_Feature_AddControls() {
         added.insert(ClassOf(child.get()));
         CPPUNIT_ASSERT(ide::ResourceView::HasNode(child->Id()));
     }
-    CPPUNIT_ASSERT(expected == added);
+    std::string shown;
+    for (const std::string& kind : added) shown += kind + " ";
+    CPPUNIT_ASSERT_MESSAGE("added: " + shown, expected == added);
 }

@@ -25,6 +25,7 @@ int ToWxKey(int virtualKey) {
     case kVkReturn: return WXK_RETURN;
     case kVkShift: return WXK_SHIFT;
     case kVkControl: return WXK_CONTROL;
+    case kVkHome: return WXK_HOME;
     case kVkDown: return WXK_DOWN;
     case kVkDelete: return WXK_DELETE;
     default: break;
@@ -66,6 +67,15 @@ void Pause(int milliseconds) {
         if (workbench::CMainFrame* frame = workbench::GetMainFrame()) frame->Gate().AtIdlePoint();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } while (std::chrono::steady_clock::now() < end);
+}
+
+bool WaitUntil(const std::function<bool()>& ready, int milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() >= end) return false;
+        Pause(10);
+    }
+    return true;
 }
 
 void SendMouseInput(unsigned flags, int dx, int dy) {

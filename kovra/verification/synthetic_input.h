@@ -4,6 +4,7 @@
 // suite must never type into another one.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ enum VirtualKey : int {
     kVkReturn = 13,
     kVkShift = 16,
     kVkControl = 17,
+    kVkHome = 36,
     kVkDown = 40,
     kVkDelete = 46,
     kVkA = 'A',
@@ -37,6 +39,8 @@ struct LostActivation {};
 void PumpMessages();
 // Pumps messages for the given time: the suite's fixed pauses, during which the program runs.
 void Pause(int milliseconds);
+// Pumps messages until ready() holds or the time is up; whether it holds.
+bool WaitUntil(const std::function<bool()>& ready, int milliseconds);
 
 // One mouse event: a move by (dx, dy), or to (dx, dy) in screen pixels with kMouseAbsolute, and
 // the button flags.
