@@ -1,5 +1,6 @@
 #include "kovra/workbench/frame/press_takes_pending_edit.h"
 
+#include <wx/aui/auibar.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/toplevel.h>
 
@@ -24,6 +25,14 @@ bool InRowEditor(const wxWindow* window) {
     return false;
 }
 
+// Whether the press is on a button of a toolbar drawn by wx (the developer's own toolbars; the
+// Standard toolbar's buttons are the toolkit's, whose presses never come here).
+bool OnToolbarButton(const wxWindow* window, const wxEvent& event) {
+    const auto* bar = wxDynamicCast(window, wxAuiToolBar);
+    const auto* mouse = dynamic_cast<const wxMouseEvent*>(&event);
+    return bar && mouse && bar->FindToolByPosition(mouse->GetX(), mouse->GetY());
+}
+
 }  // namespace
 
 PressTakesPendingEdit::PressTakesPendingEdit(const wxWindow& frame, std::function<bool()> takePendingEdits)
@@ -39,6 +48,10 @@ int PressTakesPendingEdit::FilterEvent(wxEvent& event) {
     // Dialogs and popups of their own are not the frame's: a value pending there waits for them.
     if (!window || wxGetTopLevelParent(const_cast<wxWindow*>(window)) != &frame_ || InRowEditor(window))
         return Event_Skip;
+    // A toolbar's button runs its command as the menu entry does, which takes the value first
+    // when it must: taken here, Undo would give up a recorded step instead of the typing and put
+    // the typed value on the redo list.
+    if (OnToolbarButton(window, event)) return Event_Skip;
     // Handled here, the press reaches neither the window nor the toolkit: the window under the
     // mouse takes neither the selection nor the keys.
     return takePendingEdits_() ? Event_Skip : Event_Processed;

@@ -2,7 +2,8 @@
 // before it is carried out, as the commands that act on the project do: taken (one undo step),
 // the press goes on to where it was meant; refused, the press is not carried out, so that no
 // selection changes and nothing takes the keys, while the balloon says why and the text stays in
-// the row's editor. A press in the row's own editor (or its button) is the user mending the text.
+// the row's editor. A press in the row's own editor (or its button) is the user mending the text;
+// one on a toolbar's button is left to the button's command, as its menu entry and key are.
 #pragma once
 
 #include <functional>

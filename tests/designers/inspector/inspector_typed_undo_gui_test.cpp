@@ -1,12 +1,17 @@
 // The real main frame with the sample project and okButton in the inspector: Undo while a row's
-// editor holds a typed value gives the typing up, from Ctrl+Z, Alt+Backspace or the Edit menu;
-// the row shows its value again and nothing is recorded, so no Redo brings the thrown-away value
-// back. Redo waits while a value is typed. With nothing typed, both are the project's.
+// editor holds a typed value gives the typing up, from Ctrl+Z, Alt+Backspace, the Edit menu or
+// the button of the Standard toolbar or of one of the developer's own; the row shows its value
+// again and nothing is recorded, so no Redo brings the thrown-away value back. Redo waits while a
+// value is typed, from its key or a toolbar. With nothing typed, both are the project's.
 #include <gtest/gtest.h>
 
+#include <wx/aui/auibar.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "kovra/designers/designer_bars.h"
@@ -18,21 +23,31 @@
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/workbench/controls/input_error_balloon.h"
 #include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/user_toolbar_host.h"
+#include "kovra/workbench/frame/user_toolbars.h"
+#include "kovra/project/profile.h"
 #include "tests/designers/inspector/row_point.h"
 #include "tests/designers/tree/tree_item_point.h"
 #include "tests/gui_support/gui_test.h"
+#include "tests/gui_support/tool_point.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
 namespace {
 
 // How the developer asks for Undo while the row's editor has the keys.
-enum class UndoRoad { CtrlZ, AltBackspace, EditMenu };
+enum class UndoRoad { CtrlZ, AltBackspace, EditMenu, StandardToolbar, OwnToolbar };
+
+// The toolbars that show Undo and Redo: the Standard one (the toolkit's buttons) and one of the
+// developer's own (drawn by wx).
+enum class Toolbar { Standard, Own };
 
 const char* NameOf(UndoRoad road) {
     switch (road) {
     case UndoRoad::CtrlZ: return "Ctrl+Z";
     case UndoRoad::AltBackspace: return "Alt+Backspace";
     case UndoRoad::EditMenu: return "Edit > Undo";
+    case UndoRoad::StandardToolbar: return "the Standard toolbar's Undo";
+    case UndoRoad::OwnToolbar: return "Undo on a toolbar of the developer's own";
     }
     return "";
 }
@@ -41,6 +56,12 @@ class TypedUndo : public frametest::FrameTest {
 protected:
     void SetUp() override {
         designers::RegisterDesignerBars();
+        // Undo and Redo on a toolbar of the developer's own too.
+        workbench::UserToolbarList toolbars;
+        toolbars.Add("Undo Bar");
+        toolbars.AddCommand(0, workbench::cmd::kEditUndo);
+        toolbars.AddCommand(0, workbench::cmd::kEditRedo);
+        toolbars.Save(GetProfile());
         MakeFrame();
         frame->Raise();
         MakeSample();
@@ -87,8 +108,27 @@ protected:
             if (!chooser.Shown().empty()) EXPECT_EQ(chooser.Shown().front(), "&Undo\tCtrl+Z");
             break;
         }
+        case UndoRoad::StandardToolbar: ClickTool(Toolbar::Standard, workbench::cmd::kEditUndo); break;
+        case UndoRoad::OwnToolbar: ClickTool(Toolbar::Own, workbench::cmd::kEditUndo); break;
         }
         guitest::Pump();
+    }
+
+    // A click in the middle of the command's button, whether the button is enabled or not.
+    void ClickTool(Toolbar which, int command) {
+        const int id = frame->WxIdOf(command);
+        std::optional<wxPoint> at;
+        if (which == Toolbar::Standard) {
+            ASSERT_NE(frame->GetToolBar(), nullptr);
+            at = guitest::ToolPoint(*frame->GetToolBar(), id);
+        } else {
+            wxAuiToolBar* own = frame->UserToolbars().Bar(0);
+            ASSERT_NE(own, nullptr);
+            const wxRect tool = own->GetToolRect(id);
+            if (!tool.IsEmpty()) at = own->ClientToScreen(tool.GetPosition() + tool.GetSize() / 2);
+        }
+        ASSERT_TRUE(at.has_value()) << "the button is not in view";
+        guitest::ClickAt(*at);
     }
 
     // Redo, as offered in the Edit menu while the keys are where they are.
@@ -125,7 +165,10 @@ TEST_F(TypedUndo, UndoGivesUpTheTypedValueWithoutAStep) {
     };
     const Case cases[] = {{UndoRoad::CtrlZ, ui::kPropW, Wider(10), width_},
                           {UndoRoad::AltBackspace, ui::kPropW, Wider(10), width_},
-                          {UndoRoad::EditMenu, ui::kPropText, "Later", text}};
+                          {UndoRoad::EditMenu, ui::kPropText, "Later", text},
+                          {UndoRoad::StandardToolbar, ui::kPropW, Wider(10), width_},
+                          {UndoRoad::OwnToolbar, ui::kPropW, Wider(10), width_},
+                          {UndoRoad::OwnToolbar, ui::kPropText, "Later", text}};
     for (const Case& c : cases) {
         SCOPED_TRACE(NameOf(c.road));
         Type(c.propId, c.typed);
@@ -137,16 +180,18 @@ TEST_F(TypedUndo, UndoGivesUpTheTypedValueWithoutAStep) {
         EXPECT_EQ(studio->UndoCount(), steps);
         EXPECT_EQ(studio->RedoCount(), 1u);
         EXPECT_TRUE(controls::ShownInputErrors().empty());
-    }
 
-    // The step undone before is still the one Redo brings back, not the typed width.
-    sim.Char('y', wxMOD_CONTROL);
-    EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropW) == Wider(5); })) << Prop(ui::kPropW);
-    EXPECT_TRUE(guitest::WaitFor([&] { return Grid().RowOfProperty(ui::kPropW)->GetValueAsString() == Wider(5); }));
-    // With nothing typed Ctrl+Z is the project's Undo again.
-    sim.Char('z', wxMOD_CONTROL);
-    EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropW) == width_; })) << Prop(ui::kPropW);
-    EXPECT_EQ(studio->RedoCount(), 1u);
+        // The step undone before is still the one Redo brings back, not the typed value (a step
+        // taken of the typing and undone would leave the same counts).
+        sim.Char('y', wxMOD_CONTROL);
+        EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropW) == Wider(5); })) << Prop(ui::kPropW);
+        EXPECT_TRUE(guitest::WaitFor([&] { return Grid().RowOfProperty(ui::kPropW)->GetValueAsString() == Wider(5); }));
+        EXPECT_EQ(Prop(ui::kPropText), text);
+        // With nothing typed Ctrl+Z is the project's Undo again.
+        sim.Char('z', wxMOD_CONTROL);
+        EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropW) == width_; })) << Prop(ui::kPropW);
+        EXPECT_EQ(studio->RedoCount(), 1u);
+    }
 }
 
 // A value the row would refuse is given up the same way: no balloon, the row's own name back.
@@ -175,13 +220,19 @@ TEST_F(TypedUndo, RedoWaitsWhileAValueIsTyped) {
 
     Type(ui::kPropW, Wider(10));
     EXPECT_FALSE(RedoOffered());
-    sim.Char('y', wxMOD_CONTROL);
-    guitest::Pump();
-    EXPECT_EQ(EditorText(), Wider(10));
-    EXPECT_TRUE(Grid().IsEditorFocused());
-    EXPECT_EQ(Prop(ui::kPropW), width_);
-    EXPECT_EQ(studio->UndoCount(), steps);
-    EXPECT_EQ(studio->RedoCount(), 1u);
+    // Ctrl+Y, and a click on Redo on either toolbar, where it shows disabled.
+    const std::function<void()> redoes[] = {[&] { sim.Char('y', wxMOD_CONTROL); },
+                                            [&] { ClickTool(Toolbar::Standard, workbench::cmd::kEditRedo); },
+                                            [&] { ClickTool(Toolbar::Own, workbench::cmd::kEditRedo); }};
+    for (const auto& redo : redoes) {
+        redo();
+        guitest::Pump();
+        EXPECT_EQ(EditorText(), Wider(10));
+        EXPECT_TRUE(Grid().IsEditorFocused());
+        EXPECT_EQ(Prop(ui::kPropW), width_);
+        EXPECT_EQ(studio->UndoCount(), steps);
+        EXPECT_EQ(studio->RedoCount(), 1u);
+    }
 
     // Typed back to the row's value, the text is no change: Redo is there again.
     sim.Char('A', wxMOD_CONTROL);
