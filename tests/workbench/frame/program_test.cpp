@@ -197,17 +197,27 @@ std::string Geometry(const std::string& window) {
     return geometry.substr(0, geometry.find("SCREEN="));
 }
 
-// The window's geometry once it has held for several looks in a row and is not except.
+// The window's geometry once it has held for several looks in a row over a while, and is not
+// except. On a loaded machine the window manager and the program each answer a change late: a
+// window coming back from maximised shows the window manager's small size for most of a second
+// before the program gives it its own, so a few quick looks alone would take that passing size.
 std::string SettledGeometry(const std::string& window, const std::string& except = "") {
     std::string seen;
     int same = 0;
+    auto since = std::chrono::steady_clock::now();
+    const auto held = [&] { return same >= 5 && std::chrono::steady_clock::now() - since >= 1500ms; };
     WaitUntil([&] {
         const std::string now = Geometry(window);
-        same = !now.empty() && now == seen && now != except ? same + 1 : 0;
+        if (!now.empty() && now == seen && now != except) {
+            ++same;
+        } else {
+            same = 0;
+            since = std::chrono::steady_clock::now();
+        }
         seen = now;
-        return same >= 5;
-    }, 10s);
-    return same >= 5 ? seen : std::string();
+        return held();
+    }, 15s);
+    return held() ? seen : std::string();
 }
 
 // Moved and sized through the window manager, the window shows at that place again after a
@@ -298,8 +308,14 @@ std::string RunOnce(const std::vector<std::string>& env, const std::string& proj
     WaitUntil([&] { return !(window = ShownWindow(pid, "Sample.qen")).empty(); }, 30s);
     std::string geometry = window.empty() ? "" : SettledGeometry(window);
     if (!geometry.empty() && act) {
-        act(geometry);
-        geometry = SettledGeometry(window);
+        // The act changes the window. Under load the window manager can miss it (two clicks too
+        // far apart to make a double click): it is made again.
+        const std::string before = geometry;
+        geometry.clear();
+        for (int attempt = 0; attempt < 3 && geometry.empty(); ++attempt) {
+            act(before);
+            geometry = SettledGeometry(window, before);
+        }
     }
     EndProgram(pid, SIGTERM);
     return geometry;
