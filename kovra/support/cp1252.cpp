@@ -156,7 +156,8 @@ bool Utf8Check::Feed(std::string_view piece) {
         const std::size_t taken = std::min(piece.size(), sizeof pending_ - pendingSize_);
         char joined[sizeof pending_];
         std::memcpy(joined, pending_, pendingSize_);
-        std::memcpy(joined + pendingSize_, piece.data(), taken);
+        // An empty piece may have no bytes behind it at all.
+        if (taken > 0) std::memcpy(joined + pendingSize_, piece.data(), taken);
         const std::string_view start(joined, pendingSize_ + taken);
         std::size_t end = 0;
         if (NextCodePoint(start, end)) {
