@@ -1,5 +1,7 @@
 #include "kovra/workbench/controls/char_filter.h"
 
+#include <wx/event.h>
+
 namespace controls {
 
 void CharFilter::SetAllowed(std::optional<wxString> chars) {
@@ -21,6 +23,12 @@ bool CharFilter::Accepts(wxUniChar c) const {
 bool CharFilter::AcceptsTyped(wxUniChar c) const {
     if (c == wxUniChar(8)) return true;
     return Accepts(c);
+}
+
+bool CharFilter::AcceptsKey(const wxKeyEvent& event) const {
+    const wxChar c = event.GetUnicodeKey();
+    if (c == WXK_NONE || (c < 32 && c != 8) || event.AltDown() || event.ControlDown()) return true;
+    return AcceptsTyped(wxUniChar(c));
 }
 
 wxString CharFilter::Filter(const wxString& text) const {

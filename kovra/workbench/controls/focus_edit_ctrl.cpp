@@ -86,13 +86,8 @@ void CFocusEditCtrl::OnChar(wxKeyEvent& event) {
         PasteFiltered();
         return;
     }
-    const wxChar c = event.GetUnicodeKey();
-    // Keys that type nothing (arrows, Home, ...) and control chords move or edit as usual.
-    if (c == WXK_NONE || (c < 32 && c != 8) || event.ControlDown()) {
-        event.Skip();
-        return;
-    }
-    if (filter_.AcceptsTyped(wxUniChar(c))) event.Skip();
+    // Alt and Ctrl combinations go on to the menus and accelerators of the window.
+    if (filter_.AcceptsKey(event)) event.Skip();
 }
 
 void CFocusEditCtrl::OnPasteRequest(wxClipboardTextEvent&) { PasteFiltered(); }

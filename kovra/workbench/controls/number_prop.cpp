@@ -1,6 +1,9 @@
 #include "kovra/workbench/controls/number_prop.h"
 
+#include <wx/propgrid/propgrid.h>
+
 #include "kovra/model/checks/whole_number.h"
+#include "kovra/workbench/controls/typed_char_validator.h"
 
 namespace controls {
 
@@ -28,7 +31,11 @@ bool NumberProp::ValidateValue(wxVariant& value, wxPGValidationInfo& info) const
 }
 
 wxValidator* NumberProp::DoGetValidator() const {
-    return keys_ == Keys::Filtered ? wxIntProperty::DoGetValidator() : nullptr;
+    if (keys_ == Keys::Free) return nullptr;
+    // The keys of a signed number. The grid's own filter of a number would also swallow Alt with a
+    // letter, so that no menu opened from the row.
+    WX_PG_DOGETVALIDATOR_ENTRY()
+    WX_PG_DOGETVALIDATOR_EXIT(new TypedCharValidator("0123456789+-"))
 }
 
 }  // namespace controls

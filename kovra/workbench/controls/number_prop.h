@@ -12,7 +12,8 @@ namespace controls {
 
 class NumberProp : public wxIntProperty {
 public:
-    // Filtered: the editor takes only the keys of a number; Free: any text, refused with its reason.
+    // Filtered: the editor takes only the characters of a number (combinations with Alt or Ctrl
+    // go on to the menus and accelerators); Free: any text, refused with its reason.
     enum class Keys { Filtered, Free };
 
     NumberProp(const wxString& label, const wxString& name, long value, long long least = INT_MIN,

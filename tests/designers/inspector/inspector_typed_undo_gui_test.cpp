@@ -144,8 +144,7 @@ protected:
 };
 
 // A value typed and given up by each road: the row and the model keep their value, the undo and
-// redo lists are as they were, and the keys stay in the row. The Edit menu is opened from the Text
-// row: a number row's editor takes only the keys of a number, Alt with a letter included.
+// redo lists are as they were, and the keys stay in the row, a number row's or the Text row's.
 TEST_F(TypedUndo, UndoGivesUpTheTypedValueWithoutAStep) {
     // One step to redo, so that a step taken by mistake would show as a lost redo.
     Type(ui::kPropW, Wider(5));
@@ -166,6 +165,7 @@ TEST_F(TypedUndo, UndoGivesUpTheTypedValueWithoutAStep) {
     const Case cases[] = {{UndoRoad::CtrlZ, ui::kPropW, Wider(10), width_},
                           {UndoRoad::AltBackspace, ui::kPropW, Wider(10), width_},
                           {UndoRoad::EditMenu, ui::kPropText, "Later", text},
+                          {UndoRoad::EditMenu, ui::kPropW, Wider(10), width_},
                           {UndoRoad::StandardToolbar, ui::kPropW, Wider(10), width_},
                           {UndoRoad::OwnToolbar, ui::kPropW, Wider(10), width_},
                           {UndoRoad::OwnToolbar, ui::kPropText, "Later", text}};

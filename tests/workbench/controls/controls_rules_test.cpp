@@ -1,6 +1,8 @@
 // The rules of the small controls and the input box, without a display: the balloon's time and place,
-// the character filter, the paragraph's lines and the verdict on OK.
+// the character filter (what is typed, and the keys that go on), the paragraph's lines and the verdict on OK.
 #include <gtest/gtest.h>
+
+#include <wx/event.h>
 
 #include "kovra/project/services/input_check.h"
 #include "kovra/workbench/controls/balloon_look.h"
@@ -78,6 +80,41 @@ TEST(CharFilter, ForbiddenSetAppliesWithoutAllowedAndEmptySetsFilterNothing) {
     EXPECT_EQ(filter.Filter("a/b"), "ab");
     filter.SetForbidden(std::nullopt);
     EXPECT_EQ(filter.Filter("a/b"), "a/b");
+}
+
+// A character event as the toolkit reports it: the character and the modifiers held.
+wxKeyEvent CharEvent(wxChar c, int modifiers) {
+    wxKeyEvent event(wxEVT_CHAR);
+    event.m_keyCode = c;
+    event.m_uniChar = c;
+    event.SetControlDown(modifiers & wxMOD_CONTROL);
+    event.SetAltDown(modifiers & wxMOD_ALT);
+    event.SetShiftDown(modifiers & wxMOD_SHIFT);
+    return event;
+}
+
+// A typed character is filtered; a combination with Alt or Ctrl is a command for the menus and
+// accelerators and goes on, whatever character it carries.
+TEST(CharFilter, KeyCombinationsWithAltOrCtrlGoOn) {
+    controls::CharFilter filter;
+    filter.SetAllowed(wxString("0123456789+-"));
+    const struct {
+        const char* name;
+        wxChar c;
+        int modifiers;
+        bool goesOn;
+    } cases[] = {
+        {"e", 'e', 0, false},
+        {"Shift+e", 'E', wxMOD_SHIFT, false},
+        {"7", '7', 0, true},
+        {"Backspace", 8, 0, true},
+        {"Alt+e", 'e', wxMOD_ALT, true},
+        {"Alt+Shift+1", '!', wxMOD_ALT | wxMOD_SHIFT, true},
+        {"Alt+Shift+0 as ')'", ')', wxMOD_ALT | wxMOD_SHIFT, true},
+        {"Ctrl+.", '.', wxMOD_CONTROL, true},
+        {"Ctrl+M as a control code", 13, wxMOD_CONTROL, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(filter.AcceptsKey(CharEvent(c.c, c.modifiers)), c.goesOn) << c.name;
 }
 
 // Every character is 6 wide and 10 high.
