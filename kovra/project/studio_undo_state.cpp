@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -9,6 +10,8 @@
 
 #include "kovra/model/core/id_pool.h"
 #include "kovra/model/menu/menu.h"
+#include "kovra/model/menu/menu_bar.h"
+#include "kovra/model/menu/menu_item.h"
 #include "kovra/model/nodes/forms.h"
 #include "kovra/model/palm/form.h"
 #include "kovra/model/palm/palm_props.h"
@@ -59,9 +62,83 @@ int FirstBroughtBack(const ui::Defined& object, const std::unordered_set<int>& b
     return 0;
 }
 
+// Where to find an object again after a step. A menu takes a new id whenever its form is read
+// again, so it is found by its menu bar's id and its place in that bar; anything else by its id.
+struct Locator {
+    int id = 0;
+    long menuIndex = -1;  // with id the menu bar's: the menu at this place of the bar
+};
+
+// The place of the object among its parent's children; -1 without a parent.
+long IndexOf(const ui::Defined& object) {
+    const ui::Defined* parent = object.Parent();
+    if (!parent) return -1;
+    const auto& siblings = parent->Children();
+    const auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &object; });
+    return at == siblings.end() ? -1 : static_cast<long>(at - siblings.begin());
+}
+
+// The locator of the object; a menu's place moved by shift (-1 for the menu after one that
+// the step takes away, which moves up into its place).
+std::optional<Locator> LocatorOf(const ui::Defined& object, long shift) {
+    if (dynamic_cast<const ui::Menu*>(&object)) {
+        const ui::Defined* bar = object.Parent();
+        if (!dynamic_cast<const ui::MenuBar*>(bar) || !CDevStudio::HasObjectId(bar)) return std::nullopt;
+        return Locator{bar->Id(), IndexOf(object) + shift};
+    }
+    if (!CDevStudio::HasObjectId(&object)) return std::nullopt;
+    return Locator{object.Id()};
+}
+
+// The object the locator finds now, 0 when none. A menu item found by id must still be a menu
+// item: the id of one taken away may have gone to a menu read anew.
+int Resolve(const Locator& where, bool wasItem) {
+    ui::Defined* object = ide::GetObject(where.id);
+    if (!object) return 0;
+    if (where.menuIndex >= 0) {
+        if (!dynamic_cast<const ui::MenuBar*>(object)) return 0;
+        const auto& menus = std::as_const(*object).Children();
+        if (where.menuIndex >= static_cast<long>(menus.size())) return 0;
+        const ui::Defined& menu = *menus[static_cast<std::size_t>(where.menuIndex)];
+        return dynamic_cast<const ui::Menu*>(&menu) && CDevStudio::HasObjectId(&menu) ? menu.Id() : 0;
+    }
+    if (wasItem && !dynamic_cast<const ui::MenuItem*>(object)) return 0;
+    return where.id;
+}
+
+// The inspected object followed, when it is a menu or a menu item, by those that stand for it
+// when the step takes it away, as a deletion goes on to them: the next item or menu, else the
+// one before, else the menu or menu bar that held it.
+std::vector<std::pair<Locator, bool>> InspectedAndStandIns(int inspected) {
+    std::vector<std::pair<Locator, bool>> found;
+    const ui::Defined* object = ide::GetObject(inspected);
+    const bool isItem = dynamic_cast<const ui::MenuItem*>(object) != nullptr;
+    if (!object || (!isItem && !dynamic_cast<const ui::Menu*>(object))) {
+        if (inspected != 0) found.push_back({Locator{inspected}, false});
+        return found;
+    }
+    auto add = [&found](const ui::Defined* candidate, long shift) {
+        if (!candidate) return;
+        if (const auto where = LocatorOf(*candidate, shift))
+            found.push_back({*where, dynamic_cast<const ui::MenuItem*>(candidate) != nullptr});
+    };
+    add(object, 0);
+    const ui::Defined* parent = object->Parent();
+    const long at = IndexOf(*object);
+    if (parent && at >= 0) {
+        const auto& siblings = parent->Children();
+        if (at + 1 < static_cast<long>(siblings.size())) add(siblings[static_cast<std::size_t>(at + 1)].get(), -1);
+        if (at > 0) add(siblings[static_cast<std::size_t>(at - 1)].get(), 0);
+        add(parent, 0);
+    }
+    return found;
+}
+
 // What the bars showed before a step, for choosing what they show after it.
 struct ShownBefore {
     int inspected = 0;
+    // The inspected object and what stands for it when the step takes it away.
+    std::vector<std::pair<Locator, bool>> inspectedOrStandIns;
     int designerForm = 0;
     // The ids of the objects of the forms folder, and of its forms in their order.
     std::unordered_set<int> formObjects;
@@ -71,6 +148,7 @@ struct ShownBefore {
 ShownBefore TakeShownBefore(const project& current) {
     ShownBefore shown;
     shown.inspected = ide::PropertyView::Selected();
+    shown.inspectedOrStandIns = InspectedAndStandIns(shown.inspected);
     if (const auto* designer = ide::bars::FormDesigner()) shown.designerForm = designer->ShownFormId();
     shown.formObjects = FormObjectIds(current);
     for (const auto& child : std::as_const(*current.FormsFolder()).Children())
@@ -92,9 +170,12 @@ int NeighbourForm(int gone, const std::vector<int>& forms) {
 
 // Every bar shows the rebuilt project, and every bar the same selected object: the first that
 // the step brought back (undoing a deletion or redoing a paste shows what came back); else the
-// object the inspector showed, while it exists; else the form the form designer showed, while
-// it exists (undoing a paste shows the form the pasted object has left); else the form next to
-// it (undoing the add of the form shown goes on to its neighbour).
+// object the inspector showed, while it exists, or, for a menu part the step took away, the
+// neighbour a deletion would go on to (undoing an added menu item shows the item next to it);
+// else the form the form designer showed, while it exists (undoing a paste shows the form the
+// pasted object has left); else the form next to it (undoing the add of the form shown goes on
+// to its neighbour). The designer that shows the selected object comes forward, so that the
+// designer in front never shows something else than the trees and the inspector.
 void ReloadBars(const ShownBefore& shown, const project& rebuilt) {
     if (auto* designer = ide::bars::FormDesigner()) designer->Reload();
     if (auto* designer = ide::bars::MenuDesigner()) designer->Reload();
@@ -104,10 +185,15 @@ void ReloadBars(const ShownBefore& shown, const project& rebuilt) {
     if (auto* tree = ide::bars::SourceTree()) tree->Rebuild();
     if (auto* inspector = ide::bars::Inspector()) inspector->UpdateRows();
     int select = FirstBroughtBack(*rebuilt.FormsFolder(), shown.formObjects);
-    if (select == 0 && shown.inspected != 0 && ide::GetObject(shown.inspected)) select = shown.inspected;
+    for (const auto& [where, wasItem] : shown.inspectedOrStandIns) {
+        if (select != 0) break;
+        select = Resolve(where, wasItem);
+    }
     if (select == 0 && IsForm(shown.designerForm)) select = shown.designerForm;
     if (select == 0) select = NeighbourForm(shown.designerForm, shown.forms);
-    if (select != 0) ide::NotifyObjectSelected(select, ide::kProjectService);
+    if (select == 0) return;
+    ide::NotifyObjectSelected(select, ide::kProjectService);
+    ide::ShowDesignerOf(select);
 }
 
 }  // namespace

@@ -281,10 +281,17 @@ void CFormDesignerBar::Paste() {
         return;
     }
     const std::vector<int> pasted = PasteControls(std::move(container), *form, StudioResolver(), names);
+    // Nothing pasted (no control on the clipboard): the selection every bar shows stays.
+    if (pasted.empty()) return;
     CControlTracker& tracker = Tracker();
     tracker.ClearSelection();
     for (int id : pasted) tracker.SelectObject(id);
     Refresh(false);
+}
+
+void CFormDesignerBar::PasteInto(int formId) {
+    if (ShownFormId() != formId && !ShowObjectOf(formId)) return;
+    Paste();
 }
 
 wxWindow* CreateFormDesignerBar(wxWindow* parent) {

@@ -40,6 +40,7 @@ public:
     void Cut() override;
     bool CanPaste() const override;
     bool CanCopy() const override { return !Tracker().Selection().empty(); }
+    void PasteInto(int formId) override;
 
     bool ShowObjectOf(int id);
     void SelectAll() override { Tracker().SelectAll(); }

@@ -4,7 +4,9 @@
 #include "kovra/model/core/xml_form.h"
 #include "kovra/model/nodes/app_res.h"
 #include "kovra/model/nodes/forms.h"
+#include "kovra/model/palm/form.h"
 #include "kovra/model/project_root/project.h"
+#include "kovra/project/services/bar_registry.h"
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/gui/object_clipboard.h"
 #include "kovra/project/services/ide_dispatch.h"
@@ -73,6 +75,14 @@ void CProjectResourceBar::Paste() {
     if (!item.IsOk() || Tree().IsSymbolItem(item)) return;
     CDevStudio* studio = ide::GetStudio();
     ui::Defined* folder = Tree().ObjectOf(item);
+    // Controls pasted on a form go in as the form designer pastes them, and every bar then shows
+    // the pasted controls selected; the designer comes forward to show them.
+    if (auto* form = dynamic_cast<PALM::Form*>(folder); form && form->HasId()) {
+        const int formId = form->Id();
+        if (auto* designer = ide::bars::FormDesigner()) designer->PasteInto(formId);
+        ide::ShowDesignerOf(formId);
+        return;
+    }
     if (studio && folder && folder->HasId()) {
         const int folderId = folder->Id();
         std::unique_ptr<ui::Defined> container;
@@ -95,7 +105,10 @@ void CProjectResourceBar::Paste() {
             studio->ResumeUndo();
             studio->CheckPoint(0);
         }
-        (void)folderId;
+        Rebuild();
+        // The rebuilt tree keeps the item the other bars show.
+        SelectNode(folderId);
+        return;
     }
     Rebuild();
 }

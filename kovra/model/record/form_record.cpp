@@ -121,8 +121,9 @@ void ReadRecord(PALM::Form& obj, const FormRecord& rec) {
     obj.Refresh();
 
     // The form's refresh drops every reference to an object it cannot find yet (a help string
-    // of a project that is still being filled). The references of the record hold.
-    PutInt(obj, PALM::kPropMenuBar, rec.menuBarId);
+    // of a project that is still being filled). The references of the record hold, but for the
+    // menu bar: it can only be one of the form's own, all read by now, and an id naming none of
+    // them would name the next menu bar that takes it.
     PutInt(obj, PALM::kPropHelp, rec.helpId);
     PutInt(obj, PALM::kPropDefaultButton, rec.defaultButtonId);
 }

@@ -68,6 +68,9 @@ public:
     virtual std::vector<int> SelectedIds() const { return {}; }
     // Clears the selection and selects each object of the list that still exists.
     virtual void SelectIds(const std::vector<int>& ids) { (void)ids; }
+    // Shows the form and pastes the clipboard's controls into it as the designer's own Paste
+    // does (a Paste chosen on the form elsewhere, in the Project tree).
+    virtual void PasteInto(int formId) { (void)formId; }
 };
 
 // The menu designer (kind 8).

@@ -183,9 +183,16 @@ void Delete(CDevStudio& studio, int id) {
         // The notification changes the trees: the object is looked up again before it goes.
         ui::Defined* object = studio.GetPtr(id);
         if (CanDelete(object)) {
+            ui::Defined* parent = object->Parent();
             // The very object goes, not another holder of its id deeper in the parent's subtree.
-            object->Parent()->DetachChild(object).reset();
+            parent->DetachChild(object).reset();
             if (auto* designer = ide::bars::MenuDesigner()) designer->Reload();
+            // A form lets go of the menu bar (or default button) that went, in this same step,
+            // so that the id freed here never names the next object that takes it.
+            if (auto* form = dynamic_cast<PALM::Form*>(parent)) {
+                form->Refresh();
+                ide::NotifyObjectRefreshed(IdOf(*form), 1, ide::kProjectService);
+            }
         }
     }
     // An id that another live object still holds stays taken.

@@ -1,5 +1,8 @@
 // The real main frame with the sample project: after an edit, an undo or a redo, the Project
 // tree, the designers and the inspector show the model as it is, and agree on one selection.
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,10 +18,12 @@
 #include "kovra/model/core/interfaces.h"
 #include "kovra/model/menu/menu_bar.h"
 #include "kovra/model/nodes/forms.h"
+#include "kovra/model/palm/palm_props.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/ide_dispatch.h"
 #include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/frame/bar_host.h"
 #include "tests/designers/inspector/row_point.h"
 #include "tests/designers/tree/tree_item_point.h"
 #include "tests/gui_support/gui_test.h"
@@ -34,6 +39,7 @@ protected:
     void Open() {
         designers::RegisterDesignerBars();
         CMainFrame& main = MakeFrame();
+        frame = &main;
         main.Raise();
         MakeSample();
         ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("mainForm", &form));
@@ -107,6 +113,16 @@ protected:
         return dynamic_cast<designers::CMenuDesignerBar&>(*ide::bars::MenuDesigner());
     }
 
+    // The designer in front of the group the two designers share.
+    std::optional<BarSlot> FrontDesigner() const { return frame->Bars().Layout().ActiveIn(BarGroup::RightTop); }
+    // The text the inspector's row of the property shows; empty when it has none.
+    static std::string RowText(int propId) {
+        const auto& inspector = dynamic_cast<designers::CPropertiesViewBar&>(*ide::bars::Inspector());
+        const wxPGProperty* row = inspector.Grid().RowOfProperty(propId);
+        return row ? row->GetValueAsString().utf8_string() : std::string();
+    }
+
+    CMainFrame* frame = nullptr;
     int form = 0;
     designers::CProjectResourceBar* resources = nullptr;
     wxUIActionSimulator sim;
@@ -273,6 +289,8 @@ TEST_F(UndoViews, UndoAndRedoOfAddMenuBarShowTheFormOrTheMenuBarInEveryBar) {
             EXPECT_TRUE(AgreeOn(form)) << Shown();
             EXPECT_EQ(MenuDesigner().ShownBarId(), 0);
         }
+        // The designer in front shows what the others show.
+        EXPECT_EQ(FrontDesigner(), present ? BarSlot::MenuDesigner : BarSlot::FormDesigner);
     }
 }
 
@@ -363,6 +381,149 @@ TEST_F(UndoViews, UndoInTheDesignerOfAControlsDeletionShowsTheControlBackEverywh
     EXPECT_EQ(ide::bars::Inspector()->Selected(), button);
     EXPECT_EQ(bar.SelectedIds(), std::vector<int>{button});
     EXPECT_EQ(wxWindow::FindFocus(), &designer);
+}
+
+// Undoing an added menu item goes on to the item next to it, as deleting it does, in the menu
+// designer; redoing it shows the item again.
+TEST_F(UndoViews, UndoAndRedoOfAnAddedMenuItemShowItOrItsNeighbourInTheMenuDesigner) {
+    Open();
+    const int bar = IdeDispatch(ide::kResourceTreeBar, kActionAddMenuBar, form, 20, 20);
+    ASSERT_GT(bar, 0);
+    const int menu = IdeDispatch(ide::kResourceTreeBar, kActionAddMenu, bar, 20, 20);
+    ASSERT_GT(menu, 0);
+    const int kept = IdeDispatch(ide::kResourceTreeBar, kActionAddMenuItem, menu, 20, 20);
+    ASSERT_GT(kept, 0);
+    resources->Tree().ExpandAll();
+    guitest::Pump();
+    // Insert Menu Item on the kept item, from its menu in the tree: the new item goes before it.
+    ChooseInTree(kept, kActionInsertMenuItem);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(kept) && Object(kept)->Parent()->Children().size() == 2; }));
+    const int inserted = Object(kept)->Parent()->Children().front()->Id();
+    ASSERT_NE(inserted, kept);
+    guitest::Pump();
+    // The form designer in front, as after working on the form.
+    ClickInTree(form);
+    ASSERT_TRUE(guitest::WaitFor([&] { return FrontDesigner() == BarSlot::FormDesigner; }));
+    const auto showsInMenuDesigner = [&](int id) {
+        return resources->Tree().GetSelectedObjectId() == id && ide::bars::Inspector()->Selected() == id &&
+               InspectedName() == Object(id)->Name() && MenuDesigner().ShownBarId() == bar &&
+               FrontDesigner() == BarSlot::MenuDesigner;
+    };
+    const auto menuShown = [&] {
+        std::string text = ", menu designer bar " + std::to_string(MenuDesigner().ShownBarId()) + " selecting";
+        for (int id : MenuDesigner().SelectedIds()) text += " " + std::to_string(id);
+        return text + ", in front " + std::to_string(static_cast<int>(FrontDesigner().value_or(BarSlot::ToolBox)));
+    };
+    ClickInTree(inserted);
+    ASSERT_TRUE(guitest::WaitFor([&] { return showsInMenuDesigner(inserted); })) << Shown() << menuShown();
+    for (const char key : {'z', 'y'}) {
+        const bool present = key == 'y';
+        SCOPED_TRACE(present ? "redo" : "undo");
+        sim.Char(key, wxMOD_CONTROL);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Object(kept)->Parent()->Children().size() == (present ? 2u : 1u); }));
+        guitest::Pump();
+        const int shown = present ? inserted : kept;
+        EXPECT_TRUE(showsInMenuDesigner(shown)) << Shown() << menuShown();
+    }
+}
+
+// A menu bar deleted in the tree is no longer its form's menu bar: the form's row says so, the
+// saved file names none, and the next menu bar, which takes the freed id, is not chosen by itself.
+TEST_F(UndoViews, DeletingTheChosenMenuBarInTheTreeLeavesTheFormWithoutOneOnScreenAndOnDisk) {
+    Open();
+    // A form of its own, without controls: deleting its menu bar goes on to the form itself.
+    ::ScriptedDialogs inputBox;
+    inputBox.inputs = {"second"};
+    ide::SetEditDialogs(&inputBox);
+    studio->AddForm();
+    ide::SetEditDialogs(nullptr);
+    int second = 0;
+    ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("second", &second));
+    guitest::Pump();
+    ChooseInTree(second, kActionAddMenuBar);
+    int bar = 0;
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        for (const auto& child : Object(second)->Children())
+            if (dynamic_cast<const ui::MenuBar*>(child.get())) bar = child->Id();
+        return bar != 0;
+    }));
+    // Chosen as the form's menu bar, as one step.
+    studio->GetPtr(second)->SetInt(PALM::kPropMenuBar, bar);
+    studio->CheckPoint(second);
+    ClickInTree(second);
+    ASSERT_TRUE(guitest::WaitFor([&] { return RowText(PALM::kPropMenuBar) == Object(bar)->Name(); })) << RowText(PALM::kPropMenuBar);
+
+    resources->Tree().ExpandAll();
+    guitest::Pump();
+    ChooseInTree(bar, kActionDeleteObject);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(bar) == nullptr; }));
+    ASSERT_TRUE(guitest::WaitFor([&] { return ide::bars::Inspector()->Selected() == second; }));
+    guitest::Pump();
+    EXPECT_EQ(RowText(PALM::kPropMenuBar), "(None)");
+    EXPECT_EQ(Object(second)->GetProp(PALM::kPropMenuBar).GetInt(), 0);
+    ASSERT_TRUE(studio->ProjectSave());
+    const auto fileText = [&] {
+        std::ifstream in(studio->GetProjectPath());
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    EXPECT_EQ(fileText().find("menuBarId=" + std::to_string(bar)), std::string::npos) << fileText();
+
+    // The next menu bar, which may take the freed id, is not chosen by itself.
+    ChooseInTree(second, kActionAddMenuBar);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(second)->Children().size() == 1; }));
+    EXPECT_EQ(Object(second)->GetProp(PALM::kPropMenuBar).GetInt(), 0);
+    ClickInTree(second);
+    EXPECT_TRUE(guitest::WaitFor([&] { return RowText(PALM::kPropMenuBar) == "(None)"; })) << RowText(PALM::kPropMenuBar);
+}
+
+// Paste on a form's node in the Project tree pastes the copied control into that form as the
+// form designer does, as one step, and every bar shows the pasted control; the tree stays on it
+// also with the form listed above another.
+TEST_F(UndoViews, PasteOnAFormInTheTreePastesTheCopiedControlIntoItAndEveryBarShowsIt) {
+    Open();
+    ::ScriptedDialogs inputBox;
+    inputBox.inputs = {"second"};
+    ide::SetEditDialogs(&inputBox);
+    studio->AddForm();
+    ide::SetEditDialogs(nullptr);
+    int second = 0;
+    ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("second", &second));
+    guitest::Pump();
+    ChooseInTree(second, kActionMoveUpObject);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(second)->Parent()->Children().front()->Id() == second; }));
+    int button = 0;
+    ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("okButton", &button));
+    ClickInTree(button);
+    sim.Char('c', wxMOD_CONTROL);
+    guitest::Pump();
+    // The Menu Designer in front, so that the paste has to bring the Form Designer forward.
+    ide::Frame().ShowDesignerInFront(ide::kMenuDesignerBar);
+    ASSERT_TRUE(guitest::WaitFor([&] { return FrontDesigner() == BarSlot::MenuDesigner; }));
+    const std::size_t steps = studio->UndoCount();
+
+    ChooseInTree(second, ui::kActionPaste);
+    ASSERT_TRUE(guitest::WaitFor([&] { return !Object(second)->Children().empty(); }));
+    guitest::Pump();
+    ASSERT_EQ(Object(second)->Children().size(), 1u);
+    const ui::Defined& pasted = *Object(second)->Children().front();
+    // Beside its original still in the project, the copy takes a new name.
+    EXPECT_NE(pasted.Name(), "okButton");
+    EXPECT_EQ(pasted.GetProp(ui::kPropX).GetInt(), Object(button)->GetProp(ui::kPropX).GetInt());
+    EXPECT_EQ(studio->UndoCount(), steps + 1);
+    EXPECT_EQ(ide::bars::FormDesigner()->ShownFormId(), second);
+    EXPECT_TRUE(AgreeOn(pasted.Id())) << Shown();
+    EXPECT_EQ(FrontDesigner(), BarSlot::FormDesigner);
+    const int pastedId = pasted.Id();
+
+    // One undo takes it away again, and its form is what all show.
+    ClickInTree(pastedId);
+    sim.Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(pastedId) == nullptr; }));
+    guitest::Pump();
+    EXPECT_TRUE(Object(second)->Children().empty());
+    EXPECT_TRUE(AgreeOn(second)) << Shown();
 }
 
 TEST_F(UndoViews, TheMenuDesignerFollowsTheFormSelectedToItsMenuBarOrToNothing) {

@@ -103,6 +103,27 @@ TEST_F(FormRecordTest, FieldReadBeforeItsDefaultButtonKeepsTheDefaultButton) {
     EXPECT_TRUE(back->GetProp(PALM::kPropMenuBar).Attributes() & ui::kAttrHidden);
 }
 
+TEST_F(FormRecordTest, TheMenuBarReadBackIsOneOfTheFormsOwnOrNone) {
+    auto form = Make<PALM::Form>(0);
+    ui::Defined* bar = form->AddChild(Make<ui::MenuBar>(ui::MenuBar::kTypeCode));
+    form->SetInt(PALM::kPropMenuBar, bar->Id());
+    FormRecord rec;
+    form->ToFormRecord(rec);
+    ASSERT_EQ(rec.menuBarId, bar->Id());
+
+    // The chosen bar of the form holds; an id naming no bar of the form (a file saved after its
+    // bar was deleted) reads as none, so that the next bar made with that id is not taken for it.
+    FormRecord dangling = rec;
+    dangling.menuBars.clear();
+    const std::pair<const FormRecord*, bool> table[] = {{&rec, true}, {&dangling, false}};
+    for (const auto& [record, holds] : table) {
+        ui::ResetIds();
+        auto back = Make<PALM::Form>(0);
+        back->FromFormRecord(*record);
+        EXPECT_EQ(back->GetProp(PALM::kPropMenuBar).GetInt(), holds ? rec.menuBarId : 0) << holds;
+    }
+}
+
 TEST_F(FormRecordTest, RecordsOfKindsWithoutAControlAreSkippedWithoutTakingIds) {
     auto form = Make<PALM::Form>(0);
     FormRecord rec;

@@ -8,6 +8,7 @@
 #include "kovra/model/nodes/res_bitmap.h"
 #include "kovra/model/nodes/res_string.h"
 #include "kovra/model/nodes/source_files.h"
+#include "kovra/model/palm/palm_props.h"
 #include "kovra/project/services/ide_dispatch.h"
 
 using DispatchTest = EditingTest;
@@ -157,6 +158,33 @@ TEST_F(DispatchTest, DeletingAFormUnderSuspensionIsOneStep) {
     studio->ResumeUndo();
     studio->CheckPoint(0);
     EXPECT_EQ(studio->UndoCount(), steps + 1);
+}
+
+TEST_F(DispatchTest, DeletingTheFormsMenuBarLeavesTheFormWithoutOneInTheSameStep) {
+    ui::Defined* form = Object(kMainForm);
+    form->SetInt(PALM::kPropMenuBar, kMenuBar);
+    studio->CheckPoint(0);
+    const auto steps = studio->UndoCount();
+
+    IdeDispatch(ide::kResourceTreeBar, kActionDeleteObject, kMenuBar, 0, 0);
+    ASSERT_EQ(Object(kMenuBar), nullptr);
+    EXPECT_EQ(Object(kMainForm)->GetProp(PALM::kPropMenuBar).GetInt(), 0);
+    EXPECT_EQ(studio->UndoCount(), steps + 1);
+    EXPECT_TRUE(Journaled("insp.UpdateRows()"));
+
+    // The next menu bar (which may take the freed id) is not the form's until chosen.
+    EXPECT_TRUE(IsFree(kMenuBar));
+    ASSERT_NE(IdeDispatch(ide::kResourceTreeBar, kActionAddMenuBar, kMainForm, 0, 0), 0);
+    EXPECT_EQ(Object(kMainForm)->GetProp(PALM::kPropMenuBar).GetInt(), 0);
+
+    // Undone, the bar comes back as the form's; redone, both go again.
+    studio->Undo();
+    studio->Undo();
+    ASSERT_NE(Object(kMenuBar), nullptr);
+    EXPECT_EQ(Object(kMainForm)->GetProp(PALM::kPropMenuBar).GetInt(), kMenuBar);
+    studio->Redo();
+    EXPECT_EQ(Object(kMenuBar), nullptr);
+    EXPECT_EQ(Object(kMainForm)->GetProp(PALM::kPropMenuBar).GetInt(), 0);
 }
 
 TEST_F(DispatchTest, WhatCannotBeDeletedStays) {

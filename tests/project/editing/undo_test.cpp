@@ -10,6 +10,7 @@
 #include "editing_fixture.h"
 #include "kovra/model/core/id_pool.h"
 #include "kovra/model/core/interfaces.h"
+#include "kovra/model/menu/menu_bar.h"
 #include "kovra/model/nodes/res_strings.h"
 #include "kovra/model/palm/palm_props.h"
 #include "kovra/project/services/ide_dispatch.h"
@@ -639,3 +640,56 @@ TEST_F(ThreeFormUndoTest, AMixedRunOfStepsUndoesAndRedoesThroughExactlyItsStates
 }
 
 }  // namespace
+
+// Undoing the add of a menu part leaves every bar on what a deletion of it would go on to: the
+// next item, else the one before, else what held it; undoing the add of a menu bar, on its
+// form. The designer that shows that object comes forward.
+TEST_F(UndoTest, UndoingAnAddedMenuPartShowsItsNeighbourInTheDesignerThatShowsIt) {
+    ui::Defined* editMenu = Object(kUndoItem)->Parent();
+    const int separator = editMenu->Children().back()->Id();
+    ASSERT_NE(separator, kUndoItem);
+    formDesigner.shownForm = kMainForm;
+    const auto isEditMenu = [this](int id) {
+        const ui::Defined* object = Object(id);
+        return object && object->Parent() == Object(kMenuBar) && object->Parent()->Children().front().get() == object;
+    };
+    const struct {
+        const char* name;
+        int action;
+        int on;
+        int expected;  // 0: the first menu of the bar
+    } cases[] = {
+        {"InsertedBeforeTheFirstItem", kActionInsertMenuItem, kUndoItem, kUndoItem},
+        {"ItemAddedAtTheEnd", kActionAddMenuItem, editMenu->Id(), separator},
+        {"MenuAddedAfterTheOnlyOne", kActionAddMenu, kMenuBar, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Menus take new ids whenever their form is read again.
+        const int on = c.action == kActionAddMenuItem ? Object(kUndoItem)->Parent()->Id() : c.on;
+        const int added = IdeDispatch(ide::kMenuDesignerBar, c.action, on, 0, 0);
+        ASSERT_NE(added, 0);
+        inspector.selected = added;  // as the designer selects what it adds
+        journal.clear();
+        studio->Undo();
+        ASSERT_EQ(Object(kMenuBar)->Children().size(), 1u);
+        ASSERT_EQ(Object(kUndoItem)->Parent()->Children().size(), 2u);
+        if (c.expected != 0)
+            EXPECT_EQ(inspector.selected, c.expected);
+        else
+            EXPECT_TRUE(isEditMenu(inspector.selected)) << inspector.selected;
+        EXPECT_TRUE(Journaled(Call("res", "SelectNode", inspector.selected)));
+        EXPECT_TRUE(Journaled(Call("frame", "ShowDesignerInFront", ide::kMenuDesignerBar)));
+    }
+
+    // A menu bar added and taken away again leaves its form shown, in the form designer.
+    IdeDispatch(ide::kResourceTreeBar, kActionDeleteObject, kMenuBar, 0, 0);
+    const int bar = IdeDispatch(ide::kResourceTreeBar, kActionAddMenuBar, kMainForm, 0, 0);
+    ASSERT_NE(bar, 0);
+    inspector.selected = bar;
+    journal.clear();
+    studio->Undo();
+    ASSERT_EQ(Object(bar), nullptr);
+    EXPECT_EQ(inspector.selected, kMainForm);
+    EXPECT_TRUE(Journaled(Call("frame", "ShowDesignerInFront", ide::kFormDesignerBar)));
+}
