@@ -21,6 +21,7 @@
 #include "kovra/project/upload/emulator_calls.h"
 #include "kovra/project/upload/emulator_thread.h"
 #include "kovra/support/log_file.h"
+#include "kovra/workbench/controls/digit_key.h"
 #include "kovra/workbench/controls/kovra_art.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/find/find_in_files_worker.h"
@@ -347,10 +348,24 @@ std::optional<int> UndoOrRedoKey(const KeyBindings& keys, const wxKeyEvent& even
     return std::nullopt;
 }
 
+// The command of a key with Shift on a digit that the toolkit names by another character of the
+// layout (Alt+Shift+0 as Alt+Shift+')'), which the accelerators, matching that character, miss.
+std::optional<int> ShiftedDigitKey(const KeyBindings& keys, const wxKeyEvent& event) {
+    if (!event.ShiftDown() || (event.GetKeyCode() >= '0' && event.GetKeyCode() <= '9')) return std::nullopt;
+    const std::optional<char> digit = controls::DigitKeyOf(event);
+    if (!digit) return std::nullopt;
+    const std::string key = std::string(event.ControlDown() ? "Ctrl+" : "") + (event.AltDown() ? "Alt+" : "") + "Shift+" + *digit;
+    return keys.CommandOf(key);
+}
+
 }  // namespace
 
 void CMainFrame::OnCharHook(wxKeyEvent& event) {
     const bool ctrl = event.GetModifiers() & wxMOD_CONTROL;
+    if (const std::optional<int> command = ShiftedDigitKey(keys_, event); command && *command) {
+        RunCommand(*command);
+        return;
+    }
     // A read-only field of a bar (the Output pane, where a build leaves the keys) would take the
     // undo and redo keys for a typing history it does not have: the project's Undo and Redo act
     // there, as the Edit menu's do.

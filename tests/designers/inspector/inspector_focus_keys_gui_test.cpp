@@ -36,10 +36,6 @@ namespace {
 namespace fs = std::filesystem;
 using workbench::BarSlot;
 
-// Alt+Shift+0 is left out: the toolkit reports it as Alt+Shift+')' wherever the keyboard map
-// also has ')' on a key of its own (as the keypad's parenthesis keys of the usual maps do), so the
-// key never reaches the command.
-//
 // A key and where the keys are once it went on; no bar for the keys that bring an editor forward
 // (and for the toolbox, which does not take them).
 struct KeyCase {
@@ -62,6 +58,9 @@ const KeyCase kBarKeys[] = {
     {"Alt+4", '4', kAlt, BarSlot::Output, false, false},
     {"Alt+5", '5', kAlt, std::nullopt, false, false},
     {"Alt+6", '6', kAlt, BarSlot::MenuDesigner, false, false},
+    // The toolkit names this one Alt+Shift+')' where the keyboard map also has ')' on a key of its
+    // own (as the keypad's parenthesis keys of the usual maps do).
+    {"Alt+Shift+0", '0', kAltShift, BarSlot::Project, false, false},
     {"Alt+Shift+1", '1', kAltShift, BarSlot::Source, false, false},
     {"Alt+Shift+2", '2', kAltShift, BarSlot::Inspection, false, false},
     {"Alt+Shift+3", '3', kAltShift, BarSlot::FormDesigner, false, false},

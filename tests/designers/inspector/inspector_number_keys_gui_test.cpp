@@ -109,6 +109,7 @@ TEST_F(NumberRowKeys, AltAndCtrlKeysReachTheFrameFromANumberRow) {
         {"Alt+P", 'p', wxMOD_ALT, "Project", nullptr},
         {"Alt+W", 'w', wxMOD_ALT, "Window", nullptr},
         {"Alt+Shift+1", '1', wxMOD_ALT | wxMOD_SHIFT, nullptr, [&] { return KeysIn(BarSlot::Source); }},
+        {"Alt+Shift+0", '0', wxMOD_ALT | wxMOD_SHIFT, nullptr, [&] { return KeysIn(BarSlot::Project); }},
         {"Ctrl+Y", 'y', wxMOD_CONTROL, nullptr, [&] { return X() == later; }},
     };
     for (const auto& c : cases) {
