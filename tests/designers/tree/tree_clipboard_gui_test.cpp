@@ -60,11 +60,13 @@ TEST_F(BarsTest, PasteTakesOnlySoundResourcesAndAnnouncesEachOne) {
     EXPECT_TRUE(Journaled("form.AddObject(" + std::to_string(pastedId) + ")"));  // announced
     EXPECT_TRUE(tree.FindNode(pastedId).IsOk());
 
-    // With a form selected nothing is pasted, but the tree is rebuilt.
+    // With a form selected the paste is the form designer's (a recording stand-in here, which
+    // pastes nothing): the tree adds nothing of its own and stays on the form.
     tree.SelectNode(kMainForm);
     const size_t formChildren = Object(kMainForm)->Children().size();
     resourceBar->Paste();
     EXPECT_EQ(Object(kMainForm)->Children().size(), formChildren);
+    EXPECT_EQ(tree.GetSelectedObjectId(), kMainForm);
 }
 
 TEST_F(BarsTest, TheStringsFoldersContextMenuPasteAddsTheCopiedString) {
