@@ -122,6 +122,9 @@ const ui::Defined* CPropertiesViewBar::SourceFileOf(const ui::Defined& object) c
 }
 
 void CPropertiesViewBar::SetAlphabetic(bool alphabetic) {
+    // The rebuild would close the row's editor: a typed value is taken first, and one the row
+    // refuses stops it, the editor keeping the text and the button the order on show.
+    if (alphabetic != alphabetic_ && !TakePendingEdit()) alphabetic = alphabetic_;
     toolBar_->ToggleTool(alphabetic ? kCmdSortAlphabetic : kCmdSortCategorized, true);
     if (alphabetic == alphabetic_) return;
     alphabetic_ = alphabetic;
@@ -301,6 +304,10 @@ bool CPropertiesViewBar::TakePendingEdit() {
 }
 
 void CPropertiesViewBar::DropPendingEdit() { grid_->DropRefusedEdit(); }
+
+bool CPropertiesViewBar::HasGivenUpEdit() const { return grid_->CanBringBackGivenUpEdit(); }
+
+void CPropertiesViewBar::BringBackGivenUpEdit() { grid_->BringBackGivenUpEdit(); }
 
 void CPropertiesViewBar::OnChanging(wxPropertyGridEvent& event) {
     wxPGProperty* row = event.GetProperty();

@@ -44,6 +44,8 @@ public:
     bool HasPendingEdit() const override;
     bool TakePendingEdit() override;
     void DropPendingEdit() override;
+    bool HasGivenUpEdit() const override;
+    void BringBackGivenUpEdit() override;
 
     // Rebuilds the grid from the inspected object.
     void OnShowProperties();

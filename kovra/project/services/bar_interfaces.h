@@ -113,6 +113,10 @@ public:
     virtual bool TakePendingEdit() = 0;
     // Gives that value up: the editor shows the row's value again, and nothing is recorded.
     virtual void DropPendingEdit() = 0;
+    // The typing given up last, while its editor is still open and nothing was typed there since:
+    // Redo there brings it back, typed and not taken yet.
+    virtual bool HasGivenUpEdit() const = 0;
+    virtual void BringBackGivenUpEdit() = 0;
 };
 
 }  // namespace ide

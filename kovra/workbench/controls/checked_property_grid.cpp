@@ -33,6 +33,11 @@ void CCheckedPropertyGrid::SayRefusalsOnly() {
     Bind(wxEVT_CHAR, &CCheckedPropertyGrid::OnTypedToGrid, this);
     Bind(wxEVT_KEY_DOWN, &CCheckedPropertyGrid::OnCaretKeyAtGrid, this);
     Bind(wxEVT_SET_FOCUS, &CCheckedPropertyGrid::OnKeysBackFromEditor, this);
+    // New typing in the editor ends what Redo could bring back, as in a text field.
+    Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        event.Skip();
+        if (givenUpEditor_ && event.GetEventObject() == givenUpEditor_.get()) givenUpEditor_ = nullptr;
+    });
 }
 
 void CCheckedPropertyGrid::OnEditorTab(wxKeyEvent& event) {
@@ -167,15 +172,34 @@ void CCheckedPropertyGrid::DropRefusedEdit() {
     wxPGProperty* row = GetSelection();
     wxWindow* editor = GetEditorControl();
     if (!row || !editor) return;
-    row->GetEditorClass()->SetControlStringValue(row, editor, row->GetValueAsString(wxPG_EDITABLE_VALUE));
+    const wxString shown = row->GetValueAsString(wxPG_EDITABLE_VALUE);
+    const auto* typed = wxDynamicCast(editor, wxTextCtrl);
+    const wxString givenUp = typed ? typed->GetValue() : shown;
+    row->GetEditorClass()->SetControlStringValue(row, editor, shown);
+    keptEditor_ = nullptr;
+    if (givenUp != shown) {
+        givenUpEditor_ = editor;
+        givenUpText_ = givenUp;
+    }
     EditorsValueWasNotModified();
     OnValidationFailureReset(row);
 }
 
-bool CCheckedPropertyGrid::HoldsFocus() const {
-    for (const wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
-        if (w == this) return true;
-    return false;
+bool CCheckedPropertyGrid::CanBringBackGivenUpEdit() const {
+    wxPGProperty* row = GetSelection();
+    const auto* typed = wxDynamicCast(GetEditorControl(), wxTextCtrl);
+    return row && typed && givenUpEditor_ && givenUpEditor_.get() == typed &&
+           typed->GetValue() == row->GetValueAsString(wxPG_EDITABLE_VALUE);
+}
+
+void CCheckedPropertyGrid::BringBackGivenUpEdit() {
+    if (!CanBringBackGivenUpEdit()) return;
+    auto* typed = wxDynamicCast(GetEditorControl(), wxTextCtrl);
+    typed->ChangeValue(givenUpText_);
+    typed->SetInsertionPointEnd();
+    givenUpEditor_ = nullptr;
+    // The text is typed again: taken or refused as any typing is.
+    EditorsValueWasModified();
 }
 
 bool CCheckedPropertyGrid::DoOnValidationFailure(wxPGProperty* row, wxVariant& invalidValue) {
@@ -195,11 +219,41 @@ bool CCheckedPropertyGrid::DoOnValidationFailure(wxPGProperty* row, wxVariant& i
     const bool said = ShownBalloonWindow() && !ShownInputErrors().empty() && ShownInputErrors().back().owner == this &&
                       ShownInputErrors().back().text == Sentence(message) && row->HasFlag(wxPG_PROP_INVALID_VALUE);
     if (!said) ShowInputError(row, message);
-    if (HoldsFocus() || !typed || row != GetSelection()) return stay;
-    // The focus went elsewhere with the text refused: the row shows its value again, the
-    // balloon having said why the text was not taken.
-    row->GetEditorClass()->SetControlStringValue(row, GetEditorControl(), row->GetValueAsString(wxPG_EDITABLE_VALUE));
-    return true;
+    if (typed && row == GetSelection() && !HoldsFocus()) {
+        // The focus went elsewhere with the text refused: it stays in its editor, to be mended or
+        // given up there when the user comes back to it.
+        wxWindow* editor = GetEditorControl();
+        keptEditor_ = editor;
+        keptText_ = typed->GetValue();
+        editor->Unbind(wxEVT_SET_FOCUS, &CCheckedPropertyGrid::OnKeptEditorFocused, this);
+        editor->Bind(wxEVT_SET_FOCUS, &CCheckedPropertyGrid::OnKeptEditorFocused, this);
+    }
+    return stay;
+}
+
+bool CCheckedPropertyGrid::HoldsFocus() const {
+    for (const wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+        if (w == this) return true;
+    return false;
+}
+
+void CCheckedPropertyGrid::OnKeptEditorFocused(wxFocusEvent& event) {
+    event.Skip();
+    // The grid's text editor shows the row's value when it takes the focus from outside the
+    // grid; the kept text goes back in once it has.
+    CallAfter([this] { PutBackKeptText(); });
+}
+
+void CCheckedPropertyGrid::PutBackKeptText() {
+    wxPGProperty* row = GetSelection();
+    auto* typed = wxDynamicCast(GetEditorControl(), wxTextCtrl);
+    if (!row || !typed || !keptEditor_ || keptEditor_.get() != typed) return;
+    // Still showing the typing: nothing to put back.
+    if (typed->GetValue() != row->GetValueAsString(wxPG_EDITABLE_VALUE)) return;
+    keptEditor_ = nullptr;
+    typed->ChangeValue(keptText_);
+    typed->SetInsertionPointEnd();
+    EditorsValueWasModified();
 }
 
 }  // namespace controls

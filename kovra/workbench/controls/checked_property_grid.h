@@ -1,14 +1,15 @@
 // A property grid that says why it refuses a value, in the "Input Error" balloon at the row's
-// value cell, and keeps the refused text in the row's editor for the user to mend while the
-// focus stays in the grid. When the focus goes elsewhere the row shows its value again: a
-// refused text never stays on show as if it had been taken. The inspector's grid and the
-// options list are this grid.
+// value cell, and keeps the refused text in the row's editor for the user to mend, however the
+// editor loses the focus (a click elsewhere, another application, a window that takes the keys,
+// the toolkit's own focus keys): typing is never thrown away behind the user's back, only given
+// up in the editor itself (Escape, Undo). The inspector's grid and the options list are this grid.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include <wx/propgrid/propgrid.h>
+#include <wx/weakref.h>
 
 class wxTextCtrl;
 
@@ -37,9 +38,14 @@ public:
     // shows it in place: an editor made anew would come with its text selected, looking as if it
     // had the keys while they stay where they were (with the grid after Return).
     void RefreshValue(wxPGProperty* row);
-    // Puts the row's value back into its open editor, forgetting a refused text, and takes the
-    // balloon away.
+    // Puts the row's value back into its open editor, giving up what was typed there, and takes
+    // the balloon away.
     void DropRefusedEdit();
+    // Whether the text given up last can come back: its editor is still open and nothing was
+    // typed there since, as a text field's redo would have it.
+    bool CanBringBackGivenUpEdit() const;
+    // Puts that text back into the editor, typed and not taken yet, as it was before.
+    void BringBackGivenUpEdit();
 
 protected:
     // One row down, or up; the row's editor takes the focus, or the grid when the row has none.
@@ -51,6 +57,8 @@ protected:
 
 private:
     bool HoldsFocus() const;
+    void OnKeptEditorFocused(wxFocusEvent& event);
+    void PutBackKeptText();
     void OnEditorTab(wxKeyEvent& event);
     // The selected row's open text editor while the keys are with the grid, if its row takes typing.
     wxTextCtrl* EditorBesideTheKeys() const;
@@ -60,6 +68,12 @@ private:
     void OnCaretKeyAtGrid(wxKeyEvent& event);
 
     RefusalReason refusalReason_;
+    // A refused text kept in its editor while the focus is elsewhere; the editor's going ends it.
+    wxWeakRef<wxWindow> keptEditor_;
+    wxString keptText_;
+    // The text given up and the editor it was given up in; the editor's going ends it.
+    wxWeakRef<wxWindow> givenUpEditor_;
+    wxString givenUpText_;
 };
 
 }  // namespace controls

@@ -59,6 +59,7 @@ EditTarget RouteInTextField(int id, const CommandState& state) {
     case cmd::kEditRedo:
         // As in a text field, new typing ends what could be redone: Redo would either throw the
         // typed value away or take it as a step that empties the redo list.
+        if (field.rowEditor && state.givenUpEdit) return EditTarget::TypedValue;
         if (field.rowEditor && state.pendingEdit) return EditTarget::None;
         if (field.canRedo) return EditTarget::TextField;
         return (field.rowEditor || ReadOnlyInBar(state)) && state.canRedo ? EditTarget::Project : EditTarget::None;

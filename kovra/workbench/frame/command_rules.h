@@ -26,7 +26,8 @@ enum class EditTarget {
     FormDesigner,  // the form designer (its selection is kept across an undo)
     MenuDesigner,  // the menu designer (likewise)
     Project,       // the project's snapshot undo and redo
-    TypedValue,    // the value typed into an inspector row's editor: Undo gives the typing up
+    TypedValue,    // the value typed into an inspector row's editor: Undo gives the typing up,
+                   // Redo brings it back while that editor is open
 };
 
 // The focused text field.
@@ -38,7 +39,8 @@ struct TextFieldState {
     // The open editor of an inspector row: what it holds goes into the project, so without a
     // typing history of its own the project's undo and redo act there. A value typed there and
     // not taken yet (CommandState::pendingEdit) is the newest change: Undo gives it up, and
-    // Redo waits until it is taken or given up.
+    // Redo waits until it is taken or given up; given up, Redo brings it back while that editor
+    // stays open and nothing new is typed there.
     bool rowEditor = false;
 };
 
@@ -61,6 +63,7 @@ struct CommandState {
     bool canUndo = false;          // the project's snapshot undo
     bool canRedo = false;
     bool pendingEdit = false;      // a value typed into an inspector row and not taken yet
+    bool givenUpEdit = false;      // the typing Undo gave up there, which Redo brings back
     int recentCount = 0;           // entries of the recent-project list
     int editorCount = 0;           // open editor pages
     TabGroupState tabGroups;       // the editor area's groups, at the active page

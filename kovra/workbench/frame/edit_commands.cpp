@@ -88,8 +88,14 @@ void RunEditCommand(CMainFrame& frame, int id) {
         }
         return;
     case EditTarget::TypedValue:
-        // The row's editor keeps the keys and shows the row's value again; nothing is recorded.
-        if (ide::PropertiesViewBar* inspector = ide::bars::Inspector()) inspector->DropPendingEdit();
+        // The row's editor keeps the keys; Undo shows the row's value again, Redo the typing it
+        // gave up. Nothing is recorded.
+        if (ide::PropertiesViewBar* inspector = ide::bars::Inspector()) {
+            if (id == cmd::kEditRedo)
+                inspector->BringBackGivenUpEdit();
+            else
+                inspector->DropPendingEdit();
+        }
         return;
     case EditTarget::Project:
         // An inspector row's editor keeps the keys, showing the value the undo brought back.

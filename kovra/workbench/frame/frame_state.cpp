@@ -68,7 +68,10 @@ CommandState CMainFrame::CurrentState(bool withClipboard) const {
     state.editorActive = documents_ && !documents_->ActivePath().empty();
     state.canUndo = studio_.CanUndo();
     state.canRedo = studio_.CanRedo();
-    if (const ide::PropertiesViewBar* inspector = ide::bars::Inspector()) state.pendingEdit = inspector->HasPendingEdit();
+    if (const ide::PropertiesViewBar* inspector = ide::bars::Inspector()) {
+        state.pendingEdit = inspector->HasPendingEdit();
+        state.givenUpEdit = inspector->HasGivenUpEdit();
+    }
     state.recentCount = static_cast<int>(recent_.Paths().size());
     state.editorCount = static_cast<int>(book_->GetPageCount());
     state.tabGroups = book_->StateAt(book_->GetCurrentPage());

@@ -377,6 +377,15 @@ void CMainFrame::OnCharHook(wxKeyEvent& event) {
             return;
         }
     }
+    // Ctrl+Shift+Z, a text field's other Redo key, brings back the typing an inspector row's
+    // editor gave up, as Redo does there.
+    if (event.GetKeyCode() == 'Z' && event.GetModifiers() == (wxMOD_CONTROL | wxMOD_SHIFT)) {
+        const CommandState state = CurrentState(false);
+        if (state.focus == FocusKind::TextField && CommandRules::RouteOf(cmd::kEditRedo, state) == EditTarget::TypedValue) {
+            RunCommand(cmd::kEditRedo);
+            return;
+        }
+    }
     if (event.GetKeyCode() == WXK_TAB && ctrl && book_->GetPageCount() > 0) {
         // Another editor takes the keys: a value typed into the inspector is taken first, as
         // before the commands that bring a window forward; refused, it keeps the keys.

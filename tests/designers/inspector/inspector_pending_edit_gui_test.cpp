@@ -23,6 +23,7 @@
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/workbench/controls/input_error_balloon.h"
+#include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/instance/handoff_event.h"
 #include "kovra/workbench/instance/kovra_service.h"
@@ -201,7 +202,8 @@ TEST_F(PendingEdit, ATypedValueIsTakenBeforeEveryRoadThatSavesClosesBuildsOrUndo
             break;
         case Road::UndoMenu: {
             // The typing is given up, never taken as a step: the model, the editor and the file
-            // hold the old text, and no Redo brings the thrown-away text back.
+            // hold the old text, and no Redo brings the thrown-away text back as a step; in the
+            // editor it comes back as typing not taken yet, as a text field's redo would.
             EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == kWelcome; })) << EditorText();
             EXPECT_EQ(Prop(ui::kPropText), kWelcome);
             EXPECT_EQ(studio->UndoCount(), steps);
@@ -211,7 +213,9 @@ TEST_F(PendingEdit, ATypedValueIsTakenBeforeEveryRoadThatSavesClosesBuildsOrUndo
             sim.Char('y', wxMOD_CONTROL);
             guitest::Pump();
             EXPECT_EQ(Prop(ui::kPropText), kWelcome);
-            EXPECT_EQ(EditorText(), kWelcome);
+            EXPECT_EQ(studio->UndoCount(), steps);
+            EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == "Unsaved9"; })) << EditorText();
+            EXPECT_TRUE(inspector_->HasPendingEdit());
             break;
         }
         case Road::CloseProjectMenu:
@@ -289,7 +293,7 @@ TEST_F(PendingEdit, ARefusedValueStopsEveryRoadAndStaysInItsEditor) {
 }
 
 // While a row's editor is open Undo is offered in the menu and on the toolbar: with a typed value
-// even before any step could be undone. Undoing the typing leaves nothing to redo.
+// even before any step could be undone. Undoing the typing leaves no step to redo.
 TEST_F(PendingEdit, UndoIsOfferedWhileARowsEditorIsOpen) {
     Start(1);
     Type(ui::kPropText, "Unsaved9");
@@ -308,8 +312,42 @@ TEST_F(PendingEdit, UndoIsOfferedWhileARowsEditorIsOpen) {
     wxUIActionSimulator sim;
     sim.Char('z', wxMOD_CONTROL);
     EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == kWelcome; })) << EditorText();
-    EXPECT_FALSE(offered(redo));
+    // No step to redo: Redo there is the one that brings the typing back.
+    EXPECT_EQ(studio->RedoCount(), 0u);
+    EXPECT_TRUE(offered(redo));
     EXPECT_FALSE(offered(undo));
+}
+
+// A source file handed over by a second start opens in an editor, which takes the keys from the
+// row: a refused value stays in the row's editor, there when the user comes back to it.
+TEST_F(PendingEdit, ARefusedValueSurvivesASourceFileHandedOver) {
+    Start(1);
+    const std::string source = (fs::path(sample_).parent_path() / "mainForm.qc").string();
+    ASSERT_TRUE(fs::is_regular_file(source));
+    const std::size_t steps = studio->UndoCount();
+    Type(ui::kPropName, "okButton");
+    controls::ForgetShownInputErrors();
+
+    auto sent = std::async(std::launch::async, [this, source] { return workbench::CKovraService(settings_).SendOpenFilePath(source); });
+    EXPECT_TRUE(guitest::WaitFor([&] { return sent.wait_for(0ms) == std::future_status::ready; }, 10s));
+    EXPECT_TRUE(sent.get());
+    EXPECT_TRUE(guitest::WaitFor([&] { return fs::path(frame->Documents().ActivePath()) == fs::path(source); }));
+    guitest::Pump();
+    EXPECT_EQ(EditorText(), "okButton");
+    EXPECT_EQ(Prop(ui::kPropName), "welcomeLabel");
+    EXPECT_EQ(studio->UndoCount(), steps);
+
+    // Back in the row, the typing is there to be mended, and is taken once it is.
+    guitest::ClickAt(inspectortest::ValuePoint(Grid(), Grid().RowOfProperty(ui::kPropName)));
+    EXPECT_TRUE(guitest::WaitFor([&] { return Grid().IsEditorFocused(); }));
+    EXPECT_EQ(EditorText(), "okButton");
+    wxUIActionSimulator sim;
+    sim.Char(WXK_END);
+    sim.Text("2");
+    ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == "okButton2"; })) << EditorText();
+    sim.Char(WXK_RETURN);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropName) == "okButton2"; })) << Prop(ui::kPropName);
+    EXPECT_EQ(studio->UndoCount(), steps + 1);
 }
 
 }  // namespace

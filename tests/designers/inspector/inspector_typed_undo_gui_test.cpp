@@ -1,8 +1,9 @@
 // The real main frame with the sample project and okButton in the inspector: Undo while a row's
 // editor holds a typed value gives the typing up, from Ctrl+Z, Alt+Backspace, the Edit menu or
 // the button of the Standard toolbar or of one of the developer's own; the row shows its value
-// again and nothing is recorded, so no Redo brings the thrown-away value back. Redo waits while a
-// value is typed, from its key or a toolbar. With nothing typed, both are the project's.
+// again and nothing is recorded, so no Redo brings the thrown-away value back as a step. Redo
+// waits while a value is typed, from its key or a toolbar; in the editor that gave the typing up
+// it brings the typing back, not taken yet. With nothing typed, both are the project's.
 #include <gtest/gtest.h>
 
 #include <wx/aui/auibar.h>
@@ -182,7 +183,10 @@ TEST_F(TypedUndo, UndoGivesUpTheTypedValueWithoutAStep) {
         EXPECT_TRUE(controls::ShownInputErrors().empty());
 
         // The step undone before is still the one Redo brings back, not the typed value (a step
-        // taken of the typing and undone would leave the same counts).
+        // taken of the typing and undone would leave the same counts), once the keys left the
+        // row's editor, where Redo would bring the typing back.
+        sim.Char(WXK_ESCAPE);
+        ASSERT_TRUE(guitest::WaitFor([&] { return !Grid().IsEditorFocused(); }));
         sim.Char('y', wxMOD_CONTROL);
         EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropW) == Wider(5); })) << Prop(ui::kPropW);
         EXPECT_TRUE(guitest::WaitFor([&] { return Grid().RowOfProperty(ui::kPropW)->GetValueAsString() == Wider(5); }));
@@ -242,6 +246,67 @@ TEST_F(TypedUndo, RedoWaitsWhileAValueIsTyped) {
     sim.Char('y', wxMOD_CONTROL);
     EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropW) == Wider(5); })) << Prop(ui::kPropW);
     EXPECT_EQ(studio->UndoCount(), steps + 1);
+}
+
+// Undo gives the typing up at once; Ctrl+Y or Ctrl+Shift+Z in the same open editor gives it back,
+// still not taken (a refused one is refused again at Return), as a text field's redo would. New
+// typing, or the keys leaving the editor, end that: Redo is the project's again.
+TEST_F(TypedUndo, RedoInTheRowBringsBackTheTypingUndoGaveUp) {
+    struct Case {
+        const char* redo;
+        int propId;
+        std::string typed, kept;
+        bool refused;
+    };
+    const Case cases[] = {{"ctrl+y", ui::kPropText, "Go now and then some more", Prop(ui::kPropText), false},
+                          {"ctrl+shift+z", ui::kPropName, "welcomeLabel", "okButton", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.redo);
+        const std::size_t steps = studio->UndoCount();
+        Type(c.propId, c.typed);
+        if (HasFatalFailure()) return;
+        Undo(UndoRoad::CtrlZ);
+        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == c.kept; })) << EditorText();
+        EXPECT_TRUE(RedoOffered());
+        ASSERT_EQ(std::system((std::string("xdotool key ") + c.redo).c_str()), 0);
+        EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == c.typed; })) << EditorText();
+        EXPECT_TRUE(Grid().IsEditorFocused());
+        EXPECT_TRUE(inspector_->HasPendingEdit());
+        EXPECT_EQ(Prop(c.propId), c.kept);
+        EXPECT_EQ(studio->UndoCount(), steps);
+        EXPECT_EQ(studio->RedoCount(), 0u);
+
+        // Given up again, then typed over: the new typing ends what could come back.
+        Undo(UndoRoad::CtrlZ);
+        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == c.kept; })) << EditorText();
+        wxUIActionSimulator sim;
+        sim.Char(WXK_END);
+        sim.Text("X");
+        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == c.kept + "X"; })) << EditorText();
+        sim.Char(WXK_BACK);
+        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == c.kept; })) << EditorText();
+        sim.Char('y', wxMOD_CONTROL);
+        guitest::Pump();
+        EXPECT_EQ(EditorText(), c.kept);
+
+        // Brought back once more, Return takes it as one step, or refuses it with the balloon.
+        Type(c.propId, c.typed);
+        Undo(UndoRoad::CtrlZ);
+        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == c.kept; })) << EditorText();
+        sim.Char('y', wxMOD_CONTROL);
+        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == c.typed; })) << EditorText();
+        sim.Char(WXK_RETURN);
+        if (c.refused) {
+            EXPECT_TRUE(guitest::WaitFor([] { return !controls::ShownInputErrors().empty(); }));
+            EXPECT_EQ(EditorText(), c.typed);
+            EXPECT_EQ(Prop(c.propId), c.kept);
+            sim.Char(WXK_ESCAPE);
+            EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == c.kept; })) << EditorText();
+        } else {
+            EXPECT_TRUE(guitest::WaitFor([&] { return Prop(c.propId) == c.typed; })) << Prop(c.propId);
+            EXPECT_EQ(studio->UndoCount(), steps + 1);
+        }
+    }
 }
 
 }  // namespace

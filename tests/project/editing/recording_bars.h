@@ -137,6 +137,8 @@ public:
         Note("DropPendingEdit");
         pending = nullptr;
     }
+    bool HasGivenUpEdit() const override { return false; }
+    void BringBackGivenUpEdit() override { Note("BringBackGivenUpEdit"); }
 
     int selected = 0;
     std::function<bool()> pending;

@@ -151,6 +151,13 @@ CommandState InRowEditor(bool pending, bool projectUndo, bool projectRedo) {
     return s;
 }
 
+// The same editor after Undo gave the typing up: Redo can bring it back.
+CommandState GivenUpInRowEditor(bool nothingElse) {
+    CommandState s = InRowEditor(false, !nothingElse, !nothingElse);
+    s.givenUpEdit = true;
+    return s;
+}
+
 TEST(CommandRules, EditCommandsGoWhereTheyAct) {
     using T = EditTarget;
     CommandState nothing;
@@ -209,6 +216,11 @@ TEST(CommandRules, EditCommandsGoWhereTheyAct) {
          T::TextField, T::TextField, T::TypedValue, T::None},
         {"row editor, nothing to undo or redo", InRowEditor(false, false, false), T::None, T::None, T::TextField,
          T::TextField, T::None, T::None},
+        // Typing given up there comes back with Redo before any step of the project's.
+        {"row editor, typing given up", GivenUpInRowEditor(false), T::None, T::None, T::TextField, T::TextField,
+         T::Project, T::TypedValue},
+        {"row editor, typing given up, nothing to undo or redo", GivenUpInRowEditor(true), T::None, T::None,
+         T::TextField, T::TextField, T::None, T::TypedValue},
     };
     for (const EditCase& c : cases) {
         const std::pair<int, EditTarget> expected[] = {{cmd::kEditCopy, c.copy},       {cmd::kEditCut, c.cut},

@@ -1,0 +1,214 @@
+// The real main frame with the sample project: a name okButton's row refuses, typed and not
+// taken, while the row's editor loses the focus in ways no command of Kovra's sees coming (a click
+// on another application's window, the toolkit's own Ctrl+Tab focus move with no source editor
+// open) or the grid would be rebuilt (the Inspection bar's own order buttons). The typing stays in
+// its editor, with the balloon, and is there when the user comes back to the row; an accepted
+// value is taken by the order buttons as one step.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "kovra/designers/designer_bars.h"
+#include "kovra/designers/inspector/properties_list.h"
+#include "kovra/designers/inspector/properties_view_bar.h"
+#include "kovra/designers/tree/project_resource_bar.h"
+#include "kovra/model/core/defined.h"
+#include "kovra/model/project_root/project.h"
+#include "kovra/project/services/bar_registry.h"
+#include "kovra/workbench/controls/input_error_balloon.h"
+#include "tests/designers/inspector/row_point.h"
+#include "tests/designers/tree/tree_item_point.h"
+#include "tests/gui_support/gui_test.h"
+#include "tests/workbench/frame/frame_fixture.h"
+
+extern char** environ;
+
+namespace {
+
+// The name of another control of the form: the Name row refuses it.
+constexpr const char* kRefusedName = "welcomeLabel";
+
+// What a shell command prints, without its last line end.
+std::string Output(const std::string& command) {
+    std::string text;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        std::array<char, 256> chunk{};
+        while (std::fgets(chunk.data(), chunk.size(), pipe)) text += chunk.data();
+        ::pclose(pipe);
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
+}
+
+// Another X client's window, there for the test's life: a small xmessage window.
+class OtherApplication {
+public:
+    explicit OtherApplication(const std::string& title) {
+        std::string titleOption = title;
+        const char* argv[] = {"xmessage", "-title", titleOption.c_str(), "-geometry", "+40+40", "Another application", nullptr};
+        if (::posix_spawnp(&pid_, "xmessage", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0) pid_ = 0;
+    }
+    ~OtherApplication() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    OtherApplication(const OtherApplication&) = delete;
+    OtherApplication& operator=(const OtherApplication&) = delete;
+    bool Started() const { return pid_ > 0; }
+
+private:
+    pid_t pid_ = 0;
+};
+
+class FocusLoss : public frametest::FrameTest {
+protected:
+    void SetUp() override {
+        designers::RegisterDesignerBars();
+        MakeFrame();
+        frame->Raise();
+        MakeSample();
+        auto* resources = dynamic_cast<designers::CProjectResourceBar*>(ide::bars::ResourceTree());
+        inspector_ = dynamic_cast<designers::CPropertiesViewBar*>(ide::bars::Inspector());
+        ASSERT_TRUE(resources && inspector_);
+        ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("okButton", &button_));
+        guitest::ClickAt(treetest::ItemPoint(resources->Tree(), button_));
+        ASSERT_TRUE(guitest::WaitFor([&] { return inspector_->GetObjectId() == button_; }));
+        steps_ = studio->UndoCount();
+    }
+
+    designers::CPropertiesList& Grid() { return inspector_->Grid(); }
+    std::string EditorText() {
+        const auto* editor = wxDynamicCast(Grid().GetEditorControl(), wxTextCtrl);
+        return editor ? editor->GetValue().utf8_string() : "(no editor)";
+    }
+    std::string Prop(int propId) { return studio->GetPtr(button_)->GetProp(propId).ToString(); }
+
+    static void XDo(const std::string& args) {
+        ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
+        guitest::Pump();
+    }
+
+    // Opens the row's editor with the mouse and types the text over its value, without Return.
+    void Type(int propId, const std::string& text) {
+        wxPGProperty* row = Grid().RowOfProperty(propId);
+        ASSERT_NE(row, nullptr);
+        guitest::ClickAt(inspectortest::ValuePoint(Grid(), row), true);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == row && Grid().IsEditorFocused(); }));
+        wxUIActionSimulator sim;
+        sim.Char('A', wxMOD_CONTROL);
+        sim.Text(text.c_str());
+        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == text; })) << EditorText();
+        controls::ForgetShownInputErrors();
+    }
+
+    // The row lost the keys with the refused text: the balloon said why, and the editor, the
+    // model and the undo list are as the user left them.
+    void ExpectTypingKept() {
+        EXPECT_TRUE(guitest::WaitFor([] { return !controls::ShownInputErrors().empty(); }));
+        guitest::Pump();
+        EXPECT_EQ(EditorText(), kRefusedName);
+        EXPECT_EQ(Prop(ui::kPropName), "okButton");
+        EXPECT_EQ(studio->UndoCount(), steps_);
+    }
+
+    // The user comes back to the row's editor with a click: the typing is there to be mended,
+    // and Return says again why it is refused.
+    void ExpectTypingBackInTheRow() {
+        guitest::ClickAt(inspectortest::ValuePoint(Grid(), Grid().RowOfProperty(ui::kPropName)));
+        EXPECT_TRUE(guitest::WaitFor([&] { return Grid().IsEditorFocused(); }));
+        EXPECT_EQ(EditorText(), kRefusedName);
+        controls::ForgetShownInputErrors();
+        wxUIActionSimulator sim;
+        sim.Char(WXK_RETURN);
+        EXPECT_TRUE(guitest::WaitFor([] { return !controls::ShownInputErrors().empty(); }));
+        EXPECT_EQ(EditorText(), kRefusedName);
+        EXPECT_EQ(Prop(ui::kPropName), "okButton");
+    }
+
+    // The screen point of the Inspection bar's Alphabetical button: the second of its two
+    // buttons of one size, packed from the left (the toolkit says nothing of where a tool is).
+    wxPoint AlphabeticalButtonPoint() {
+        for (wxWindow* child : inspector_->GetChildren())
+            if (auto* bar = wxDynamicCast(child, wxToolBar)) {
+                const wxSize packed = bar->GetBestSize();
+                return bar->ClientToScreen(wxPoint(packed.x * 3 / 4, packed.y / 2));
+            }
+        return wxDefaultPosition;
+    }
+
+    designers::CPropertiesViewBar* inspector_ = nullptr;
+    int button_ = 0;
+    std::size_t steps_ = 0;
+};
+
+TEST_F(FocusLoss, ARefusedTextSurvivesAClickOnAnotherApplication) {
+    OtherApplication other("kovra-focus-loss-other");
+    ASSERT_TRUE(other.Started());
+    const std::string window = Output("xdotool search --sync --name '^kovra-focus-loss-other$' | head -1");
+    ASSERT_FALSE(window.empty());
+    Type(ui::kPropName, kRefusedName);
+    if (HasFatalFailure()) return;
+
+    // A click into the other application's window: Kovra loses the focus to another client.
+    XDo("mousemove --window " + window + " 20 10 click 1");
+    ASSERT_TRUE(guitest::WaitFor([&] { return !frame->IsActive(); }));
+    ExpectTypingKept();
+    ExpectTypingBackInTheRow();
+}
+
+TEST_F(FocusLoss, ARefusedTextSurvivesCtrlTabWithNoSourceEditorOpen) {
+    ASSERT_EQ(frame->DocumentBook()->GetPageCount(), 0u);
+    Type(ui::kPropName, kRefusedName);
+    if (HasFatalFailure()) return;
+
+    // With no editor to go to, the toolkit moves the focus on by itself.
+    XDo("key ctrl+Tab");
+    ExpectTypingKept();
+    ExpectTypingBackInTheRow();
+}
+
+// A click on Alphabetical or Categorized would rebuild the grid: a refused value stops it, the
+// order staying as it is; an accepted one is taken as one step and the order changes.
+TEST_F(FocusLoss, TheOrderButtonsTakeAValueFirstAndStopForARefusedOne) {
+    ASSERT_FALSE(inspector_->IsAlphabetic());
+    const wxPoint alphabetic = AlphabeticalButtonPoint();
+    ASSERT_NE(alphabetic, wxDefaultPosition);
+
+    Type(ui::kPropName, "welcomeLabel");
+    if (HasFatalFailure()) return;
+    guitest::ClickAt(alphabetic);
+    EXPECT_TRUE(guitest::WaitFor([] { return !controls::ShownInputErrors().empty(); }));
+    guitest::Pump();
+    if (!controls::ShownInputErrors().empty())
+        EXPECT_EQ(controls::ShownInputErrors().back().text, "Name welcomeLabel is already in use");
+    EXPECT_FALSE(inspector_->IsAlphabetic());
+    EXPECT_EQ(EditorText(), "welcomeLabel");
+    EXPECT_EQ(Grid().GetSelection(), Grid().RowOfProperty(ui::kPropName));
+    EXPECT_EQ(Prop(ui::kPropName), "okButton");
+    EXPECT_EQ(studio->UndoCount(), steps_);
+
+    // Mended, the same click takes the name as one step and shows the rows alphabetically.
+    guitest::ClickAt(inspectortest::ValuePoint(Grid(), Grid().RowOfProperty(ui::kPropName)));
+    ASSERT_TRUE(guitest::WaitFor([&] { return Grid().IsEditorFocused(); }));
+    wxUIActionSimulator sim;
+    sim.Char('A', wxMOD_CONTROL);
+    sim.Text("goButton");
+    ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == "goButton"; })) << EditorText();
+    guitest::ClickAt(alphabetic);
+    EXPECT_TRUE(guitest::WaitFor([&] { return inspector_->IsAlphabetic(); }));
+    EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropName) == "goButton"; })) << Prop(ui::kPropName);
+    EXPECT_EQ(studio->UndoCount(), steps_ + 1);
+}
+
+}  // namespace
