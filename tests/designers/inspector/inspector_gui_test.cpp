@@ -518,7 +518,7 @@ TEST_F(InspectorTest, ShiftTabMovesOneRowUpAndTheDescriptionFollows) {
     EXPECT_EQ(inspector->Description().RowName(), Row(ui::kPropW)->GetLabel().utf8_string());
 }
 
-TEST_F(InspectorTest, ARefusedNumberGivesWayToTheModelsValueWhenTheFocusLeaves) {
+TEST_F(InspectorTest, ARefusedNumberStaysInItsEditorWhenTheFocusLeaves) {
     inspector->SetObject(kTitleLabel);
     const std::string shown = designers::RowText(Row(ui::kPropX));
     ASSERT_NE(OpenEditor(ui::kPropX), nullptr);
@@ -526,8 +526,9 @@ TEST_F(InspectorTest, ARefusedNumberGivesWayToTheModelsValueWhenTheFocusLeaves) 
     wxUIActionSimulator sim;
     sim.Char(WXK_RETURN);
     ASSERT_TRUE(guitest::WaitFor([&] { return controls::ShownInputErrors().size() == 1; }));
-    // A click in a source editor beside the bars: the row and its editor show the model's value
-    // again.
+    const std::string refusal = controls::ShownInputErrors().front().text;
+    // A click in a source editor beside the bars: the typing stays in the row's editor, to be
+    // mended there, while the row and the model keep their value.
     auto* source = new wxTextCtrl(frameWindow, wxID_ANY, "handler x() {}");
     frameWindow->GetSizer()->Add(source, 1, wxEXPAND);
     frameWindow->Layout();
@@ -536,19 +537,21 @@ TEST_F(InspectorTest, ARefusedNumberGivesWayToTheModelsValueWhenTheFocusLeaves) 
     guitest::Pump();
     sim.MouseClick();
     ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == source; }));
-    EXPECT_TRUE(guitest::WaitFor([&] { return EditorText().empty() || EditorText() == shown; })) << EditorText();
+    guitest::Pump();
+    EXPECT_EQ(EditorText(), "99999999999");
     EXPECT_EQ(designers::RowText(Row(ui::kPropX)), shown);
     EXPECT_EQ(Object(kTitleLabel)->GetProp(ui::kPropX).GetInt(), 10);
-    // The refusal was said once; picking another control says nothing on its rows.
-    const size_t said = controls::ShownInputErrors().size();
-    EXPECT_LE(said, 2u);
+    // Another control picked (here nothing stops the pick, as the main frame's press rule
+    // would): the typing goes with the rows it belonged to, and no balloon is said or left on
+    // the new control's rows.
     sim.MouseMove(ItemPoint(resourceBar->Tree(), resourceBar->Tree().FindNode(kOkButton)));
     guitest::Pump();
     sim.MouseClick();
     ASSERT_TRUE(guitest::WaitFor([&] { return inspector->GetObjectId() == kOkButton; }));
     guitest::Pump();
-    EXPECT_EQ(controls::ShownInputErrors().size(), said);
+    EXPECT_EQ(Object(kTitleLabel)->GetProp(ui::kPropX).GetInt(), 10);
     EXPECT_EQ(controls::ShownBalloonWindow(), nullptr);
+    for (const auto& balloon : controls::ShownInputErrors()) EXPECT_EQ(balloon.text, refusal);
 }
 
 TEST_F(InspectorTest, ARefusedNameIsSaidAsASentenceAndNeverOnAnotherObjectsRow) {
