@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <wx/app.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/menu.h>
 #include <wx/uiaction.h>
@@ -90,6 +91,33 @@ bool CaptureScreen(const wxRect& r, const std::string& pngPath) {
                                 std::to_string(r.height) + "+" + std::to_string(r.x) + "+" + std::to_string(r.y) +
                                 " +repage png:'" + pngPath + "'";
     return std::system(command.c_str()) == 0;
+}
+
+namespace {
+
+// Sees a menu open wherever it belongs: the menu bar's menus tell their frame, which a test's
+// helper need not know.
+class MenuOpenWatch : public wxEventFilter {
+public:
+    MenuOpenWatch() { wxEvtHandler::AddFilter(this); }
+    ~MenuOpenWatch() override { wxEvtHandler::RemoveFilter(this); }
+    MenuOpenWatch(const MenuOpenWatch&) = delete;
+    MenuOpenWatch& operator=(const MenuOpenWatch&) = delete;
+
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_MENU_OPEN) opened = true;
+        return Event_Skip;
+    }
+
+    bool opened = false;
+};
+
+}  // namespace
+
+bool OpenMenuWithKey(char key) {
+    const MenuOpenWatch watch;
+    wxUIActionSimulator().Char(key, wxMOD_ALT);
+    return WaitFor([&] { return watch.opened; });
 }
 
 PopupChooser::PopupChooser(wxWindow& owner, int place) : owner_(owner), place_(place) {

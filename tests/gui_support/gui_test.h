@@ -40,6 +40,11 @@ bool CaptureWindow(wxWindow* window, const std::string& pngPath);
 // the event loop first.
 bool CaptureScreen(const wxRect& area, const std::string& pngPath);
 
+// Opens a menu of the active window's menu bar with Alt and the menu's key, as a developer does,
+// and waits until the menu is up and holds the keyboard, so that the keys sent next reach the menu
+// and not the window under it. False when no menu opened before the deadline.
+bool OpenMenuWithKey(char key);
+
 // Chooses an entry of the next popup menu that opens for owner as a developer does: once the
 // menu is up, Home, Down to the entry's place (0 the first) and Return, sent through the X
 // server. Holds the texts the menu showed.

@@ -53,10 +53,8 @@ protected:
     }
     // Opens the View menu with its key and chooses the entry of that mnemonic.
     static void ChooseFromViewMenu(char entry) {
-        wxUIActionSimulator sim;
-        sim.Char('v', wxMOD_ALT);
-        guitest::Pump();
-        sim.Char(entry);
+        ASSERT_TRUE(guitest::OpenMenuWithKey('v'));
+        wxUIActionSimulator().Char(entry);
     }
     // The texts of the tree's items, in order.
     static std::vector<std::string> ItemTexts(designers::CKovraTreeCtrl& tree) {

@@ -332,10 +332,8 @@ TEST_F(Commands, TheOptionsDialogsCloseBoxNeitherAppliesNorSavesATypedValue) {
         poll.Start(50);
         main.Raise();
         ASSERT_TRUE(guitest::WaitFor([&] { return main.IsActive(); }));
-        wxUIActionSimulator sim;
-        sim.Char('t', wxMOD_ALT);
-        guitest::Pump();
-        sim.Char('o');
+        ASSERT_TRUE(guitest::OpenMenuWithKey('t'));
+        wxUIActionSimulator().Char('o');
         ASSERT_TRUE(guitest::WaitFor([&] { return ran; }, std::chrono::seconds(20)));
         ASSERT_TRUE(guitest::WaitFor([&] {
             for (wxWindow* window : wxTopLevelWindows)

@@ -54,10 +54,8 @@ protected:
     }
     // Opens the File menu with its key and chooses the entry of the mnemonic.
     static void ChooseFromFileMenu(char mnemonic) {
-        wxUIActionSimulator sim;
-        sim.Char('f', wxMOD_ALT);
-        guitest::Pump();
-        sim.Char(mnemonic);
+        ASSERT_TRUE(guitest::OpenMenuWithKey('f'));
+        wxUIActionSimulator().Char(mnemonic);
     }
 };
 

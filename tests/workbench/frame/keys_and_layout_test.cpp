@@ -246,9 +246,8 @@ TEST_F(FrameTest, DefaultLayoutPutsEveryGroupBackAtItsDefaultPlaceAndSize) {
     ASSERT_NE(view, nullptr);
     const int place = KeyPlace(*view, main.WxIdOf(cmd::kDefaultLayout));
     ASSERT_GE(place, 0);
+    ASSERT_TRUE(guitest::OpenMenuWithKey('v'));
     wxUIActionSimulator sim;
-    sim.Char('v', wxMOD_ALT);
-    guitest::Pump();
     for (int n = 0; n < place; ++n) sim.Char(WXK_DOWN);
     sim.Char(WXK_RETURN);
     EXPECT_TRUE(guitest::WaitFor([&] { return GroupRects(main) == defaults; }));

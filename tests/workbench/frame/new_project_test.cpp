@@ -156,10 +156,8 @@ TEST_F(FrameTest, CancelInTheSaveQuestionAfterFinishBringsTheWizardBackAsItWasLe
     });
 
     main.Raise();
-    wxUIActionSimulator sim;
-    sim.Char('p', wxMOD_ALT);
-    guitest::Pump();
-    sim.Char('n');
+    ASSERT_TRUE(guitest::OpenMenuWithKey('p'));
+    wxUIActionSimulator().Char('n');
     const std::string made = (tmp / "projects" / "Kept" / "Kept.qen").string();
     EXPECT_TRUE(guitest::WaitFor([&] { return studio->GetProjectPath() == made; }, 60s)) << studio->GetProjectPath();
     EXPECT_TRUE(cameBack);
