@@ -92,10 +92,7 @@ protected:
     }
 
     designers::CPropertiesList& Grid() { return inspector_->Grid(); }
-    std::string EditorText() {
-        const auto* editor = wxDynamicCast(Grid().GetEditorControl(), wxTextCtrl);
-        return editor ? editor->GetValue().utf8_string() : "(no editor)";
-    }
+    std::string EditorText() { return inspectortest::EditorText(Grid()); }
     std::string LabelName() { return studio->GetPtr(label_)->Name(); }
     std::string ActivePath() { return frame->Documents().ActivePath(); }
 
@@ -119,14 +116,7 @@ protected:
             guitest::ClickAt(treetest::ItemPoint(resources_->Tree(), label_));
             ASSERT_TRUE(guitest::WaitFor([&] { return inspector_->GetObjectId() == label_; }));
         }
-        wxPGProperty* row = Grid().RowOfProperty(ui::kPropName);
-        ASSERT_NE(row, nullptr);
-        guitest::ClickAt(inspectortest::ValuePoint(Grid(), row), true);
-        ASSERT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == row && Grid().IsEditorFocused(); }));
-        wxUIActionSimulator sim;
-        sim.Char('A', wxMOD_CONTROL);
-        sim.Text(text.c_str());
-        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == text; })) << EditorText();
+        ASSERT_NO_FATAL_FAILURE(inspectortest::TypeOverRow(Grid(), Grid().RowOfProperty(ui::kPropName), text));
         controls::ForgetShownInputErrors();
     }
 

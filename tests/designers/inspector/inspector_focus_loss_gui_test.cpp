@@ -88,10 +88,7 @@ protected:
     }
 
     designers::CPropertiesList& Grid() { return inspector_->Grid(); }
-    std::string EditorText() {
-        const auto* editor = wxDynamicCast(Grid().GetEditorControl(), wxTextCtrl);
-        return editor ? editor->GetValue().utf8_string() : "(no editor)";
-    }
+    std::string EditorText() { return inspectortest::EditorText(Grid()); }
     std::string Prop(int propId) { return studio->GetPtr(button_)->GetProp(propId).ToString(); }
 
     static void XDo(const std::string& args) {
@@ -101,14 +98,7 @@ protected:
 
     // Opens the row's editor with the mouse and types the text over its value, without Return.
     void Type(int propId, const std::string& text) {
-        wxPGProperty* row = Grid().RowOfProperty(propId);
-        ASSERT_NE(row, nullptr);
-        guitest::ClickAt(inspectortest::ValuePoint(Grid(), row), true);
-        ASSERT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == row && Grid().IsEditorFocused(); }));
-        wxUIActionSimulator sim;
-        sim.Char('A', wxMOD_CONTROL);
-        sim.Text(text.c_str());
-        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == text; })) << EditorText();
+        ASSERT_NO_FATAL_FAILURE(inspectortest::TypeOverRow(Grid(), Grid().RowOfProperty(propId), text));
         controls::ForgetShownInputErrors();
     }
 

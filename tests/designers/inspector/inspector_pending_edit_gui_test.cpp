@@ -116,14 +116,7 @@ protected:
 
     // Opens the row's editor with the mouse and types the text over its value, without Return.
     void Type(int propId, const std::string& text) {
-        wxPGProperty* row = Grid().RowOfProperty(propId);
-        ASSERT_NE(row, nullptr);
-        guitest::ClickAt(inspectortest::ValuePoint(Grid(), row), true);
-        ASSERT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == row && Grid().IsEditorFocused(); }));
-        wxUIActionSimulator sim;
-        sim.Char('A', wxMOD_CONTROL);
-        sim.Text(text.c_str());
-        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == text; })) << EditorText();
+        ASSERT_NO_FATAL_FAILURE(inspectortest::TypeOverRow(Grid(), Grid().RowOfProperty(propId), text));
     }
 
     void Take(Road road) {

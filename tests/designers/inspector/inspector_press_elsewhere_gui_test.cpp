@@ -100,10 +100,7 @@ protected:
     designers::CKovraToolBox* ToolBox() {
         return dynamic_cast<designers::CKovraToolBox*>(frame->Bars().Content(BarSlot::ToolBox));
     }
-    std::string EditorText() {
-        const auto* editor = wxDynamicCast(Grid().GetEditorControl(), wxTextCtrl);
-        return editor ? editor->GetValue().utf8_string() : "(no editor)";
-    }
+    std::string EditorText() { return inspectortest::EditorText(Grid()); }
     std::string NameOfButton() { return studio->GetPtr(button_)->Name(); }
 
     Selection Selected() {
@@ -148,14 +145,7 @@ protected:
         };
         ASSERT_TRUE(guitest::WaitFor(placeShown));
         guitest::Pump();
-        wxPGProperty* row = Grid().RowOfProperty(ui::kPropName);
-        ASSERT_NE(row, nullptr);
-        guitest::ClickAt(inspectortest::ValuePoint(Grid(), row), true);
-        ASSERT_TRUE(guitest::WaitFor([&] { return Grid().GetSelection() == row && Grid().IsEditorFocused(); }));
-        wxUIActionSimulator sim;
-        sim.Char('A', wxMOD_CONTROL);
-        sim.Text(text.c_str());
-        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == text; })) << EditorText();
+        ASSERT_NO_FATAL_FAILURE(inspectortest::TypeOverRow(Grid(), Grid().RowOfProperty(ui::kPropName), text));
         controls::ForgetShownInputErrors();
     }
 
