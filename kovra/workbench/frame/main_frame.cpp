@@ -303,7 +303,10 @@ bool CMainFrame::CloseFrame(bool force) {
     if (COutputBar* output = Output()) output->RestoreStreams();
     Profile& profile = GetProfile();
     bars_->SaveLayout(profile);
-    WriteFramePlacement(profile, {IsMaximized() || normalRect_.IsEmpty() ? normalRect_ : GetRect(), IsMaximized()});
+    // While the window settles back from maximised, the place it passes through is the window
+    // manager's, not the developer's: the normal rectangle is the one to keep.
+    const bool settling = std::chrono::steady_clock::now() < restoringUntil_;
+    WriteFramePlacement(profile, {IsMaximized() || settling || normalRect_.IsEmpty() ? normalRect_ : GetRect(), IsMaximized()});
     recent_.Save(profile);
     ide::SetFrameLink(nullptr);
     studio_.SetUi({});

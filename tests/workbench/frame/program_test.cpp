@@ -326,6 +326,23 @@ void DoubleClickTopTitleBar(const std::string&) {
     std::system("xdotool mousemove 300 8 click --repeat 2 --delay 80 1");
 }
 
+// Starts the program maximised, brings it back from maximised and ends it at once, before the
+// window has settled. The profile's saved place afterwards.
+SavedPlace EndRightAfterUnmaximising(const std::vector<std::string>& env, const std::string& project,
+                                     const fs::path& profile) {
+    const pid_t pid = SpawnProgram(env, project);
+    std::string window;
+    WaitUntil([&] { return !(window = ShownWindow(pid, "Sample.qen")).empty(); }, 30s);
+    if (!window.empty()) {
+        const std::string maximised = SettledGeometry(window);
+        DoubleClickTopTitleBar(maximised);
+        // Ended as soon as the window manager has begun to bring it back.
+        WaitUntil([&] { return !Maximised(Geometry(window)); }, 10s);
+    }
+    EndProgram(pid, SIGTERM);
+    return ReadPlace(profile);
+}
+
 }  // namespace
 
 // A window maximised when the program ended comes back maximised however often the program
@@ -356,6 +373,13 @@ TEST(KovraProgram, AMaximisedWindowStaysMaximisedAndComesBackToItsNormalPlace) {
     const std::string normal = RunOnce(env, project, nullptr);
     EXPECT_FALSE(restored.empty());
     EXPECT_EQ(restored, normal);
+
+    // Ended while the window is still settling back from maximised, the program keeps the normal
+    // place, not one the window manager passes through on the way.
+    WritePlace(profile, {150, 120, 900, 640, 1});
+    saved = EndRightAfterUnmaximising(env, project, profile);
+    EXPECT_EQ(saved.maximized, 0);
+    EXPECT_EQ(std::vector<int>({saved.x, saved.y, saved.width, saved.height}), std::vector<int>({150, 120, 900, 640}));
 
     // A saved rectangle too small to work in, or on no screen, gives way to the default one; the
     // window still comes back maximised.
