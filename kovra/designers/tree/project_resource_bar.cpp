@@ -30,7 +30,12 @@ void CProjectResourceBar::ShowProjectTree() {
     const auto current = studio ? studio->GetCurrentProject() : decltype(studio->GetCurrentProject())();
     if (!current || !current->FormsFolder()) return;
     const auto& forms = current->FormsFolder()->Children();
-    if (!forms.empty() && forms.front()->HasId()) ide::NotifyObjectSelected(forms.front()->Id(), ide::kResourceTreeBar);
+    if (forms.empty() || !forms.front()->HasId()) return;
+    const int first = forms.front()->Id();
+    ide::NotifyObjectSelected(first, ide::kResourceTreeBar);
+    // The layout may come back with the other designer in front; the one in front shows what
+    // every bar shows.
+    ide::ShowDesignerOf(first);
 }
 
 void CProjectResourceBar::Rebuild() {

@@ -10,6 +10,7 @@
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/services/bar_interfaces.h"
 #include "kovra/project/services/bar_registry.h"
+#include "kovra/workbench/frame/bar_host.h"
 #include "kovra/workbench/frame/bar_pane.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/frame_commands.h"
@@ -37,6 +38,19 @@ void InTextField(int id, wxTextEntryBase& field, wxWindow* window) {
     }
 }
 
+// Gives the keys back to the bar that had them before an undo or redo. When the step brought
+// the other designer of that bar's group forward (the one showing the selection now), the keys
+// go to the bar in front: a focus on the page behind would bring it forward again.
+void FocusAfterStep(CMainFrame& frame, BarPane* pane) {
+    if (!pane) return;
+    const BarLayout& layout = frame.Bars().Layout();
+    const BarSlot slot = pane->Slot();
+    if (!layout.IsAutoHidden(slot))
+        if (const auto front = layout.ActiveIn(layout.GroupOf(slot)); front && *front != slot && frame.Bars().Pane(*front))
+            pane = frame.Bars().Pane(*front);
+    pane->SetFocus();
+}
+
 // Undo of a project edit. A designer keeps the same objects selected: the snapshot brings back
 // new objects with the same ids, so the ids are taken before and selected again after.
 void UndoProjectEdit(CMainFrame& frame, EditTarget target, BarPane* focusedPane) {
@@ -56,7 +70,7 @@ void UndoProjectEdit(CMainFrame& frame, EditTarget target, BarPane* focusedPane)
     if (shown != 0 && std::find(selected.begin(), selected.end(), shown) == selected.end()) selected.clear();
     if (target == EditTarget::FormDesigner && form && !selected.empty()) form->SelectIds(selected);
     if (target == EditTarget::MenuDesigner && menu && !selected.empty()) menu->SelectIds(selected);
-    if (focusedPane) focusedPane->SetFocus();
+    FocusAfterStep(frame, focusedPane);
 }
 
 void RunEditCommand(CMainFrame& frame, int id) {
@@ -104,7 +118,7 @@ void RunEditCommand(CMainFrame& frame, int id) {
         } else if (id == cmd::kEditRedo) {
             frame.Studio().Redo();
             // The trees are filled again hidden, which takes the keys from a tree that had them.
-            if (focused.pane && !focused.field) focused.pane->SetFocus();
+            if (!focused.field) FocusAfterStep(frame, focused.pane);
         }
         return;
     }

@@ -127,4 +127,38 @@ TEST_F(DesignerTab, ADesignerInAGroupOfItsOwnTakesNoTabFromItsNeighbours) {
     EXPECT_EQ(MenuDesigner().ShownBarId(), bar);
 }
 
+// A project opened shows its first form in the trees and the inspector; the Form Designer comes
+// forward to show it, whichever designer was in front before, in this window or the last one.
+TEST_F(DesignerTab, AProjectOpenedAgainShowsItsFirstFormWithTheFormDesignerInFront) {
+    Open();
+    const std::string path = studio->GetProjectPath();
+    ASSERT_TRUE(studio->ProjectSave());
+    for (const bool newWindow : {false, true}) {
+        SCOPED_TRACE(newWindow ? "in a new window" : "in the same window");
+        // Another node each time, so that the two clicks make no double-click.
+        Pick(newWindow ? bar : item);
+        ASSERT_EQ(FrontOf(BarGroup::RightTop), BarSlot::MenuDesigner);
+        ASSERT_NE(studio->ProjectClose(false), kCloseCancelled);
+        if (newWindow) {
+            // The layout saved with the Menu Designer in front is the new window's.
+            CloseFrame();
+            main = &MakeFrame();
+            main->Raise();
+            guitest::Pump();
+            ASSERT_EQ(FrontOf(BarGroup::RightTop), BarSlot::MenuDesigner);
+        }
+        ASSERT_TRUE(studio->OpenProject(path));
+        guitest::Pump();
+        ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("mainForm", &form));
+        resources = dynamic_cast<designers::CProjectResourceBar*>(ide::bars::ResourceTree());
+        ASSERT_NE(resources, nullptr);
+        EXPECT_TRUE(guitest::WaitFor([&] { return Tree().GetSelectedObjectId() == form; }));
+        EXPECT_EQ(ide::bars::Inspector()->Selected(), form);
+        EXPECT_EQ(ide::bars::FormDesigner()->ShownFormId(), form);
+        EXPECT_EQ(FrontOf(BarGroup::RightTop), BarSlot::FormDesigner);
+        resources->Tree().ExpandAll();
+        guitest::Pump();
+    }
+}
+
 }  // namespace

@@ -294,6 +294,60 @@ TEST_F(UndoViews, UndoAndRedoOfAddMenuBarShowTheFormOrTheMenuBarInEveryBar) {
     }
 }
 
+// Add Menu Bar, Add Menu and Add Menu Item chosen from the tree's context menus, then undone with
+// the keys straight away: each undo that takes the menu bar away shows the form in every bar with
+// the Form Designer in front, as the menu bar's add brought the Menu Designer forward.
+TEST_F(UndoViews, UndoingMenusAddedFromTheTreesContextMenuBringsTheFormDesignerBackInFront) {
+    Open();
+    const auto menuBarOf = [&] {
+        for (const auto& child : Object(form)->Children())
+            if (dynamic_cast<const ui::MenuBar*>(child.get())) return child->Id();
+        return 0;
+    };
+    // How many of the menu bar's commands were chosen before the undos: the bar alone, then a
+    // menu added to it, then an item added to that menu.
+    for (int added = 0; added < 3; ++added) {
+        SCOPED_TRACE(added);
+        ChooseInTree(form, kActionAddMenuBar);
+        ASSERT_TRUE(guitest::WaitFor([&] { return menuBarOf() != 0; }));
+        guitest::Pump();
+        ASSERT_EQ(FrontDesigner(), BarSlot::MenuDesigner);
+        const int bar = menuBarOf();
+        if (added >= 1) {
+            ChooseInTree(bar, kActionAddMenu);
+            ASSERT_TRUE(guitest::WaitFor([&] { return !Object(bar)->Children().empty(); }));
+            guitest::Pump();
+        }
+        if (added >= 2) {
+            const int menu = Object(bar)->Children().front()->Id();
+            resources->Tree().ExpandAll();
+            guitest::Pump();
+            ChooseInTree(menu, kActionAddMenuItem);
+            ASSERT_TRUE(guitest::WaitFor([&] { return !Object(menu)->Children().empty(); }));
+            guitest::Pump();
+        }
+        for (int undo = 0; undo <= added; ++undo) {
+            const std::size_t steps = studio->UndoCount();
+            sim.Char('z', wxMOD_CONTROL);
+            ASSERT_TRUE(guitest::WaitFor([&] { return studio->UndoCount() == steps - 1; }));
+            guitest::Pump();
+        }
+        ASSERT_TRUE(guitest::WaitFor([&] { return menuBarOf() == 0; }));
+        guitest::Pump();
+        EXPECT_TRUE(AgreeOn(form)) << Shown();
+        EXPECT_EQ(MenuDesigner().ShownBarId(), 0);
+        EXPECT_EQ(FrontDesigner(), BarSlot::FormDesigner);
+    }
+    // The keys are in the designer in front: Ctrl+Y brings the menu bar and its designer back.
+    sim.Char('y', wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return menuBarOf() != 0; }));
+    guitest::Pump();
+    EXPECT_EQ(resources->Tree().GetSelectedObjectId(), menuBarOf());
+    EXPECT_EQ(ide::bars::Inspector()->Selected(), menuBarOf());
+    EXPECT_EQ(MenuDesigner().ShownBarId(), menuBarOf());
+    EXPECT_EQ(FrontDesigner(), BarSlot::MenuDesigner);
+}
+
 TEST_F(UndoViews, UndoAndRedoOfMovingAFormUpOrDownKeepItSelectedEverywhereInTheOrderOfTheModel) {
     Open();
     ::ScriptedDialogs inputBox;
