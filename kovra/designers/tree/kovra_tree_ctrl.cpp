@@ -140,15 +140,20 @@ bool CKovraTreeCtrl::DeleteNode(int id) {
     if (!neighbour.IsOk()) neighbour = GetItemParent(item);
     if (neighbour == GetRootItem()) neighbour = wxTreeItemId();
     Delete(item);
-    if (neighbour.IsOk()) {
-        // The neighbour's selection is announced, and may open its file in an editor; the
-        // developer asked for a deletion, not for that editor, so the focus stays where it was
-        // (this tree, a designer) rather than going with it.
-        // (A window the announcement destroys, an editor of the inspector, is not given it.)
-        const wxWeakRef<wxWindow> focus(wxWindow::FindFocus());
-        SelectItem(neighbour);
-        if (focus && wxWindow::FindFocus() != focus.get()) focus->SetFocus();
+    if (!neighbour.IsOk()) return true;
+    // The other bars go on to the neighbour too, and its designer comes forward; but the
+    // developer asked for a deletion, not for the neighbour's file in an editor nor for a jump
+    // to a neighbouring symbol: the neighbour is announced as the project service announces
+    // what it selects, which opens nothing. The focus stays where it was (this tree, a
+    // designer). (A window the announcement destroys, an editor of the inspector, is not given it.)
+    const wxWeakRef<wxWindow> focus(wxWindow::FindFocus());
+    SelectQuietly(neighbour);
+    const TreeNodeData* data = DataOf(neighbour);
+    if (data && !data->IsSymbol() && data->ObjectId() > 0) {
+        ide::NotifyObjectSelected(data->ObjectId(), ide::kProjectService);
+        ide::ShowDesignerOf(data->ObjectId());
     }
+    if (focus && wxWindow::FindFocus() != focus.get()) focus->SetFocus();
     return true;
 }
 

@@ -104,8 +104,8 @@ void CProjectTreeBar::SelectNode(int id) {
 }
 
 void CProjectTreeBar::DeleteNode(int id) {
-    // The tree selects and announces the neighbour of a deleted node (which may open its file
-    // in an editor), so a node of this tree is deleted from the made tree.
+    // The tree selects and announces the neighbour of a deleted node, so a node of this tree is
+    // deleted from the made tree.
     if (!tree_ && !(rootShown_ && InTree(id))) return;
     Tree().DeleteNode(id);
 }

@@ -1,6 +1,6 @@
 // The real main frame with the sample project: deleting a form leaves the keyboard focus where
-// the developer deleted it from, although the form's source-file node goes with it and the
-// Source tree's next file opens in an editor.
+// the developer deleted it from, although the form's source-file node goes with it; the file
+// the Source tree goes on to stays closed, as only the developer opens a source.
 #include <gtest/gtest.h>
 
 #include <wx/uiaction.h>
@@ -44,17 +44,12 @@ TEST_F(FormDeleteFocus, DeletingAFormInTheProjectTreeKeepsTheFocusThere) {
     ASSERT_TRUE(guitest::WaitFor([&] { return tree.GetSelectedObjectId() == form && wxWindow::FindFocus() == &tree; }));
     sim.Char(WXK_DELETE);
     ASSERT_TRUE(guitest::WaitFor([&] { return studio->GetPtr(form) == nullptr; }));
-    // The Source tree went on to the project's main source file, which opened.
-    ASSERT_TRUE(guitest::WaitFor([&] { return main.Documents().ActiveEditor() != nullptr; }));
     guitest::Pump();
+    // The Source tree went on to the project's main source file, which stays closed.
+    EXPECT_EQ(main.DocumentBook()->GetPageCount(), 0u);
     EXPECT_EQ(wxWindow::FindFocus(), &tree);
     // The forms folder, the form's parent, is the item selected now.
     EXPECT_EQ(tree.GetItemText(tree.GetSelection()), tree.GetItemText(tree.FindNode(0)));
-    // Typing goes to the tree, not into the source.
-    const std::string text = main.Documents().ActiveEditor()->GetText().utf8_string();
-    sim.Char('x');
-    guitest::Pump();
-    EXPECT_EQ(main.Documents().ActiveEditor()->GetText().utf8_string(), text);
 }
 
 // The place of Delete in an object's context menu, as the keys count it (separators skipped).
@@ -93,11 +88,11 @@ TEST_F(FormDeleteFocus, CtrlZStraightAfterDeletingAFormFromItsContextMenuBringsI
         ASSERT_TRUE(guitest::WaitFor([&] { return chooser.Opened(); }));
         ASSERT_TRUE(guitest::WaitFor([&] { return studio->GetPtr(form) == nullptr; }));
     }
-    // The deletion opened the Source tree's next file; the keys stay in the Project tree.
-    ASSERT_TRUE(guitest::WaitFor([&] { return main.Documents().ActiveEditor() != nullptr; }));
+    // The keys stay in the Project tree; no source opened.
     EXPECT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == &tree; }));
     guitest::Pump();
     EXPECT_EQ(wxWindow::FindFocus(), &tree);
+    EXPECT_EQ(main.DocumentBook()->GetPageCount(), 0u);
     EXPECT_TRUE(studio->CanUndo());
 
     // Ctrl+Z, straight away, undoes the deletion.
@@ -134,9 +129,9 @@ TEST_F(FormDeleteFocus, DeletingAFormInTheFormDesignerKeepsTheFocusThere) {
     wxUIActionSimulator sim;
     sim.Char(WXK_DELETE);
     ASSERT_TRUE(guitest::WaitFor([&] { return studio->GetPtr(form) == nullptr; }));
-    ASSERT_TRUE(guitest::WaitFor([&] { return main.Documents().ActiveEditor() != nullptr; }));
     guitest::Pump();
     EXPECT_EQ(wxWindow::FindFocus(), designer);
+    EXPECT_EQ(main.DocumentBook()->GetPageCount(), 0u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The real main frame with the sample project: after an edit, an undo or a redo, the Project
 // tree, the designers and the inspector show the model as it is, and agree on one selection.
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "kovra/designers/inspector/properties_view_bar.h"
 #include "kovra/designers/menu/menu_designer_bar.h"
 #include "kovra/designers/tree/project_resource_bar.h"
+#include "kovra/designers/tree/project_source_bar.h"
 #include "kovra/model/core/interfaces.h"
 #include "kovra/model/menu/menu_bar.h"
 #include "kovra/model/nodes/forms.h"
@@ -22,6 +24,7 @@
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/ide_dispatch.h"
+#include "kovra/project/services/ide_services.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/bar_host.h"
 #include "tests/designers/inspector/row_point.h"
@@ -346,6 +349,81 @@ TEST_F(UndoViews, UndoingMenusAddedFromTheTreesContextMenuBringsTheFormDesignerB
     EXPECT_EQ(ide::bars::Inspector()->Selected(), menuBarOf());
     EXPECT_EQ(MenuDesigner().ShownBarId(), menuBarOf());
     EXPECT_EQ(FrontDesigner(), BarSlot::MenuDesigner);
+}
+
+// Deleting a form in the Project tree goes on to the other form in every bar, and the Source
+// tree on to the other form's source file, which stays closed: only the developer opens a
+// source, as with a double-click on its node.
+TEST_F(UndoViews, DeletingAFormOpensNoSourceAndEveryBarGoesOnToTheOtherForm) {
+    Open();
+    ::ScriptedDialogs inputBox;
+    inputBox.inputs = {"second"};
+    ide::SetEditDialogs(&inputBox);
+    studio->AddForm();
+    ide::SetEditDialogs(nullptr);
+    int second = 0;
+    ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("second", &second));
+    // The form's source file listed right after the main form's in the Source tree.
+    auto& sources = dynamic_cast<designers::CProjectSourceBar&>(*ide::bars::SourceTree());
+    designers::CKovraTreeCtrl& files = sources.Tree();
+    const ui::Defined* mainSource = ide::SourceView::FindByName(Object(form)->GetProp(PALM::kPropSource).GetString());
+    ASSERT_NE(mainSource, nullptr);
+    const int mainSourceId = mainSource->Id();
+    const std::filesystem::path secondFile =
+        std::filesystem::path(studio->GetProjectFolder()) / Object(second)->GetProp(PALM::kPropSource).GetString();
+    ASSERT_TRUE(std::filesystem::exists(secondFile));
+    ASSERT_EQ(frame->DocumentBook()->GetPageCount(), 0u);
+    const std::size_t steps = studio->UndoCount();
+
+    ClickInTree(second);
+    sim.Char(WXK_DELETE);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(second) == nullptr; }));
+    guitest::Pump();
+    EXPECT_EQ(frame->DocumentBook()->GetPageCount(), 0u);
+    EXPECT_TRUE(AgreeOn(form)) << Shown();
+    EXPECT_EQ(FrontDesigner(), BarSlot::FormDesigner);
+    EXPECT_EQ(wxWindow::FindFocus(), &resources->Tree());
+    EXPECT_EQ(files.GetSelectedObjectId(), mainSourceId);
+    EXPECT_TRUE(std::filesystem::exists(secondFile));
+    // The form and its source-file node went as one step.
+    EXPECT_EQ(studio->UndoCount(), steps + 1);
+
+    // A double-click on the file's node in the Source tree opens it.
+    frame->Bars().Activate(BarSlot::Source, false);
+    ASSERT_TRUE(guitest::WaitFor([&] { return files.IsShownOnScreen(); }));
+    guitest::ClickAt(treetest::ItemPoint(files, mainSourceId), true);
+    EXPECT_TRUE(guitest::WaitFor([&] { return frame->DocumentBook()->GetPageCount() == 1u; }));
+}
+
+// A click selects a node and Add Form adds one; neither opens nor closes any node: the main
+// form stays open after the add, and closed when clicked. Only the developer's expander keys,
+// Right here, open it.
+TEST_F(UndoViews, AddFormAndAClickOnAFormLeaveEveryNodeOpenOrClosedAsItWas) {
+    Open();
+    designers::CKovraTreeCtrl& tree = resources->Tree();
+    const auto isOpen = [&](int id) { return tree.IsExpanded(tree.FindNode(id)); };
+    tree.Expand(tree.FindNode(form));
+    ASSERT_TRUE(isOpen(form));
+    ::ScriptedDialogs inputBox;
+    inputBox.inputs = {"second"};
+    ide::SetEditDialogs(&inputBox);
+    ChooseInTree(*studio->GetCurrentProject()->FormsFolder(), tree.FindNode(0), kActionAddForm);
+    int second = 0;
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->GetCurrentProject()->ResourceRoot().FindIdByName("second", &second); }));
+    ide::SetEditDialogs(nullptr);
+    guitest::Pump();
+    EXPECT_TRUE(isOpen(0));
+    EXPECT_TRUE(isOpen(form));
+    EXPECT_TRUE(AgreeOn(second)) << Shown();
+
+    // Closed, then clicked: selected everywhere, and still closed.
+    tree.Collapse(tree.FindNode(form));
+    ClickInTree(form);
+    ASSERT_TRUE(guitest::WaitFor([&] { return AgreeOn(form); })) << Shown();
+    guitest::Pump();
+    EXPECT_FALSE(isOpen(form));
+    sim.Char(WXK_RIGHT);
+    EXPECT_TRUE(guitest::WaitFor([&] { return isOpen(form); }));
 }
 
 TEST_F(UndoViews, UndoAndRedoOfMovingAFormUpOrDownKeepItSelectedEverywhereInTheOrderOfTheModel) {
