@@ -73,7 +73,7 @@ ui::Defined* CKovraTreeCtrl::ObjectOf(const wxTreeItemId& item) const {
     return ide::GetObject(data->ObjectId());
 }
 
-void CKovraTreeCtrl::Walk(const std::function<bool(const wxTreeItemId&)>& visit) const {
+void CKovraTreeCtrl::Walk(const std::function<bool(const wxTreeItemId&)>& visit, const wxTreeItemId& under) const {
     std::vector<wxTreeItemId> pending;
     auto pushChildren = [&](const wxTreeItemId& parent) {
         std::vector<wxTreeItemId> children;
@@ -82,7 +82,7 @@ void CKovraTreeCtrl::Walk(const std::function<bool(const wxTreeItemId&)>& visit)
             children.push_back(c);
         pending.insert(pending.end(), children.rbegin(), children.rend());
     };
-    pushChildren(GetRootItem());
+    pushChildren(under.IsOk() ? under : GetRootItem());
     while (!pending.empty()) {
         const wxTreeItemId item = pending.back();
         pending.pop_back();
@@ -184,8 +184,19 @@ void CKovraTreeCtrl::RefillBranch(const wxTreeItemId& item, ui::Defined* object)
     Freeze();
     SetItemText(item, wxString::FromUTF8(object->Name()));
     const bool expanded = IsExpanded(item);
+    // The items that come back keep their state, so that a form added beside an open one
+    // leaves that one open; new ones come closed.
+    ExpandMemory kept;
+    Walk([&](const wxTreeItemId& c) {
+        kept.Remember(GetItemText(c).utf8_string(), IsExpanded(c), ItemObjectId(c));
+        return true;
+    }, item);
     DeleteChildren(item);
     for (const auto& child : object->Children()) InsertNode(child.get(), item);
+    Walk([&](const wxTreeItemId& c) {
+        if (ItemHasChildren(c) && kept.Recall(GetItemText(c).utf8_string(), ItemObjectId(c))) Expand(c);
+        return true;
+    }, item);
     if (expanded && !object->Children().empty()) Expand(item);
     SelectQuietly(item);
     Thaw();
@@ -465,8 +476,8 @@ void CKovraTreeCtrl::RunContextCommand(int commandId) {
     const ui::Defined* object = ObjectOf(GetSelection());
     if (!object || !object->HasId()) return;
     IdeDispatch(barKind_, commandId, object->Id(), kContextDropX, kContextDropY);
-    // A deletion selects a neighbour, which may open its file in an editor; the developer asked
-    // for the deletion here, so the keys stay in this tree (and Undo with them). While the menu
+    // A deletion selects a neighbour, which may bring the other designer forward; the developer
+    // asked for the deletion here, so the keys stay in this tree (and Undo with them). While the menu
     // closes no window holds the keys, so the neighbour's selection cannot keep them as it does
     // for the Delete key: the tree takes them back, and GTK hands them over once the menu is gone.
     if (commandId == kActionDeleteObject) SetFocus();

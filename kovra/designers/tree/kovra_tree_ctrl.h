@@ -56,8 +56,9 @@ public:
     wxTreeItemId FindSourceFileNode(const std::string& path) const;
     void GotoSymbol(const wxTreeItemId& item);
 
-    // Every item in pre-order (an item, its subtree, then its next sibling).
-    void Walk(const std::function<bool(const wxTreeItemId&)>& visit) const;
+    // Every item in pre-order (an item, its subtree, then its next sibling); with under, only
+    // the items below that one.
+    void Walk(const std::function<bool(const wxTreeItemId&)>& visit, const wxTreeItemId& under = wxTreeItemId()) const;
     // The object of an object item; null for a symbol item or a stale one.
     ui::Defined* ObjectOf(const wxTreeItemId& item) const;
     bool IsSymbolItem(const wxTreeItemId& item) const;

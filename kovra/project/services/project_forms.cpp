@@ -87,6 +87,7 @@ void CDevStudio::AddForm() {
         ide::NotifyObjectAdded(nodeId);
     }
     ide::NotifyObjectSelected(formId, ide::kProjectService);
+    ide::ShowDesignerOf(formId);
 }
 
 void CDevStudio::RemoveFormSourceFile(int id) {

@@ -397,13 +397,16 @@ TEST_F(UndoViews, DeletingAFormOpensNoSourceAndEveryBarGoesOnToTheOtherForm) {
 
 // A click selects a node and Add Form adds one; neither opens nor closes any node: the main
 // form stays open after the add, and closed when clicked. Only the developer's expander keys,
-// Right here, open it.
+// Right here, open it. The new form is what every bar shows, in the Form Designer in front.
 TEST_F(UndoViews, AddFormAndAClickOnAFormLeaveEveryNodeOpenOrClosedAsItWas) {
     Open();
     designers::CKovraTreeCtrl& tree = resources->Tree();
     const auto isOpen = [&](int id) { return tree.IsExpanded(tree.FindNode(id)); };
     tree.Expand(tree.FindNode(form));
     ASSERT_TRUE(isOpen(form));
+    // The Menu Designer in front, so that the new form has to bring the Form Designer forward.
+    ide::Frame().ShowDesignerInFront(ide::kMenuDesignerBar);
+    ASSERT_TRUE(guitest::WaitFor([&] { return FrontDesigner() == BarSlot::MenuDesigner; }));
     ::ScriptedDialogs inputBox;
     inputBox.inputs = {"second"};
     ide::SetEditDialogs(&inputBox);
@@ -415,6 +418,7 @@ TEST_F(UndoViews, AddFormAndAClickOnAFormLeaveEveryNodeOpenOrClosedAsItWas) {
     EXPECT_TRUE(isOpen(0));
     EXPECT_TRUE(isOpen(form));
     EXPECT_TRUE(AgreeOn(second)) << Shown();
+    EXPECT_EQ(FrontDesigner(), BarSlot::FormDesigner);
 
     // Closed, then clicked: selected everywhere, and still closed.
     tree.Collapse(tree.FindNode(form));
