@@ -22,7 +22,7 @@ std::string Sentence(std::string text) {
 CCheckedPropertyGrid::CCheckedPropertyGrid() = default;
 
 CCheckedPropertyGrid::CCheckedPropertyGrid(wxWindow* parent, wxWindowID id, long style)
-    : wxPropertyGrid(parent, id, wxDefaultPosition, wxDefaultSize, style) {
+    : ClassLook(parent, id, wxDefaultPosition, wxDefaultSize, style) {
     SayRefusalsOnly();
 }
 

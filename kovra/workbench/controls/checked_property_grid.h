@@ -11,11 +11,13 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/weakref.h>
 
+#include "kovra/workbench/controls/class_look.h"
+
 class wxTextCtrl;
 
 namespace controls {
 
-class CCheckedPropertyGrid : public wxPropertyGrid {
+class CCheckedPropertyGrid : public ClassLook<wxPropertyGrid> {
 public:
     // Made later with Create, as a property grid manager makes its grid; SayRefusalsOnly then
     // follows the creation. It also gives Tab in an open editor its meaning: the text is taken

@@ -17,7 +17,7 @@ constexpr int kMinGroupSize = 60;
 
 }  // namespace
 
-EditorBook::EditorBook(wxWindow* parent, long style) : PaintsAfterThaw(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style) {
+EditorBook::EditorBook(wxWindow* parent, long style) : ClassLook(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, style) {
     // Groups laid out before the window had its size (a project opened at the start) take
     // their shares again once it has it.
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {

@@ -7,6 +7,7 @@
 
 #include <wx/aui/auibook.h>
 
+#include "kovra/workbench/controls/class_look.h"
 #include "kovra/workbench/frame/size_freeze.h"
 #include "kovra/workbench/frame/tab_group_rules.h"
 
@@ -17,7 +18,7 @@ namespace workbench {
 // one action are told once.
 wxDECLARE_EVENT(EVT_EDITORS_CHANGED, wxCommandEvent);
 
-class EditorBook : public PaintsAfterThaw<wxAuiNotebook> {
+class EditorBook : public controls::ClassLook<PaintsAfterThaw<wxAuiNotebook>> {
 public:
     EditorBook(wxWindow* parent, long style);
 

@@ -47,7 +47,7 @@ CMainFrame* theMainFrame = nullptr;
 CMainFrame* GetMainFrame() { return theMainFrame; }
 
 CMainFrame::CMainFrame(FrameSetup setup)
-    : PaintsAfterThaw(nullptr, wxID_ANY, "Kovra", wxDefaultPosition, wxSize(1200, 800)),
+    : ClassLook(nullptr, wxID_ANY, "Kovra", wxDefaultPosition, wxSize(1200, 800)),
       studio_(*setup.studio),
       gate_(std::make_unique<MainLoopGate>()) {
     theMainFrame = this;
@@ -169,6 +169,12 @@ CMainFrame::~CMainFrame() {
     RemoveEventHandler(sizeFreeze_.get());
     manager_.UnInit();
     if (theMainFrame == this) theMainFrame = nullptr;
+}
+
+wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) {
+    auto* status = new controls::ClassLook<wxStatusBar>(this, id, style, name);
+    status->SetFieldsCount(number);
+    return status;
 }
 
 wxAuiNotebook* CMainFrame::DocumentBook() const { return book_; }

@@ -19,6 +19,7 @@
 
 #include "kovra/project/studio_ui.h"
 #include "kovra/project/upload/emulator_calls.h"
+#include "kovra/workbench/controls/class_look.h"
 #include "kovra/workbench/frame/bar_host.h"
 #include "kovra/workbench/frame/command_rules.h"
 #include "kovra/workbench/frame/key_bindings.h"
@@ -58,7 +59,7 @@ struct FrameSetup {
     bool showSplash = false;
 };
 
-class CMainFrame : public PaintsAfterThaw<wxFrame> {
+class CMainFrame : public controls::ClassLook<PaintsAfterThaw<wxFrame>> {
 public:
     explicit CMainFrame(FrameSetup setup);
     ~CMainFrame() override;
@@ -144,6 +145,10 @@ public:
     // frame closes as Exit closes it. A second signal while that close asks its question ends
     // the program at once, without saving, and says so on standard error.
     void EndBySignal(int signal);
+
+protected:
+    // The status bar keeps its class's look once looked up, as the frame's other windows do.
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
 
 private:
     wxRect normalRect_;  // the window when not maximised, for the profile

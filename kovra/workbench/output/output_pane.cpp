@@ -44,7 +44,7 @@ OutputPane::OutputPane(wxWindow* parent, OutputSink& sink)
     // Made at a token size: at its default one, the control would lay its text out in the
     // default font, measured for nothing as the lines below set the pane's own. The sizer gives
     // it its room; the minimum stays the control's best size, as for one made at its default size.
-    : wxStyledTextCtrl(parent, wxID_ANY, wxDefaultPosition, wxSize(1, 1), wxBORDER_NONE), sink_(sink) {
+    : ClassLook(parent, wxID_ANY, wxDefaultPosition, wxSize(1, 1), wxBORDER_NONE), sink_(sink) {
     SetMinSize(wxDefaultSize);
     const wxFont font = OutputFont();
     StyleSetFont(wxSTC_STYLE_DEFAULT, font);

@@ -11,11 +11,13 @@
 
 #include <wx/stc/stc.h>
 
+#include "kovra/workbench/controls/class_look.h"
+
 namespace workbench {
 
 class OutputSink;
 
-class OutputPane : public wxStyledTextCtrl {
+class OutputPane : public controls::ClassLook<wxStyledTextCtrl> {
 public:
     OutputPane(wxWindow* parent, OutputSink& sink);
     ~OutputPane() override;
