@@ -56,10 +56,12 @@ OutputPane::OutputPane(wxWindow* parent, OutputSink& sink)
     for (int margin = 0; margin < 5; ++margin) SetMarginWidth(margin, 0);
     SetMarginLeft(2);
     SetUndoCollection(false);
-    SetScrollWidthTracking(true);
-    SetScrollWidth(1);
     SetCaretLineVisible(false);
     SetReadOnly(true);
+    // The scroll width measures the styles; set last, as the caret line's setting above drops
+    // what was measured and the first paint would measure it all again.
+    SetScrollWidthTracking(true);
+    SetScrollWidth(1);
     clearsSeen_ = sink_.ClearCount();
     Bind(wxEVT_LEFT_DCLICK, &OutputPane::OnDoubleClick, this);
     // The wake-up may come from any thread; CallAfter is the one safe way onto the UI thread,
