@@ -149,26 +149,6 @@ void BarHost::CreateBars() {
         if (ide::ControlBar* registered = pane->Bar()) ide::bars::Register(registered);
         if (auto* toolbox = dynamic_cast<ToolBoxLink*>(pane->Content())) SetTheToolBox(toolbox);
     }
-    for (int side = 0; side < kDockSideCount; ++side) {
-        auto* strip = new AutoHideStrip(frame_, static_cast<DockSide>(side),
-                                        [this](BarSlot bar, bool clicked) { OnStripTab(bar, clicked); });
-        strips_[side] = strip;
-        manager_.AddPane(strip, wxAuiPaneInfo()
-                                    .Name(kStripPaneNames[side])
-                                    .Direction(kStripDirections[side])
-                                    .Layer(kStripLayer)
-                                    .BestSize(wxSize(kStripThickness, kStripThickness))
-                                    .MinSize(wxSize(kStripThickness, kStripThickness))
-                                    .CaptionVisible(false)
-                                    .PaneBorder(false)
-                                    .Gripper(false)
-                                    .Resizable(false)
-                                    .DockFixed(true)
-                                    .Floatable(false)
-                                    .Movable(false)
-                                    .CloseButton(false)
-                                    .Hide());
-    }
     slidePanel_ = new SlideOutPanel(
         frame_,
         [this] {
@@ -193,6 +173,30 @@ void BarHost::UnregisterBars() {
         if (dynamic_cast<ToolBoxLink*>(pane->Content()) == TheToolBox()) SetTheToolBox(nullptr);
     }
     panes_.fill(nullptr);
+}
+
+AutoHideStrip* BarHost::Strip(DockSide side) {
+    AutoHideStrip*& strip = strips_[static_cast<int>(side)];
+    if (strip) return strip;
+    strip = new AutoHideStrip(frame_, side, [this](BarSlot bar, bool clicked) { OnStripTab(bar, clicked); });
+    // Out of sight until the layout shows its pane.
+    strip->Hide();
+    manager_.AddPane(strip, wxAuiPaneInfo()
+                                .Name(kStripPaneNames[static_cast<int>(side)])
+                                .Direction(kStripDirections[static_cast<int>(side)])
+                                .Layer(kStripLayer)
+                                .BestSize(wxSize(kStripThickness, kStripThickness))
+                                .MinSize(wxSize(kStripThickness, kStripThickness))
+                                .CaptionVisible(false)
+                                .PaneBorder(false)
+                                .Gripper(false)
+                                .Resizable(false)
+                                .DockFixed(true)
+                                .Floatable(false)
+                                .Movable(false)
+                                .CloseButton(false)
+                                .Hide());
+    return strip;
 }
 
 wxWindow* BarHost::Content(BarSlot bar) const { return Pane(bar) ? Pane(bar)->Content() : nullptr; }
@@ -389,8 +393,10 @@ void BarHost::Sync() {
     if (const auto bar = slide_.Current(); bar && (!layout_.IsAutoHidden(*bar) || !layout_.IsShown(*bar)))
         slide_.Close();
     for (int side = 0; side < kDockSideCount; ++side) {
-        AutoHideStrip* strip = strips_[side];
-        strip->SetTabs(layout_.StripOf(static_cast<DockSide>(side)));
+        const auto tabs = layout_.StripOf(static_cast<DockSide>(side));
+        if (tabs.empty() && !strips_[side]) continue;
+        AutoHideStrip* strip = Strip(static_cast<DockSide>(side));
+        strip->SetTabs(tabs);
         manager_.GetPane(strip).Show(strip->HasTabs());
     }
     manager_.Update();
@@ -400,7 +406,8 @@ void BarHost::Sync() {
 
 void BarHost::ApplySlide() {
     const auto bar = slide_.Current();
-    for (AutoHideStrip* strip : strips_) strip->SetCurrent(bar);
+    for (AutoHideStrip* strip : strips_)
+        if (strip) strip->SetCurrent(bar);
     if (!bar) {
         mouseTimer_->Stop();
         if (slidePanel_->IsShown() || slidePanel_->Current()) slidePanel_->Retract();
@@ -470,7 +477,7 @@ void BarHost::WatchMouse() {
     const wxPoint mouse = wxGetMousePosition();
     bool over = slidePanel_->GetScreenRect().Contains(mouse);
     for (AutoHideStrip* strip : strips_)
-        over = over || (strip->IsShownOnScreen() && strip->GetScreenRect().Contains(mouse));
+        over = over || (strip && strip->IsShownOnScreen() && strip->GetScreenRect().Contains(mouse));
     slide_.MouseAt(over, static_cast<long>(wxGetLocalTimeMillis().GetValue()));
     if (!slide_.Current()) ApplySlide();
 }

@@ -67,7 +67,9 @@ public:
     bool IsAutoHidden(BarSlot bar) const { return layout_.IsAutoHidden(bar); }
     // The auto-hidden bar slid out over the editors; nothing when none is.
     std::optional<BarSlot> SlidOut() const { return slide_.Current(); }
-    AutoHideStrip* Strip(DockSide side) const { return strips_[static_cast<int>(side)]; }
+    // The strip of the side, made the first time a bar is auto-hidden there or it is asked for:
+    // a side that never holds one needs no window.
+    AutoHideStrip* Strip(DockSide side);
     SlideOutPanel* SlidePanel() const { return slidePanel_; }
 
     // Every bar back in its group and place of the default layout, shown; the first bar of each

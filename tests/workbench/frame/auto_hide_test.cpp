@@ -211,6 +211,48 @@ TEST_F(AutoHide, TheBuildKeySlidesTheOutputBarOutAndTheLayoutKeepsItAcrossAResta
 }
 
 
+// A strip is a window only on a side that holds an auto-hidden bar: the frame of a layout that
+// hides nothing has none, the pin makes the strip of its group's side alone, and the layout
+// restored at the next start makes it again, with the tabs that slide the group's bars out.
+TEST_F(AutoHide, OnlyASideHoldingAnAutoHiddenBarHasAStrip) {
+    const auto stripsOf = [](CMainFrame& main) {
+        std::vector<AutoHideStrip*> strips;
+        for (wxWindow* child : main.GetChildren())
+            if (auto* strip = dynamic_cast<AutoHideStrip*>(child)) strips.push_back(strip);
+        return strips;
+    };
+    {
+        CMainFrame& main = MakeFrame();
+        main.Raise();
+        EXPECT_TRUE(stripsOf(main).empty());
+        std::optional<wxPoint> pin;
+        ASSERT_TRUE(guitest::WaitFor([&] { return (pin = PinOf(main, BarGroup::Left)).has_value(); }));
+        wxUIActionSimulator sim;
+        sim.MouseMove(*pin);
+        sim.MouseClick();
+        ASSERT_TRUE(guitest::WaitFor([&] { return main.Bars().IsAutoHidden(BarSlot::Project); }));
+        const auto strips = stripsOf(main);
+        ASSERT_EQ(strips.size(), 1u);
+        EXPECT_EQ(strips[0]->Side(), DockSide::Left);
+        EXPECT_TRUE(guitest::WaitFor(
+            [&] { return strips[0]->IsShownOnScreen() && !strips[0]->TabRect(BarSlot::Project).IsEmpty(); }));
+        CloseFrame();
+    }
+    CMainFrame& main = MakeFrame();
+    main.Raise();
+    EXPECT_TRUE(main.Bars().IsAutoHidden(BarSlot::ToolBox));
+    const auto strips = stripsOf(main);
+    ASSERT_EQ(strips.size(), 1u);
+    AutoHideStrip* strip = strips[0];
+    EXPECT_EQ(strip->Side(), DockSide::Left);
+    ASSERT_TRUE(guitest::WaitFor([&] { return strip->IsShownOnScreen() && !strip->TabRect(BarSlot::ToolBox).IsEmpty(); }));
+    SlideOutPanel* slide = main.Bars().SlidePanel();
+    wxWindow* toolbox = main.Bars().Content(BarSlot::ToolBox);
+    Click(strip, Centre(strip->TabRect(BarSlot::ToolBox)));
+    EXPECT_TRUE(guitest::WaitFor([&] { return slide->IsShownOnScreen() && toolbox->IsShownOnScreen(); }));
+    EXPECT_EQ(main.Bars().SlidOut(), BarSlot::ToolBox);
+}
+
 // Pinned and docked again several times with the mouse, with another bar of the frame hidden
 // first, the Output bar always leaves its tab on the strip and comes back docked.
 TEST_F(AutoHide, PinningAgainAndAgainAlwaysLeavesTheStripTab) {
