@@ -33,6 +33,7 @@ void CCheckedPropertyGrid::SayRefusalsOnly() {
     Bind(wxEVT_CHAR, &CCheckedPropertyGrid::OnTypedToGrid, this);
     Bind(wxEVT_KEY_DOWN, &CCheckedPropertyGrid::OnCaretKeyAtGrid, this);
     Bind(wxEVT_SET_FOCUS, &CCheckedPropertyGrid::OnKeysBackFromEditor, this);
+    Bind(wxEVT_CHILD_FOCUS, &CCheckedPropertyGrid::OnChildFocused, this);
     // New typing in the editor ends what Redo could bring back, as in a text field.
     Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
         event.Skip();
@@ -235,6 +236,15 @@ bool CCheckedPropertyGrid::HoldsFocus() const {
     for (const wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
         if (w == this) return true;
     return false;
+}
+
+void CCheckedPropertyGrid::OnChildFocused(wxChildFocusEvent& event) {
+    // The grid's own handling puts the row's value into a text editor that takes the focus from
+    // outside the grid; a refused text kept there goes back at once, before any key or press
+    // that follows in the same batch of events (a click that brought the window back) asks
+    // whether a value is pending.
+    wxPropertyGrid::OnChildFocusEvent(event);
+    PutBackKeptText();
 }
 
 void CCheckedPropertyGrid::OnKeptEditorFocused(wxFocusEvent& event) {

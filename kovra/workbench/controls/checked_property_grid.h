@@ -59,6 +59,7 @@ protected:
 
 private:
     bool HoldsFocus() const;
+    void OnChildFocused(wxChildFocusEvent& event);
     void OnKeptEditorFocused(wxFocusEvent& event);
     void PutBackKeptText();
     void OnEditorTab(wxKeyEvent& event);

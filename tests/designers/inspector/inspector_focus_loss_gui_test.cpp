@@ -2,13 +2,15 @@
 // taken, while the row's editor loses the focus in ways no command of Kovra's sees coming (a click
 // on another application's window, the toolkit's own Ctrl+Tab focus move with no source editor
 // open) or the grid would be rebuilt (the Inspection bar's own order buttons). The typing stays in
-// its editor, with the balloon, and is there when the user comes back to the row; an accepted
-// value is taken by the order buttons as one step.
+// its editor, with the balloon, and is there when the user comes back to the row or to the window
+// (before the click that brings it back is carried out); an accepted value is taken by the order
+// buttons as one step.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -25,6 +27,7 @@
 #include "kovra/model/core/defined.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/services/bar_registry.h"
+#include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/controls/input_error_balloon.h"
 #include "tests/designers/inspector/row_point.h"
 #include "tests/designers/tree/tree_item_point.h"
@@ -166,6 +169,97 @@ TEST_F(FocusLoss, ARefusedTextSurvivesCtrlTabWithNoSourceEditorOpen) {
     XDo("key ctrl+Tab");
     ExpectTypingKept();
     ExpectTypingBackInTheRow();
+}
+
+// Back from another application with a click into the main frame, the typing is there before
+// the click is looked at: refused again, the click is not carried out. Ctrl+Tab then leaves the
+// typing in the row's editor, as straight after the balloon: with a source editor open the
+// command refuses to go there and the row's editor keeps the keys, where Ctrl+Y is not the
+// project's Redo while the typing is not given up; with none, the toolkit's focus move leaves the
+// typing behind in the editor.
+TEST_F(FocusLoss, ARefusedTextSurvivesCtrlTabAfterATripToAnotherApplication) {
+    // One step to redo, so that a Redo run by mistake shows.
+    const std::string width = Prop(ui::kPropW);
+    Type(ui::kPropW, "33");
+    if (HasFatalFailure()) return;
+    XDo("key Return");
+    ASSERT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropW) == "33"; })) << Prop(ui::kPropW);
+    XDo("key ctrl+z");
+    ASSERT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropW) == width; })) << Prop(ui::kPropW);
+    ASSERT_EQ(studio->RedoCount(), 1u);
+    steps_ = studio->UndoCount();
+
+    int label = 0;
+    ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName(kRefusedName, &label));
+    auto* resources = dynamic_cast<designers::CProjectResourceBar*>(ide::bars::ResourceTree());
+    OtherApplication other("kovra-focus-loss-trip");
+    ASSERT_TRUE(other.Started());
+    const std::string window = Output("xdotool search --sync --name '^kovra-focus-loss-trip$' | head -1");
+    ASSERT_FALSE(window.empty());
+
+    struct Case {
+        bool sourceOpen;
+        bool activatedFirst;  // the window manager brings Kovra back before the click
+        bool onSource;        // the click goes to the source editor, else to the project tree
+    };
+    for (const auto [sourceOpen, activatedFirst, onSource] :
+         {Case{true, false, true}, Case{true, false, false}, Case{true, true, false}, Case{false, false, false}}) {
+        SCOPED_TRACE(sourceOpen ? "a source editor open" : "no source editor open");
+        SCOPED_TRACE(activatedFirst ? "activated, then a click" : "a click");
+        SCOPED_TRACE(onSource ? "on the source editor" : "on the project tree");
+        if (sourceOpen) {
+            ASSERT_TRUE(studio->OpenSourceFile("mainForm.qc"));
+            ASSERT_TRUE(guitest::WaitFor([&] { return frame->DocumentBook()->GetPageCount() == 1; }));
+        } else {
+            frame->Documents().CloseAll();
+            ASSERT_TRUE(guitest::WaitFor([&] { return frame->DocumentBook()->GetPageCount() == 0; }));
+        }
+        Type(ui::kPropName, kRefusedName);
+        if (HasFatalFailure()) return;
+        XDo("mousemove --window " + window + " 20 10 click 1");
+        ASSERT_TRUE(guitest::WaitFor([&] { return !frame->IsActive(); }));
+        ExpectTypingKept();
+
+        // Back into Kovra with a click on the source editor or on another control in the tree,
+        // which the window manager may have brought forward first.
+        controls::ForgetShownInputErrors();
+        if (activatedFirst) {
+            const std::string kovra =
+                Output("xdotool search --all --onlyvisible --pid " + std::to_string(::getpid()) + " --name ' - Kovra' | head -1");
+            ASSERT_FALSE(kovra.empty());
+            XDo("windowactivate --sync " + kovra);
+            ASSERT_TRUE(guitest::WaitFor([&] { return frame->IsActive() && EditorText() == kRefusedName; }));
+            guitest::Pump();
+        }
+        if (onSource) {
+            wxWindow* source = frame->Documents().ActiveEditor();
+            ASSERT_NE(source, nullptr);
+            guitest::ClickAt(source->GetScreenRect().GetPosition() + source->GetSize() / 2);
+        } else {
+            guitest::ClickAt(treetest::ItemPoint(resources->Tree(), label));
+        }
+        ASSERT_TRUE(guitest::WaitFor([&] { return frame->IsActive(); }));
+        ExpectTypingKept();
+        EXPECT_EQ(inspector_->GetObjectId(), button_);
+        EXPECT_TRUE(guitest::WaitFor([&] { return Grid().IsEditorFocused(); }));
+
+        controls::ForgetShownInputErrors();
+        XDo("key ctrl+Tab");
+        ExpectTypingKept();
+        if (sourceOpen) {
+            EXPECT_TRUE(Grid().IsEditorFocused());
+            EXPECT_TRUE(inspector_->HasPendingEdit());
+            XDo("key ctrl+y");
+            EXPECT_TRUE(guitest::WaitFor([&] { return Grid().IsEditorFocused(); }));
+            EXPECT_EQ(EditorText(), kRefusedName);
+            EXPECT_EQ(studio->RedoCount(), 1u);
+            EXPECT_EQ(Prop(ui::kPropW), width);
+        }
+        ExpectTypingBackInTheRow();
+        // Given up, for the next round.
+        XDo("key Escape");
+        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() != kRefusedName; }));
+    }
 }
 
 // A click on Alphabetical or Categorized would rebuild the grid: a refused value stops it, the
