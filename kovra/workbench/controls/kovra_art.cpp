@@ -1,10 +1,15 @@
 #include "kovra/workbench/controls/kovra_art.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include <wx/graphics.h>
 #include <wx/image.h>
+#include <wx/mstream.h>
+
+#include "kovra/workbench/controls/command_pictures.h"
 
 namespace controls {
 namespace {
@@ -81,11 +86,29 @@ void DrawApp(wxGraphicsContext& gc, double s) {
     for (int i = 0; i < 4; ++i) gc.DrawEllipse(s * (0.25 + i * 0.13), s * 0.72, s * 0.10, s * 0.10);
 }
 
+// The built-in picture of that art drawn at the size nearest to side, made that size; null for an
+// art with no such picture.
+wxBitmap CommandPictureOf(const wxArtID& id, int side) {
+    const CommandPicture* nearest = nullptr;
+    const wxScopedCharBuffer name = id.utf8_str();
+    for (const CommandPicture& picture : CommandPictures())
+        if (std::strcmp(name.data(), picture.art) == 0 && (!nearest || std::abs(picture.side - side) < std::abs(nearest->side - side)))
+            nearest = &picture;
+    if (!nearest) return wxNullBitmap;
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxMemoryInputStream png(nearest->png, nearest->size);
+    wxImage image(png, wxBITMAP_TYPE_PNG);
+    if (!image.IsOk()) return wxNullBitmap;
+    if (image.GetWidth() != side || image.GetHeight() != side) image.Rescale(side, side, wxIMAGE_QUALITY_HIGH);
+    return wxBitmap(image);
+}
+
 class KovraArt : public wxArtProvider {
 protected:
     wxBitmap CreateBitmap(const wxArtID& id, const wxArtClient& client, const wxSize& wanted) override {
         int side = wanted.IsFullySpecified() ? std::min(wanted.x, wanted.y) : 0;
         if (side <= 0) side = (client == wxART_MESSAGE_BOX || id == kArtKovraApp) ? 32 : 16;
+        if (wxBitmap picture = CommandPictureOf(id, side); picture.IsOk()) return picture;
         wxImage image = TransparentImage(side);
         {
             std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(image));

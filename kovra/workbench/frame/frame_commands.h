@@ -34,7 +34,7 @@ void AddWindowCommands(CMainFrame& frame);   // the Window menu's editors, Windo
 struct ToolbarButton {
     int command;
     const char* label;
-    const char* art;  // a wxArtID
+    const char* art;  // a wxArtID of Kovra's art (kovra_art.h)
 };
 const std::vector<ToolbarButton>& StandardToolbarButtons();
 inline constexpr const char* kToolbarSection = "Toolbars";
@@ -42,8 +42,8 @@ inline constexpr const char* kToolbarEntry = "Standard";
 // The image of a command that has one on the Standard toolbar (also shown in the menus); null
 // when it has none.
 const char* CommandArt(int command);
-// The art's image at one size, loaded from the icon theme once and shared by the menus and the
-// toolbars (the art provider keeps it).
+// The art's image at one size, Kovra's own picture (kovra_art.h), made once and shared by the
+// menus and the toolbars (the art provider keeps it).
 wxBitmap CommandImage(const char* art, int side);
 // The Options page's choices, kept in the toolbars' section: tips on the buttons, large images.
 inline constexpr const char* kToolTipsEntry = "ToolTips";

@@ -7,6 +7,7 @@
 #include <wx/toolbar.h>
 
 #include "kovra/project/profile.h"
+#include "kovra/workbench/controls/kovra_art.h"
 #include "kovra/workbench/controls/toolbar_menu_request.h"
 #include "kovra/workbench/customize/customize_dialog.h"
 #include <algorithm>
@@ -22,13 +23,14 @@ namespace workbench {
 
 const std::vector<ToolbarButton>& StandardToolbarButtons() {
     using namespace cmd;
+    using namespace controls;
     static const std::vector<ToolbarButton> buttons{
-        {kProjectNew, "New Project", wxART_NEW},    {kProjectOpen, "Open Project", wxART_FILE_OPEN},
-        {kProjectSave, "Save Project", wxART_FILE_SAVE}, {0, "Separator", ""},
-        {kEditCut, "Cut", wxART_CUT},               {kEditCopy, "Copy", wxART_COPY},
-        {kEditPaste, "Paste", wxART_PASTE},         {kEditUndo, "Undo", wxART_UNDO},
-        {kEditRedo, "Redo", wxART_REDO},            {0, "Separator", ""},
-        {kBuild, "Build", wxART_EXECUTABLE_FILE},   {kFindInFiles, "Find In Files", wxART_FIND},
+        {kProjectNew, "New Project", kArtNewProject},     {kProjectOpen, "Open Project", kArtOpenProject},
+        {kProjectSave, "Save Project", kArtSaveProject},  {0, "Separator", ""},
+        {kEditCut, "Cut", kArtCut},                       {kEditCopy, "Copy", kArtCopy},
+        {kEditPaste, "Paste", kArtPaste},                 {kEditUndo, "Undo", kArtUndo},
+        {kEditRedo, "Redo", kArtRedo},                    {0, "Separator", ""},
+        {kBuild, "Build", kArtBuild},                     {kFindInFiles, "Find In Files", kArtFindInFiles},
     };
     return buttons;
 }
@@ -41,8 +43,8 @@ const char* CommandArt(int command) {
 }
 
 wxBitmap CommandImage(const char* art, int side) {
-    // One client for every use: the provider keeps one image per art, client and size. The
-    // menus' own client would load each image again, and as a bundle of several sizes.
+    // Kovra's own pictures (InstallKovraArt). One client for every use: the provider keeps one
+    // image per art, client and size.
     return wxArtProvider::GetBitmap(art, wxART_TOOLBAR, wxSize(side, side));
 }
 

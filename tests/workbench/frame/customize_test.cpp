@@ -14,6 +14,7 @@
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/mstream.h>
 #include <wx/notebook.h>
 #include <wx/rearrangectrl.h>
 #include <wx/stattext.h>
@@ -23,6 +24,8 @@
 #include <wx/uiaction.h>
 
 #include "kovra/project/profile.h"
+#include "kovra/workbench/controls/command_pictures.h"
+#include "kovra/workbench/controls/kovra_art.h"
 #include "kovra/workbench/customize/customize_dialog.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/command_ids.h"
@@ -479,6 +482,58 @@ TEST_F(Customize, CommandsWithAToolbarImageShowItInTheMenus) {
     for (const ToolbarButton& button : StandardToolbarButtons())
         if (button.command && button.command != cmd::kFindInFiles)
             EXPECT_TRUE(bar->FindItem(main.WxIdOf(button.command))->GetBitmap().IsOk()) << button.label;
+}
+
+// The built-in picture of the art at that size, as a window given it would show it.
+wxImage BuiltInPicture(const char* art, int side) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    for (const controls::CommandPicture& picture : controls::CommandPictures())
+        if (picture.side == side && std::string(picture.art) == art) {
+            wxMemoryInputStream png(picture.png, picture.size);
+            return wxBitmap(wxImage(png, wxBITMAP_TYPE_PNG)).ConvertToImage();
+        }
+    return wxImage();
+}
+
+bool SamePicture(const wxBitmap& shown, const wxImage& expected) {
+    const wxImage image = shown.ConvertToImage();
+    if (!image.IsOk() || !expected.IsOk() || image.GetSize() != expected.GetSize()) return false;
+    const size_t pixels = static_cast<size_t>(image.GetWidth() * image.GetHeight());
+    if (!std::equal(image.GetData(), image.GetData() + pixels * 3, expected.GetData())) return false;
+    return image.HasAlpha() == expected.HasAlpha() &&
+           (!image.HasAlpha() || std::equal(image.GetAlpha(), image.GetAlpha() + pixels, expected.GetAlpha()));
+}
+
+// The Standard toolbar, the menus and the developer's toolbars show Kovra's own pictures of the
+// commands, small and large, not the desktop's icon theme's.
+TEST_F(Customize, TheToolbarsAndMenusShowKovrasOwnPictures) {
+    CMainFrame& main = MakeFrame();
+    wxToolBar* standard = main.GetToolBar();
+    wxMenuBar* menus = main.GetMenuBar();
+    for (const ToolbarButton& button : StandardToolbarButtons()) {
+        if (!button.command) continue;
+        SCOPED_TRACE(button.label);
+        const wxToolBarToolBase* tool = standard->FindById(main.WxIdOf(button.command));
+        ASSERT_NE(tool, nullptr);
+        EXPECT_TRUE(SamePicture(tool->GetNormalBitmap(), BuiltInPicture(button.art, 16)));
+        // Find In Files is a check entry in its menu: it has no picture there.
+        if (button.command != cmd::kFindInFiles)
+            EXPECT_TRUE(SamePicture(menus->FindItem(main.WxIdOf(button.command))->GetBitmap(), BuiltInPicture(button.art, 16)));
+    }
+
+    GetProfile().WriteInt(kToolbarSection, kLargeIconsEntry, 1);
+    main.FillToolbar();
+    EXPECT_TRUE(SamePicture(standard->FindById(main.WxIdOf(cmd::kEditPaste))->GetNormalBitmap(), BuiltInPicture(controls::kArtPaste, 24)));
+    UserToolbarList list;
+    list.Add("Build Bar");
+    list.AddCommand(0, cmd::kBuild);
+    list.AddCommand(0, cmd::kEditUndo);
+    list.Save(GetProfile());
+    main.ApplyUserToolbars();
+    wxAuiToolBar* own = main.UserToolbars().Bar(0);
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(SamePicture(own->FindTool(main.WxIdOf(cmd::kBuild))->GetBitmapFor(own), BuiltInPicture(controls::kArtBuild, 24)));
+    EXPECT_TRUE(SamePicture(own->FindTool(main.WxIdOf(cmd::kEditUndo))->GetBitmapFor(own), BuiltInPicture(controls::kArtUndo, 24)));
 }
 
 
