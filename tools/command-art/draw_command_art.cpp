@@ -311,15 +311,20 @@ int main(int argc, char** argv) {
             if (!image.SaveFile(out, wxBITMAP_TYPE_PNG)) return 1;
             std::vector<unsigned char> bytes(out.GetLength());
             out.CopyTo(bytes.data(), bytes.size());
-            const std::string name = "k" + std::string(picture.name) + std::to_string(side);
-            source += "const unsigned char " + name + "[] = {";
+            std::string name = "k";
+            name += picture.name;
+            name += std::to_string(side);
+            source += "const unsigned char ";
+            source += name;
+            source += "[] = {";
             for (std::size_t i = 0; i < bytes.size(); ++i) {
                 source += (i % 20 == 0) ? "\n    " : " ";
                 source += std::to_string(bytes[i]) + ",";
             }
             source += "\n};\n";
-            table += "        {\"" + std::string(picture.art) + "\", " + std::to_string(side) + ", " + name +
-                     ", sizeof " + name + "},\n";
+            table += "        {\"";
+            table += picture.art;
+            table += "\", " + std::to_string(side) + ", " + name + ", sizeof " + name + "},\n";
             if (argc > 2) image.SaveFile(wxString::Format("%s/%s-%d.png", argv[2], picture.name, side), wxBITMAP_TYPE_PNG);
         }
     }

@@ -65,7 +65,9 @@ TEST(KovraArt, ServesEachCommandsPictureAtEverySizeAsked) {
             const wxImage image = bitmap.ConvertToImage();
             // Something shown, not an empty square.
             EXPECT_GT(Covered(image), 0.15);
-            if (side == 16) EXPECT_TRUE(seen.insert(Pixels(image)).second) << "the same picture as another command's";
+            if (side == 16) {
+                EXPECT_TRUE(seen.insert(Pixels(image)).second) << "the same picture as another command's";
+            }
         }
     }
     // A menu asks without a size: the small picture.
