@@ -39,6 +39,12 @@ enum CloseResult : int {
     kCloseDiscarded = studio::kAnswerNo,
 };
 
+// What a value typed into a bar and refused does to a close of the project: the developer's own
+// close stops there, for the text to be mended; one the system asks for (a signal: a session
+// ending, a terminal closing) goes on to its questions and saves the rest of the work, the
+// refused text, which the project cannot hold, staying behind in its row.
+enum class RefusedEdit { Stops, StaysBehind };
+
 // The default project name the new-project wizard starts from.
 extern const char* const kDefaultProjectName;
 
@@ -62,7 +68,7 @@ public:
     // it, and the developer chose not to save over it; nothing was written, the project stays
     // modified, and the command that asked stops as a Cancel would.
     bool ProjectSave(bool& declined);
-    int ProjectClose(bool autoSave);
+    int ProjectClose(bool autoSave, RefusedEdit refused = RefusedEdit::Stops);
     void ProjectNew(const std::string& name, const std::string& folder);
     // cancelled: the open project's close was cancelled, so nothing was made.
     void ProjectNew(const std::string& name, const std::string& folder, bool& cancelled);
@@ -173,7 +179,7 @@ protected:
 private:
     enum class SaveOutcome { Written, Failed, Declined };
     // The save of Save Project; a close asks about the editors once itself and saves without asking.
-    SaveOutcome SaveProject(bool askEditors);
+    SaveOutcome SaveProject(bool askEditors, RefusedEdit refused = RefusedEdit::Stops);
 
     mutable std::mutex currentLock_;  // guards the holder of the current project
     CountedPointer<project> current_;

@@ -29,13 +29,13 @@ bool CDevStudio::ProjectSave(bool& declined) {
 
 bool CDevStudio::TakePendingEdits() { return ui_.bars->TakePendingEdits(); }
 
-CDevStudio::SaveOutcome CDevStudio::SaveProject(bool askEditors) {
+CDevStudio::SaveOutcome CDevStudio::SaveProject(bool askEditors, RefusedEdit refused) {
     GetLog().Write("ProjectSave");
     // A closed project stays referenced until the next one replaces it; it is not saved.
     const CountedPointer<project> current = GetCurrentProject();
     if (!current || !IsProjectOpen()) return SaveOutcome::Failed;
     // What is typed in the inspector is saved with the rest, or refused and nothing is saved.
-    if (!TakePendingEdits()) return SaveOutcome::Failed;
+    if (!TakePendingEdits() && refused == RefusedEdit::Stops) return SaveOutcome::Failed;
     if (!IsProjectFileOnDisk()) {
         const auto chosen =
             ui_.dialogs->ChooseProjectToSave(res::LoadString(kTextDefaultProjectFile), res::LoadString(kTextProjectExtension));
@@ -72,17 +72,18 @@ bool CDevStudio::IsProjectModified() {
     return !IsProjectRecordEqual(*disk, model);
 }
 
-int CDevStudio::ProjectClose(bool autoSave) {
+int CDevStudio::ProjectClose(bool autoSave, RefusedEdit refused) {
     if (!IsProjectOpen()) return kCloseNothingOpen;
     // A value typed and not taken yet counts as an edit of the project, asked about and saved
-    // as any other; refused, it keeps the project open for the developer to mend it.
-    if (!TakePendingEdits()) return kCloseCancelled;
+    // as any other; refused, it keeps the project open for the developer to mend it, unless
+    // the close cannot wait for that.
+    if (!TakePendingEdits() && refused == RefusedEdit::Stops) return kCloseCancelled;
 
     // Saves, or asks whether to go on without the save; false when the developer says no there
     // or declines to save over a project file changed outside. The modified editors are asked
     // about once, below, not by this save as well.
-    auto saveOrContinue = [this] {
-        switch (SaveProject(false)) {
+    auto saveOrContinue = [this, refused] {
+        switch (SaveProject(false, refused)) {
         case SaveOutcome::Written:
             return true;
         case SaveOutcome::Declined:

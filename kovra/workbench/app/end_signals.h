@@ -1,4 +1,4 @@
-// SIGINT and SIGTERM. The handler only notes the signal; a watch on the UI thread hands it on,
+// SIGINT, SIGTERM and SIGHUP. The handler only notes the signal; a watch on the UI thread hands it on,
 // so that all the work of ending runs where windows may be touched.
 #pragma once
 

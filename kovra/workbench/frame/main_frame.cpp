@@ -295,7 +295,10 @@ bool CMainFrame::CloseFrame(bool force) {
         if (studio_.IsProjectOpen()) {
             // The project's close asks about the modified editors as well.
             const bool autoSave = studio_.GetOptions() && studio_.GetOptions()->GetFlag(kOptAutoSave);
-            if (studio_.ProjectClose(autoSave) == kCloseCancelled) return false;
+            // A signal's close cannot wait for a refused inspector value to be mended: whoever sent
+            // it ends the program for good next, so the rest of the work is asked about now.
+            const RefusedEdit refused = closingBySignal_ ? RefusedEdit::StaysBehind : RefusedEdit::Stops;
+            if (studio_.ProjectClose(autoSave, refused) == kCloseCancelled) return false;
         } else if (!documents_->SaveModified()) {
             return false;
         }

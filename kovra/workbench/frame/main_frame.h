@@ -141,7 +141,7 @@ public:
     // the window. False when the developer cancelled.
     bool CloseFrame(bool force);
 
-    // SIGINT or SIGTERM reached the program: once the UI thread is back in its main loop, the
+    // SIGINT, SIGTERM or SIGHUP reached the program: once the UI thread is back in its main loop, the
     // frame closes as Exit closes it. A second signal while that close asks its question ends
     // the program at once, without saving, and says so on standard error.
     void EndBySignal(int signal);

@@ -2,13 +2,15 @@
 // with Return is taken, as one undo step, before whatever saves, builds, closes the project or the
 // program, or undoes, from the menus, the keys, the window's close box or a second instance. A
 // value the row refuses stops all of that: the balloon says why, the editor keeps the text, and
-// nothing is saved, asked or closed.
+// nothing is saved, asked or closed; only a close asked for by a signal goes on past it.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <wx/stc/stc.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +24,7 @@
 #include "kovra/model/core/defined.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/services/bar_registry.h"
+#include "kovra/workbench/app/end_signals.h"
 #include "kovra/workbench/controls/input_error_balloon.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/command_ids.h"
@@ -341,6 +344,109 @@ TEST_F(PendingEdit, ARefusedValueSurvivesASourceFileHandedOver) {
     sim.Char(WXK_RETURN);
     EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropName) == "okButton2"; })) << Prop(ui::kPropName);
     EXPECT_EQ(studio->UndoCount(), steps + 1);
+}
+
+// A close asked for by a signal (a session ending, a terminal closing) cannot wait for a refused
+// value to be mended: whoever sent it ends the program for good next. It asks what Exit asks
+// about the rest of the work, the refused text left in its row and out of the project.
+class SignalClose : public PendingEdit {
+protected:
+    // The project's source typed into, a value taken into the project, then a name the row
+    // refuses, its balloon up; the path of the source. Each start makes sample projects of its own.
+    std::string StartWithWorkAndARefusal(int index = 1) {
+        Start(index);
+        const std::string source = (fs::path(sample_).parent_path() / "mainForm.qc").string();
+        source_ = ReadText(source);
+        EXPECT_TRUE(frame->Documents().Open(source));
+        auto* editor = dynamic_cast<wxStyledTextCtrl*>(frame->DocumentBook()->GetCurrentPage());
+        EXPECT_NE(editor, nullptr);
+        if (editor) editor->AppendText("// typed\n");
+        wxUIActionSimulator sim;
+        Type(ui::kPropText, "Unsaved9");
+        sim.Char(WXK_RETURN);
+        EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropText) == "Unsaved9"; })) << Prop(ui::kPropText);
+        Type(ui::kPropName, "okButton");
+        controls::ForgetShownInputErrors();
+        sim.Char(WXK_RETURN);
+        EXPECT_TRUE(guitest::WaitFor([] { return !controls::ShownInputErrors().empty(); }));
+        EXPECT_EQ(EditorText(), "okButton");
+        return source;
+    }
+
+    // Sends the signal to the program and waits until the frame is going or the signal was
+    // handed to the frame and its close has come back.
+    void Signal() {
+        const int taken = taken_;
+        std::raise(SIGTERM);
+        guitest::WaitFor([&] { return Gone() || (taken_ > taken && frame->Gate().Waiting() == 0); }, 10s);
+        guitest::Pump();
+    }
+
+    std::string source_;
+    int taken_ = 0;
+    std::unique_ptr<workbench::EndSignalWatch> watch_ = [this] {
+        workbench::CatchEndSignals();
+        return std::make_unique<workbench::EndSignalWatch>([this](int signal) {
+            ++taken_;
+            if (frame && !Gone()) frame->EndBySignal(signal);
+        });
+    }();
+};
+
+// Yes to each question: the project is saved with the taken value and without the refused name,
+// the source with its typing, and the program ends. Cancel: nothing is saved and the program
+// runs on, the refused text still in its row with the balloon.
+TEST_F(SignalClose, AsksItsQuestionsPastARefusedValueAndSavesTheRest) {
+    int index = 0;
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "Cancel" : "Yes");
+        const std::string source = StartWithWorkAndARefusal(++index);
+        if (HasFatalFailure()) return;
+        const std::string saved = ReadText(sample_);
+        prompts.asked.clear();
+        if (cancel)
+            prompts.answers = {studio::kAnswerCancel};
+        else
+            prompts.answers.assign(4, studio::kAnswerYes);
+        Signal();
+
+        if (cancel) {
+            EXPECT_EQ(prompts.asked, std::vector<std::string>{kProjectQuestion});
+            ASSERT_FALSE(Gone());
+            EXPECT_EQ(ReadText(sample_), saved);
+            EXPECT_EQ(ReadText(source), source_);
+            EXPECT_EQ(EditorText(), "okButton");
+            EXPECT_FALSE(controls::ShownInputErrors().empty());
+            EXPECT_EQ(Prop(ui::kPropName), "welcomeLabel");
+            EXPECT_EQ(Prop(ui::kPropText), "Unsaved9");
+            continue;
+        }
+        EXPECT_TRUE(guitest::WaitFor([&] { return Gone(); }));
+        EXPECT_EQ(prompts.asked, (std::vector<std::string>{kProjectQuestion, "Save changes to " + source + "?"}));
+        const std::string project = ReadText(sample_);
+        EXPECT_NE(project.find("text=Unsaved9"), std::string::npos);
+        EXPECT_NE(project.find("name=welcomeLabel"), std::string::npos);
+        EXPECT_EQ(ReadText(source), source_ + "// typed\n");
+        frame = nullptr;
+        guitest::Pump();
+    }
+}
+
+// The question a signal's close asks past a refused value is a question like any other: a second
+// signal while it is up ends the program at once, without saving, and says so.
+TEST_F(SignalClose, ASecondSignalWhileItsQuestionIsUpEndsWithoutSaving) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            StartWithWorkAndARefusal();
+            prompts.whileAsking = [](const std::string&) {
+                std::raise(SIGTERM);
+                guitest::WaitFor([] { return false; }, 5s);
+            };
+            Signal();
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(128 + SIGTERM), "second signal .* without saving");
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ void EndProgram(pid_t pid, int signal) {
 }
 
 TEST(KovraProgram, ASignalEndsTheProgramAlongItsShutdownPath) {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(signal);
         const fs::path home = fs::temp_directory_path() / ("kovra-program-" + std::to_string(::getpid()) + "-" +
                                                            std::to_string(signal));
