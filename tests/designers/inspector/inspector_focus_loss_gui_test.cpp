@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <wx/stc/stc.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
@@ -293,6 +294,45 @@ TEST_F(FocusLoss, TheOrderButtonsTakeAValueFirstAndStopForARefusedOne) {
     EXPECT_TRUE(guitest::WaitFor([&] { return inspector_->IsAlphabetic(); }));
     EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropName) == "goButton"; })) << Prop(ui::kPropName);
     EXPECT_EQ(studio->UndoCount(), steps_ + 1);
+}
+
+// Back from another application with a click into a source editor, the keys stay with the
+// refused text: what is typed next, even Ctrl+A and a new text, goes into the row's editor, and
+// the source is neither changed nor marked modified.
+TEST_F(FocusLoss, TypingAfterAClickBackIntoASourceEditorStaysInTheRow) {
+    ASSERT_TRUE(studio->OpenSourceFile("mainForm.qc"));
+    ASSERT_TRUE(guitest::WaitFor([&] { return frame->DocumentBook()->GetPageCount() == 1; }));
+    auto* source = dynamic_cast<wxStyledTextCtrl*>(frame->Documents().ActiveEditor());
+    ASSERT_NE(source, nullptr);
+    const wxString text = source->GetText();
+    OtherApplication other("kovra-focus-loss-back");
+    ASSERT_TRUE(other.Started());
+    const std::string window = Output("xdotool search --sync --name '^kovra-focus-loss-back$' | head -1");
+    ASSERT_FALSE(window.empty());
+    Type(ui::kPropName, kRefusedName);
+    if (HasFatalFailure()) return;
+    XDo("key Return");
+    ASSERT_TRUE(guitest::WaitFor([] { return !controls::ShownInputErrors().empty(); }));
+
+    XDo("mousemove --window " + window + " 20 10 click 1");
+    ASSERT_TRUE(guitest::WaitFor([&] { return !frame->IsActive(); }));
+    controls::ForgetShownInputErrors();
+    guitest::ClickAt(source->GetScreenRect().GetPosition() + source->GetSize() / 2);
+    ASSERT_TRUE(guitest::WaitFor([&] { return frame->IsActive(); }));
+    ExpectTypingKept();
+    EXPECT_TRUE(guitest::WaitFor([&] { return Grid().IsEditorFocused(); }));
+
+    // The typing goes on in the row's editor (over the text when it came back selected).
+    XDo("type QQ");
+    EXPECT_TRUE(guitest::WaitFor([&] { return EditorText().size() >= 2 && EditorText().substr(EditorText().size() - 2) == "QQ"; }))
+        << EditorText();
+    XDo("key ctrl+a");
+    XDo("type SIGTEXT");
+    EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == "SIGTEXT"; })) << EditorText();
+    EXPECT_EQ(source->GetText(), text);
+    EXPECT_FALSE(source->IsModified());
+    EXPECT_EQ(Prop(ui::kPropName), "okButton");
+    EXPECT_EQ(studio->UndoCount(), steps_);
 }
 
 }  // namespace
