@@ -189,7 +189,9 @@ void CCheckedPropertyGrid::DropRefusedEdit() {
 bool CCheckedPropertyGrid::CanBringBackGivenUpEdit() const {
     wxPGProperty* row = GetSelection();
     const auto* typed = wxDynamicCast(GetEditorControl(), wxTextCtrl);
-    return row && typed && givenUpEditor_ && givenUpEditor_.get() == typed &&
+    // As a text field's redo, only while that editor has the keys: after Escape, with the keys
+    // at the grid, Redo is the project's.
+    return row && typed && givenUpEditor_ && givenUpEditor_.get() == typed && IsEditorFocused() &&
            typed->GetValue() == row->GetValueAsString(wxPG_EDITABLE_VALUE);
 }
 

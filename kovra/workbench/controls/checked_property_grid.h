@@ -43,11 +43,17 @@ public:
     // Puts the row's value back into its open editor, giving up what was typed there, and takes
     // the balloon away.
     void DropRefusedEdit();
-    // Whether the text given up last can come back: its editor is still open and nothing was
-    // typed there since, as a text field's redo would have it.
+    // Whether the text given up last can come back: its editor is still open, has the keys and
+    // nothing was typed there since, as a text field's redo would have it.
     bool CanBringBackGivenUpEdit() const;
     // Puts that text back into the editor, typed and not taken yet, as it was before.
     void BringBackGivenUpEdit();
+
+    // The selected row's open text editor while the keys are with the grid (after Return), if
+    // its row takes typing: it is the text field of the Edit commands, as if it had the keys.
+    wxTextCtrl* EditorBesideTheKeys() const;
+    // Gives that editor the keys, keeping what it shows selected, as a key typed there would.
+    void GiveKeysToEditor(wxTextCtrl& editor);
 
 protected:
     // One row down, or up; the row's editor takes the focus, or the grid when the row has none.
@@ -63,9 +69,6 @@ private:
     void OnKeptEditorFocused(wxFocusEvent& event);
     void PutBackKeptText();
     void OnEditorTab(wxKeyEvent& event);
-    // The selected row's open text editor while the keys are with the grid, if its row takes typing.
-    wxTextCtrl* EditorBesideTheKeys() const;
-    void GiveKeysToEditor(wxTextCtrl& editor);
     void OnKeysBackFromEditor(wxFocusEvent& event);
     void OnTypedToGrid(wxKeyEvent& event);
     void OnCaretKeyAtGrid(wxKeyEvent& event);

@@ -10,6 +10,7 @@
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/services/bar_interfaces.h"
 #include "kovra/project/services/bar_registry.h"
+#include "kovra/workbench/controls/checked_property_grid.h"
 #include "kovra/workbench/frame/bar_host.h"
 #include "kovra/workbench/frame/bar_pane.h"
 #include "kovra/workbench/frame/command_ids.h"
@@ -81,7 +82,15 @@ void RunEditCommand(CMainFrame& frame, int id) {
     case EditTarget::None:
         return;
     case EditTarget::TextField:
-        if (focused.field) InTextField(id, *focused.field, focused.focus);
+        if (focused.grid && id != cmd::kEditCopy) {
+            // What changes the row's text goes on in its editor, which takes the keys as typing
+            // there would: the text is taken with Return, as one step, or given up.
+            auto* editor = dynamic_cast<wxTextCtrl*>(focused.field);
+            focused.grid->GiveKeysToEditor(*editor);
+            InTextField(id, *editor, editor);
+        } else if (focused.field) {
+            InTextField(id, *focused.field, focused.focus);
+        }
         return;
     case EditTarget::Bar:
         if (!bar) return;

@@ -7,6 +7,7 @@
 #include "kovra/project/dev_studio.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/upload/emulator_thread.h"
+#include "kovra/workbench/controls/checked_property_grid.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/find/find_in_files_worker.h"
 #include "kovra/workbench/frame/bar_pane.h"
@@ -56,6 +57,13 @@ FocusedWindows FindFocused() {
     if (!found.focus) return found;
     // Text controls, combo boxes and the source editor are all text entries.
     found.field = dynamic_cast<wxTextEntryBase*>(found.focus);
+    // After Return a grid keeps the keys beside its row's open editor, which shows its value
+    // selected and takes the next keys: the Edit commands act on that text as on a focused one.
+    if (!found.field) {
+        found.grid = dynamic_cast<controls::CCheckedPropertyGrid*>(found.focus);
+        found.field = found.grid ? found.grid->EditorBesideTheKeys() : nullptr;
+        if (!found.field) found.grid = nullptr;
+    }
     found.pane = BarPaneOf(found.focus);
     return found;
 }
