@@ -14,12 +14,24 @@ BarPane::BarPane(wxWindow* parent, BarSlot slot) : wxPanel(parent, wxID_ANY), sl
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(content_, 1, wxEXPAND);
     SetSizer(sizer);
+    // A group's notebook sizes every page it holds, the ones behind the tab in front too: a pane
+    // out of sight leaves its content as it is and lays it out once it is shown.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        if (IsShown())
+            event.Skip();
+        else
+            laidOut_ = false;
+    });
     // However the pane comes to be seen (its group's tabs, a slide-out, a floating group), it is
     // shown first; its content's windows are made then.
     Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
         event.Skip();
         if (!event.IsShown()) return;
         if (auto* content = dynamic_cast<MadeWhenShown*>(content_)) content->MakeShownWindows();
+        if (!laidOut_) {
+            laidOut_ = true;
+            Layout();
+        }
     });
 }
 

@@ -26,6 +26,7 @@ public:
 private:
     BarSlot slot_;
     wxWindow* content_ = nullptr;
+    bool laidOut_ = true;  // false while a size it got out of sight waits to be laid out
 };
 
 // The bar pane that holds the window (the window itself or one of its ancestors); null when

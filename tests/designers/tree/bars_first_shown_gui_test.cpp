@@ -227,4 +227,32 @@ TEST_F(BarsFirstShown, ALayoutSavedWithTheSourceTreeInFrontMakesOnlyItAtTheNextS
     EXPECT_TRUE(Lists(ItemTexts(resources->Tree()), "mainForm"));
 }
 
+// A bar behind another tab is laid out when it comes in front, at the size its group has then
+// (the window manager sized the window after the bars were made): the Menu Designer and the
+// ToolBox fill their panes, and the panes their groups, as the bars in front do.
+TEST_F(BarsFirstShown, ABarBehindAnotherTabFillsItsGroupWhenPicked) {
+    designers::RegisterDesignerBars();
+    CMainFrame& main = MakeFrame();
+    main.Raise();
+    struct Case {
+        BarGroup group;
+        BarSlot front;
+        BarSlot behind;
+    };
+    for (const Case& c : {Case{BarGroup::RightTop, BarSlot::FormDesigner, BarSlot::MenuDesigner},
+                          Case{BarGroup::Left, BarSlot::Project, BarSlot::ToolBox}}) {
+        SCOPED_TRACE(BarTitle(c.behind));
+        BarPane* front = main.Bars().Pane(c.front);
+        BarPane* behind = main.Bars().Pane(c.behind);
+        ASSERT_TRUE(guitest::WaitFor([&] { return front->IsShownOnScreen(); }));
+        const wxRect page = front->GetRect();
+        EXPECT_EQ(front->Content()->GetSize(), front->GetClientSize());
+        ClickTab(main, c.group, c.behind);
+        ASSERT_TRUE(guitest::WaitFor([&] { return behind->IsShownOnScreen() && !front->IsShown(); }));
+        EXPECT_TRUE(guitest::WaitFor([&] { return behind->GetRect() == page; }));
+        EXPECT_EQ(behind->Content()->GetSize(), behind->GetClientSize());
+        EXPECT_TRUE(behind->Content()->IsShownOnScreen());
+    }
+}
+
 }  // namespace
