@@ -15,6 +15,12 @@ namespace controls {
 // that the system colours changed).
 unsigned ThemeGeneration();
 
+// For a window the toolkit's own code makes (a notebook's row of tabs), which no class of ours
+// can stand for: its look is looked up once and kept as its own font and colours, and looked up
+// again when the theme changes. Nothing is done for a window that has its own already. Meant for a
+// window without windows of its own: those made later would take its font as one set for them.
+void KeepLookOnce(wxWindow& window);
+
 template <class Window>
 class ClassLook : public Window {
 public:

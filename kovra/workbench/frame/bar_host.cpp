@@ -11,6 +11,7 @@
 #include "kovra/project/profile.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/workbench/controls/class_look.h"
+#include "kovra/workbench/frame/tab_rows_look.h"
 #include "kovra/workbench/frame/auto_hide_strip.h"
 #include "kovra/workbench/frame/bar_pane.h"
 #include "kovra/workbench/frame/pin_button.h"
@@ -82,7 +83,7 @@ void AddPinButton(wxAuiNotebook* book) {
 // the generic art and measures its tab row with it, a client DC with the window's style looked
 // up anew, for an art replaced at once: while it is made, the row is measured with the groups'
 // art, whose copies share what they measured.
-class GroupNotebook : public controls::ClassLook<PaintsAfterThaw<wxAuiNotebook>> {
+class GroupNotebook : public controls::ClassLook<TabRowsKeepLook<PaintsAfterThaw<wxAuiNotebook>>> {
 public:
     GroupNotebook(wxWindow* parent, const wxSize& size, long style, BarTabArt& art) : making_(&art) {
         Create(parent, wxID_ANY, wxDefaultPosition, size, style);

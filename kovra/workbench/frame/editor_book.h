@@ -9,6 +9,7 @@
 
 #include "kovra/workbench/controls/class_look.h"
 #include "kovra/workbench/frame/size_freeze.h"
+#include "kovra/workbench/frame/tab_rows_look.h"
 #include "kovra/workbench/frame/tab_group_rules.h"
 
 namespace workbench {
@@ -18,7 +19,7 @@ namespace workbench {
 // one action are told once.
 wxDECLARE_EVENT(EVT_EDITORS_CHANGED, wxCommandEvent);
 
-class EditorBook : public controls::ClassLook<PaintsAfterThaw<wxAuiNotebook>> {
+class EditorBook : public controls::ClassLook<TabRowsKeepLook<PaintsAfterThaw<wxAuiNotebook>>> {
 public:
     EditorBook(wxWindow* parent, long style);
 

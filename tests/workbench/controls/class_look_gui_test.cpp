@@ -12,6 +12,7 @@
 
 #include "kovra/workbench/controls/class_look.h"
 #include "kovra/workbench/controls/toolkit_calls.h"
+#include "kovra/workbench/frame/tab_rows_look.h"
 #include "tests/gui_support/gui_test.h"
 
 namespace {
@@ -131,6 +132,32 @@ TEST_F(ClassLookTest, KeptLookFollowsTheToolkitThemeChangedWhileRunning) {
         later->Destroy();
         plain->Destroy();
     }
+}
+
+// The rows of tabs a notebook makes itself keep the look a plain notebook's row has, through a
+// change of the theme and back.
+TEST_F(ClassLookTest, TabRowsKeepTheLookOfAPlainNotebooksRowAndFollowTheTheme) {
+    auto* kept = new workbench::TabRowsKeepLook<wxAuiNotebook>(frame, wxID_ANY);
+    auto* plain = new wxAuiNotebook(frame, wxID_ANY);
+    for (wxAuiNotebook* book : {static_cast<wxAuiNotebook*>(kept), plain}) {
+        book->AddPage(new wxWindow(book, wxID_ANY), "one");
+        book->AddPage(new wxWindow(book, wxID_ANY), "two");
+    }
+    wxAuiTabCtrl* keptRow = kept->GetActiveTabCtrl();
+    wxAuiTabCtrl* plainRow = plain->GetActiveTabCtrl();
+    ASSERT_TRUE(keptRow && plainRow);
+    EXPECT_TRUE(keptRow->UseForegroundColour()) << "the row's look is not kept";
+    EXPECT_FALSE(plainRow->UseForegroundColour());
+    const Look before = LookOf(*plainRow);
+    EXPECT_EQ(LookOf(*keptRow), before) << Describe(LookOf(*keptRow)) << " / " << Describe(before);
+
+    const std::string started = ToolkitTheme();
+    SetToolkitTheme(started == "HighContrast" ? "Adwaita" : "HighContrast");
+    ASSERT_TRUE(guitest::WaitFor([&] { return !(LookOf(*plainRow) == before); })) << "the theme did not change the look";
+    EXPECT_EQ(LookOf(*keptRow), LookOf(*plainRow)) << Describe(LookOf(*keptRow)) << " / " << Describe(LookOf(*plainRow));
+    SetToolkitTheme(started.c_str());
+    ASSERT_TRUE(guitest::WaitFor([&] { return LookOf(*plainRow) == before; }));
+    EXPECT_EQ(LookOf(*keptRow), before);
 }
 
 }  // namespace
