@@ -43,7 +43,7 @@ CDevStudio::SaveOutcome CDevStudio::SaveProject(bool askEditors, RefusedEdit ref
         projectPath_ = *chosen;
         projectName_ = std::filesystem::path(projectPath_).filename().string();
     } else if (fileStamp_.ChangedOutside(projectPath_) &&
-               ui_.prompts->Ask(res::FormatString(kTextChangedOutside, projectPath_), studio::Buttons::YesNo) !=
+               ui_.prompts->Ask(res::FormatString(kTextChangedOutside, projectPath_), studio::Buttons::YesNoDefaultNo) !=
                    studio::kAnswerYes) {
         // Another program (another Kovra with this project, say) saved work there: nothing of
         // this save is written, the editors' files included.
@@ -91,7 +91,9 @@ int CDevStudio::ProjectClose(bool autoSave, RefusedEdit refused) {
         case SaveOutcome::Failed:
             break;
         }
-        return ui_.prompts->Ask(res::LoadString(kTextSaveFailedContinue), studio::Buttons::YesNo) == studio::kAnswerYes;
+        // Yes closes without the project's changes: Return, as Escape, keeps the project open.
+        return ui_.prompts->Ask(res::LoadString(kTextSaveFailedContinue), studio::Buttons::YesNoDefaultNo) ==
+               studio::kAnswerYes;
     };
 
     int answer = kCloseSaved;

@@ -17,7 +17,10 @@ enum Answer : int {
     kAnswerNo = 7,
 };
 
-enum class Buttons { YesNo, YesNoCancel };
+// A question's buttons. Return takes Yes, but in YesNoDefaultNo, for a question whose Yes throws
+// work away (the typing, another program's file); Escape and the window's close box take
+// Cancel where there is one, else No.
+enum class Buttons { YesNo, YesNoCancel, YesNoDefaultNo };
 
 enum class MessageKind { Information, Warning, Error };
 

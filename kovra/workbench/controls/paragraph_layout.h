@@ -1,6 +1,7 @@
 // Where a word-wrapped paragraph puts its lines: words flow into lines that fit the width, and
-// the last line that fits the height ends with "..." when the text does not. Plain code; the
-// text's extent comes from the caller.
+// the last line that fits the height ends with "..." when the text does not. And the lines of a
+// message, wrapped so that every word, a long path too, is shown whole. Plain code; the text's
+// extent comes from the caller.
 #pragma once
 
 #include <functional>
@@ -29,5 +30,13 @@ std::vector<std::string> SplitParagraphWords(const std::string& text);
 
 std::vector<ParagraphLine> LayoutParagraph(const std::vector<std::string>& words, int width, int height,
                                            ParagraphAlign align, const MeasureText& measure);
+
+// The lines of a message within width: its own lines (cut at line feeds, carriage returns
+// dropped) wrap at blanks, the blank at a break dropped. A word wider than the width (a path in
+// a deep folder) starts on the line it comes to and is cut after a "/", so that a path breaks
+// between its folders and its file name stays whole; a part with no "/" that still does not fit
+// is cut between characters (never within one). Every line fits the width, unless the width
+// cannot hold a single character.
+std::vector<std::string> WrapMessageLines(const std::string& text, int width, const MeasureText& measure);
 
 }  // namespace controls

@@ -26,12 +26,7 @@ public:
     }
 
     int Ask(const std::string& text, studio::Buttons buttons) override {
-        const long style = (buttons == studio::Buttons::YesNoCancel ? wxYES_NO | wxCANCEL : wxYES_NO) | wxICON_QUESTION;
-        switch (controls::MessageBox(wxString::FromUTF8(text), wxTheApp->GetAppDisplayName(), style, wxGetTopLevelParent(parent_))) {
-        case wxYES: return studio::kAnswerYes;
-        case wxNO: return studio::kAnswerNo;
-        default: return studio::kAnswerCancel;
-        }
+        return controls::Ask(text, wxTheApp->GetAppDisplayName(), buttons, wxGetTopLevelParent(parent_));
     }
 
     std::optional<std::string> ChooseSavePath(const std::string& initial) override {

@@ -93,7 +93,7 @@ bool SourceDocumentsImpl::SaveSrcFileDialog(const Page& page, std::string& path)
     std::error_code error;
     if (std::filesystem::exists(target, error) && target.string() != page.ctrl->FilePath() &&
         Ui().Ask(res::FormatString(IDS_REPLACE_EXISTING, ToUtf8FromUtf8OrCp1252(target.string())),
-                 studio::Buttons::YesNo) != studio::kAnswerYes)
+                 studio::Buttons::YesNoDefaultNo) != studio::kAnswerYes)
         return false;
     path = target.string();
     profile.WriteString("APPWIZ", "LastDirectory", target.parent_path().string());

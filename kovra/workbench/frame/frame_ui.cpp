@@ -23,15 +23,7 @@ public:
         controls::MessageBox(wxString::FromUTF8(text), kCaption, wxOK | icon, parent_);
     }
     int Ask(const std::string& text, studio::Buttons buttons) override {
-        const long style = buttons == studio::Buttons::YesNoCancel ? wxYES_NO | wxCANCEL : wxYES_NO;
-        switch (controls::MessageBox(wxString::FromUTF8(text), kCaption, style | wxICON_QUESTION, parent_)) {
-        case wxYES:
-            return studio::kAnswerYes;
-        case wxNO:
-            return studio::kAnswerNo;
-        default:
-            return buttons == studio::Buttons::YesNoCancel ? studio::kAnswerCancel : studio::kAnswerNo;
-        }
+        return controls::Ask(text, kCaption, buttons, parent_);
     }
 
 private:

@@ -1,5 +1,8 @@
 // The rules of the small controls and the input box, without a display: the balloon's time and place,
-// the character filter (what is typed, and the keys that go on), the paragraph's lines and the verdict on OK.
+// the character filter (what is typed, and the keys that go on), the paragraph's and a message's lines and
+// the verdict on OK.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <wx/event.h>
@@ -146,6 +149,60 @@ TEST(Paragraph, CentreAndRightAlignment) {
     const auto words = controls::SplitParagraphWords("ab");
     EXPECT_EQ(controls::LayoutParagraph(words, 100, 100, controls::ParagraphAlign::Centre, Fixed)[0].x, 2 + (100 - 14) / 2);
     EXPECT_EQ(controls::LayoutParagraph(words, 100, 100, controls::ParagraphAlign::Right, Fixed)[0].x, 100 - 14 - 2);
+}
+
+// Every character, a two-byte one too, is 6 wide and 10 high.
+controls::TextExtent FixedChars(const std::string& text) {
+    int chars = 0;
+    for (const char c : text) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return {chars * 6, 10};
+}
+
+std::string Joined(const std::vector<std::string>& lines, const std::string& between) {
+    std::string text;
+    for (size_t i = 0; i < lines.size(); ++i) text += (i ? between : "") + lines[i];
+    return text;
+}
+
+TEST(MessageLines, WrapAtBlanksAndBreakALongPathAfterItsSlashesKeepingTheFileNameWhole) {
+    // Ten characters to a line.
+    const int width = 60;
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"short", "Reload?", {"Reload?"}},
+        {"own lines and the blank line between kept", "a\r\n\nbb", {"a", "", "bb"}},
+        {"wrapped at blanks, the blank dropped", "one two three four", {"one two", "three four"}},
+        {"a word that fits goes to the next line whole", "abcdef ghijklmn", {"abcdef", "ghijklmn"}},
+        {"a path on a line of its own", "/usr/lib/kovra/files/x.qc", {"/usr/lib/", "kovra/", "files/x.qc"}},
+        {"a path starts on the line it comes to", "Save /ab/cdefgh/ij.qc?", {"Save /ab/", "cdefgh/", "ij.qc?"}},
+        {"no folder fits after the words: a line of its own", "Save to /abcdefgh/i.qc", {"Save to", "/abcdefgh/", "i.qc"}},
+        {"a folder too long for a line is cut in it", "/abcdefghijklmn/x", {"/abcdefghi", "jklmn/x"}},
+        {"a word with no slash is cut between characters", "aaaaaaaaaaaaaaaaaaaaaaa", {"aaaaaaaaaa", "aaaaaaaaaa", "aaa"}},
+        {"never within a character", "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9",
+         {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", "\xc3\xa9\xc3\xa9"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(controls::WrapMessageLines(c.text, width, FixedChars), c.lines) << c.what;
+}
+
+TEST(MessageLines, AQuestionAboutAFileInADeepFolderShowsTheWholePathWithinTheWidth) {
+    std::string folder = "/tmp/deep";
+    for (int i = 1; i <= 6; ++i) folder += "/a_really_long_folder_name_for_testing_0" + std::to_string(i);
+    const std::string path = folder + "/deep_source_file_with_long_name.qc";
+    const std::string text = path + "\n\nThis file has been modified outside. Do you want to reload it and lose the changes made?";
+    const int width = 300;
+    const auto lines = controls::WrapMessageLines(text, width, FixedChars);
+    for (const std::string& line : lines) EXPECT_LE(FixedChars(line).width, width) << line;
+    // The lines of the path give it back as it is; the file name is on one line, and the
+    // sentence after the blank line reads as it did.
+    const auto blank = std::find(lines.begin(), lines.end(), "");
+    ASSERT_NE(blank, lines.end());
+    EXPECT_EQ(Joined({lines.begin(), blank}, ""), path);
+    EXPECT_EQ(*(blank - 1), "deep_source_file_with_long_name.qc");
+    EXPECT_EQ(Joined({blank + 1, lines.end()}, " "),
+              "This file has been modified outside. Do you want to reload it and lose the changes made?");
 }
 
 class RefuseTaken : public CInputCheck {

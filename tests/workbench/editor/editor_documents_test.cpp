@@ -2,7 +2,10 @@
 // outside changes, Goto Line and the open editors' services.
 #include <filesystem>
 
+#include <wx/uiaction.h>
+
 #include "editor_fixture.h"
+#include "gui_support/next_message_box.h"
 
 using namespace workbench;
 
@@ -96,6 +99,46 @@ TEST_F(EditorTest, AnOutsideChangeReloadsAnUnmodifiedFileAndAsksForAModifiedOne)
     Write("w.qc", "four four four four\n");
     EXPECT_TRUE(guitest::WaitFor([&] { return Active().Utf8Text() == "four four four four\n"; }, std::chrono::milliseconds(3000)));
     EXPECT_FALSE(Active().IsModified());
+}
+
+// The editors' questions in Kovra's own message boxes, put away and answered as a person does.
+class EditorBoxesTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        boxes = CreateDefaultEditorUi(book);
+        documents->SetEditorUi(boxes.get());
+    }
+    void TearDown() override {
+        documents->SetEditorUi(&ui);
+        EditorTest::TearDown();
+    }
+    std::unique_ptr<EditorUi> boxes;
+};
+
+// Put away unread (Escape, the close box) or answered with its default (Return), the question
+// "reload it and lose the changes made?" keeps the typing: the file is not reloaded.
+TEST_F(EditorBoxesTest, TheReloadQuestionPutAwayOrAnsweredWithReturnKeepsTheTyping) {
+    const std::string path = Write("keep.qc", "one\n");
+    ASSERT_TRUE(documents->Open(path));
+    Active().SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return Active().HasFocus(); }));
+    wxUIActionSimulator().Text("KEEPME");
+    ASSERT_TRUE(guitest::WaitFor([&] { return Active().Utf8Text() == "KEEPMEone\n"; })) << Active().Utf8Text();
+
+    int change = 0;
+    for (const guitest::BoxRoad road : {guitest::BoxRoad::Escape, guitest::BoxRoad::CloseBox, guitest::BoxRoad::Return}) {
+        guitest::NextMessageBox next(road);
+        Write("keep.qc", "outside " + std::to_string(++change) + "\n");
+        ASSERT_TRUE(guitest::WaitFor([&] { return next.Taken() && !next.Lines().empty(); })) << guitest::NameOf(road);
+        guitest::Pump();
+        std::string shown;
+        for (const std::string& line : next.Lines()) shown += line + " ";
+        EXPECT_NE(shown.find("modified outside"), std::string::npos) << shown;
+        EXPECT_EQ(Active().Utf8Text(), "KEEPMEone\n") << guitest::NameOf(road);
+        EXPECT_TRUE(Active().IsModified()) << guitest::NameOf(road);
+        EXPECT_FALSE(next.Stuck());
+    }
 }
 
 TEST_F(EditorTest, TheEditorsOwnSaveRaisesNoQuestion) {

@@ -216,7 +216,8 @@ bool AskReload(unsigned watchId, studio::Prompts& prompts) {
         path = it->second.path;
     }
     const std::string text = ToUtf8FromUtf8OrCp1252(path) + "\n\n" + res::LoadString(workbench::IDS_FILE_MODIFIED_OUTSIDE);
-    return prompts.Ask(text, studio::Buttons::YesNo) == studio::kAnswerYes;
+    // Yes throws the typing away: Return, as Escape, keeps it.
+    return prompts.Ask(text, studio::Buttons::YesNoDefaultNo) == studio::kAnswerYes;
 }
 
 void Stop() {
