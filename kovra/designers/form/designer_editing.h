@@ -3,6 +3,7 @@
 #pragma once
 
 #include "kovra/designers/form/control_tracker.h"
+#include "kovra/workbench/frame/command_ids.h"
 
 namespace designers {
 
@@ -11,12 +12,12 @@ inline constexpr ui::Rect kFormBounds{0, 0, 160, 160};
 
 // Alignment commands of the context menu.
 enum AlignCommand : int {
-    kAlignLeft = 20028,
-    kAlignRight = 20029,
-    kAlignBottom = 20030,
-    kAlignTop = 20031,
-    kAlignWidth = 20038,
-    kAlignHeight = 20039,
+    kAlignLeft = workbench::cmd::kAlignLeft,
+    kAlignRight = workbench::cmd::kAlignRight,
+    kAlignBottom = workbench::cmd::kAlignBottom,
+    kAlignTop = workbench::cmd::kAlignTop,
+    kAlignWidth = workbench::cmd::kAlignWidth,
+    kAlignHeight = workbench::cmd::kAlignHeight,
 };
 
 // Moves every selected object by (dx, dy) form pixels as one undo step; a run of moves of the

@@ -8,6 +8,7 @@
 #include "kovra/designers/toolbox/toolbox_tools.h"
 #include "kovra/project/services/ide_services.h"
 #include "kovra/workbench/frame/toolbox_link.h"
+#include "kovra/workbench/frame/command_descriptions.h"
 
 namespace designers {
 
@@ -186,7 +187,7 @@ void TrackerWindow::ContextMenuAt(const FormPoints& point, const wxPoint& window
         if (entry.command == 0)
             menu.AppendSeparator();
         else
-            menu.Append(entry.command, wxString::FromUTF8(entry.text));
+            menu.Append(entry.command, wxString::FromUTF8(entry.text), workbench::CommandDescription(entry.command));
     }
     if (menu.GetMenuItemCount() == 0) return;
     const int command = GetPopupMenuSelectionFromUser(menu, windowPoint);

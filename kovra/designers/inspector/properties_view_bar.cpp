@@ -22,6 +22,7 @@
 #include "kovra/project/services/ide_services.h"
 #include "kovra/res/string_table.h"
 #include "kovra/workbench/controls/input_error_balloon.h"
+#include "kovra/workbench/frame/command_descriptions.h"
 
 namespace designers {
 namespace {
@@ -39,9 +40,9 @@ CPropertiesViewBar::CPropertiesViewBar(wxWindow* parent)
       grid_(new CPropertiesList(this)),
       description_(new CRowDescription(this)) {
     toolBar_->AddRadioTool(kCmdSortCategorized, "Categorized", wxArtProvider::GetBitmap(wxART_REPORT_VIEW, wxART_TOOLBAR),
-                           wxNullBitmap, res::LoadString(kCmdSortCategorized));
+                           wxNullBitmap, res::LoadString(kCmdSortCategorized), workbench::CommandDescription(kCmdSortCategorized));
     toolBar_->AddRadioTool(kCmdSortAlphabetic, "Alphabetic", wxArtProvider::GetBitmap(wxART_LIST_VIEW, wxART_TOOLBAR),
-                           wxNullBitmap, res::LoadString(kCmdSortAlphabetic));
+                           wxNullBitmap, res::LoadString(kCmdSortAlphabetic), workbench::CommandDescription(kCmdSortAlphabetic));
     toolBar_->Realize();
     toolBar_->ToggleTool(kCmdSortCategorized, true);
     toolBar_->Bind(wxEVT_TOOL, [this](wxCommandEvent&) { SetAlphabetic(false); }, kCmdSortCategorized);

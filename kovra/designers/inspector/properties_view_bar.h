@@ -6,6 +6,7 @@
 #include <wx/panel.h>
 
 #include "kovra/project/services/bar_interfaces.h"
+#include "kovra/workbench/frame/command_ids.h"
 
 class wxPropertyGridEvent;
 class wxToolBar;
@@ -19,8 +20,8 @@ namespace designers {
 class CPropertiesList;
 class CRowDescription;
 
-inline constexpr int kCmdSortCategorized = 35086;
-inline constexpr int kCmdSortAlphabetic = 35087;
+inline constexpr int kCmdSortCategorized = workbench::cmd::kSortCategorized;
+inline constexpr int kCmdSortAlphabetic = workbench::cmd::kSortAlphabetic;
 
 class CPropertiesViewBar : public wxPanel, public ide::PropertiesViewBar {
 public:

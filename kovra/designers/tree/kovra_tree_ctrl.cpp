@@ -16,6 +16,7 @@
 #include "kovra/project/services/ide_notify.h"
 #include "kovra/project/services/ide_services.h"
 #include "kovra/support/log_file.h"
+#include "kovra/workbench/frame/command_descriptions.h"
 
 namespace designers {
 namespace {
@@ -466,7 +467,7 @@ void CKovraTreeCtrl::ShowContextMenu(const wxTreeItemId& item, const wxPoint& at
         if (command.flags & ui::MenuCommand::kSeparator)
             menu.AppendSeparator();
         else
-            menu.Append(command.commandId, wxString::FromUTF8(command.text));
+            menu.Append(command.commandId, wxString::FromUTF8(command.text), workbench::CommandDescription(command.commandId));
     }
     const int chosen = chooser_ ? chooser_(this, menu, at) : wxID_NONE;
     if (chosen != wxID_NONE) RunContextCommand(chosen);

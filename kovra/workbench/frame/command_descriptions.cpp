@@ -1,73 +1,120 @@
 #include "kovra/workbench/frame/command_descriptions.h"
 
-#include <map>
-
+#include "kovra/project/services/ide_dispatch.h"
 #include "kovra/workbench/frame/command_ids.h"
 
 namespace workbench {
 
-std::string CommandDescription(int command) {
+const char* CommandDescription(int command) {
     using namespace cmd;
-    static const std::map<int, const char*> descriptions = {
-        {kFileOpen, "Opens a source file in an editor"},
-        {kFileClose, "Closes the active editor"},
-        {kFileSave, "Saves the active source file"},
-        {kFileSaveAs, "Saves the active source file under a new name"},
-        {kFilePrint, "Prints the active source file"},
-        {kFilePrintPreview, "Shows the pages of the active source file as they will print"},
-        {kFilePrintSetup, "Chooses the printer and the page settings"},
-        {kAppExit, "Closes the project and quits Kovra"},
-        {kEditUndo, "Undoes the last change"},
-        {kEditRedo, "Does again the change last undone"},
-        {kEditCut, "Moves the selection to the clipboard"},
-        {kEditCopy, "Copies the selection to the clipboard"},
-        {kEditPaste, "Inserts the clipboard's contents"},
-        {kEditSelectAll, "Selects the whole text or every object of the form"},
-        {kFindInFiles, "Searches the project's files for a text, or stops the search that runs"},
-        {kToggleToolbar, "Shows or hides the Standard toolbar"},
-        {kToggleStatusBar, "Shows or hides the status bar"},
-        {kToggleProject, "Shows or hides the Project Resource bar"},
-        {kToggleSource, "Shows or hides the Project Source bar"},
-        {kToggleToolBox, "Shows or hides the ToolBox"},
-        {kToggleFormDesigner, "Shows or hides the Form Designer"},
-        {kToggleMenuDesigner, "Shows or hides the Menu Designer"},
-        {kToggleInspection, "Shows or hides the Inspection bar"},
-        {kToggleOutput, "Shows or hides the Output bar"},
-        {kActivateProject, "Brings the Project Resource tree to the keyboard"},
-        {kActivateSource, "Brings the Project Source tree to the keyboard"},
-        {kActivateInspection, "Brings the property list to the keyboard"},
-        {kActivateFormDesigner, "Brings the Form Designer to the keyboard"},
-        {kActivateOutput, "Brings the Build pane to the keyboard"},
-        {kActivateToolBox, "Shows the ToolBox"},
-        {kActivateMenuDesigner, "Brings the Menu Designer to the keyboard"},
-        {kDefaultLayout, "Puts every bar back in its first place and size"},
-        {kMagnify, "Shows the form at twice its size, or back at its size"},
-        {kProjectNew, "Makes a new project with the project wizard"},
-        {kProjectOpen, "Opens a project"},
-        {kProjectClose, "Closes the project"},
-        {kProjectSave, "Saves the project"},
-        {kAddSourceFile, "Adds source files to the project"},
-        {kAddGadgetFile, "Adds gadget declarations to the project"},
-        {kAddLanguageFile, "Adds a language file to the project"},
-        {kInsertNewFile, "Makes a new file in the project"},
-        {kBuild, "Builds the project into its .prc file"},
-        {kOptions, "Changes the options of Kovra"},
-        {kCustomize, "Puts commands on toolbars, edits the toolbars, the tools and the keys"},
-        {kWindowsDialog, "Lists the open editors to activate, save or close them"},
-        {kHelpTopics, "Opens the user guide"},
-        {kKeyboardMap, "Lists every command with its keys"},
-        {kEmulatorWebPage, "Opens the Palm OS Emulator's web page"},
-        {kSimulatorWebPage, "Opens the Palm OS Simulator's web page"},
-        {kCreatorIdWebPage, "Opens the web page that registers creator ids"},
-        {kAppAbout, "Shows the version of Kovra"},
-        {kTabClose, "Closes the active editor"},
-        {kNewHorizontalGroup, "Moves the active editor into a new tab group below"},
-        {kNewVerticalGroup, "Moves the active editor into a new tab group beside"},
-        {kMoveToPreviousGroup, "Moves the active editor into the tab group before"},
-        {kMoveToNextGroup, "Moves the active editor into the tab group after"},
-    };
-    const auto found = descriptions.find(command);
-    return found == descriptions.end() ? std::string() : found->second;
+    // A switch: the menus and toolbars ask for every item they make, so the answer costs no
+    // table built at start-up and no allocation.
+    switch (command) {
+        case kFileOpen: return "Opens a source file in an editor";
+        case kFileClose: return "Closes the active editor";
+        case kFileSave: return "Saves the active source file";
+        case kFileSaveAs: return "Saves the active source file under a new name";
+        case kFilePrint: return "Prints the active source file";
+        case kFilePrintPreview: return "Shows the pages of the active source file as they will print";
+        case kFilePrintSetup: return "Chooses the printer and the page settings";
+        case kAppExit: return "Closes the project and quits Kovra";
+        case kEditUndo: return "Undoes the last change";
+        case kEditRedo: return "Does again the change last undone";
+        case kEditCut: return "Moves the selection to the clipboard";
+        case kEditCopy: return "Copies the selection to the clipboard";
+        case kEditPaste: return "Inserts the clipboard's contents";
+        case kEditSelectAll: return "Selects the whole text or every object of the form";
+        case kFindInFiles: return "Searches the project's files for a text, or stops the search that runs";
+        case kToggleToolbar: return "Shows or hides the Standard toolbar";
+        case kToggleStatusBar: return "Shows or hides the status bar";
+        case kToggleProject: return "Shows or hides the Project Resource bar";
+        case kToggleSource: return "Shows or hides the Project Source bar";
+        case kToggleToolBox: return "Shows or hides the ToolBox";
+        case kToggleFormDesigner: return "Shows or hides the Form Designer";
+        case kToggleMenuDesigner: return "Shows or hides the Menu Designer";
+        case kToggleInspection: return "Shows or hides the Inspection bar";
+        case kToggleOutput: return "Shows or hides the Output bar";
+        case kActivateProject: return "Brings the Project Resource tree to the keyboard";
+        case kActivateSource: return "Brings the Project Source tree to the keyboard";
+        case kActivateInspection: return "Brings the property list to the keyboard";
+        case kActivateFormDesigner: return "Brings the Form Designer to the keyboard";
+        case kActivateOutput: return "Brings the Build pane to the keyboard";
+        case kActivateToolBox: return "Shows the ToolBox";
+        case kActivateMenuDesigner: return "Brings the Menu Designer to the keyboard";
+        case kDefaultLayout: return "Puts every bar back in its first place and size";
+        case kMagnify: return "Shows the form at twice its size, or back at its size";
+        case kProjectNew: return "Makes a new project with the project wizard";
+        case kProjectOpen: return "Opens a project";
+        case kProjectClose: return "Closes the project";
+        case kProjectSave: return "Saves the project";
+        case kAddSourceFile: return "Adds source files to the project";
+        case kAddGadgetFile: return "Adds gadget declarations to the project";
+        case kAddLanguageFile: return "Adds a language file to the project";
+        case kInsertNewFile: return "Makes a new file in the project";
+        case kBuild: return "Builds the project into its .prc file";
+        case kOptions: return "Changes the options of Kovra";
+        case kCustomize: return "Puts commands on toolbars, edits the toolbars, the tools and the keys";
+        case kWindowsDialog: return "Lists the open editors to activate, save or close them";
+        case kHelpTopics: return "Opens the user guide";
+        case kKeyboardMap: return "Lists every command with its keys";
+        case kEmulatorWebPage: return "Opens the Palm OS Emulator's web page";
+        case kSimulatorWebPage: return "Opens the Palm OS Simulator's web page";
+        case kCreatorIdWebPage: return "Opens the web page that registers creator ids";
+        case kAppAbout: return "Shows the version of Kovra";
+        case kTabClose: return "Closes the active editor";
+        case kNewHorizontalGroup: return "Moves the active editor into a new tab group below";
+        case kNewVerticalGroup: return "Moves the active editor into a new tab group beside";
+        case kMoveToPreviousGroup: return "Moves the active editor into the tab group before";
+        case kMoveToNextGroup: return "Moves the active editor into the tab group after";
+        case kSortCategorized: return "Lists the properties in their categories";
+        case kSortAlphabetic: return "Lists the properties by name";
+
+        // The context commands of the project trees and the designers.
+        case kActionDeleteObject: return "Deletes the selected object";
+        case kActionAddForm: return "Adds a form to the project";
+        case kActionAddLabel: return "Adds a label to the form";
+        case kActionAddLabel + 1: return "Adds a field to the form";
+        case kActionAddLabel + 2: return "Adds a button to the form";
+        case kActionAddLabel + 3: return "Adds a check box to the form";
+        case kActionAddLabel + 4: return "Adds a push button to the form";
+        case kActionAddLabel + 5: return "Adds a repeating button to the form";
+        case kActionAddLabel + 6: return "Adds a selector trigger to the form";
+        case kActionAddLabel + 7: return "Adds a list to the form";
+        case kActionAddLabel + 8: return "Adds a popup trigger and its list to the form";
+        case kActionAddLabel + 9: return "Adds a scroll bar to the form";
+        case kActionAddLabel + 10: return "Adds a slider to the form";
+        case kActionAddLabel + 11: return "Adds a bitmap to the form";
+        case kActionAddLabel + 12: return "Adds a gadget to the form";
+        case kActionAddGraffiti: return "Adds a Graffiti shift indicator to the form";
+        case kActionAddBitmapResource: return "Adds bitmap files to the project's resources";
+        case kActionAddMenuBar: return "Adds a menu bar to the form";
+        case kActionAddMenu: return "Adds a menu at the end of the menu bar";
+        case kActionAddMenuItem: return "Adds an item at the end of the menu";
+        case kActionAddSeparator: return "Adds a separator line at the end of the menu";
+        case kActionInsertMenuItem: return "Inserts a menu item before this one";
+        case kActionInsertSeparator: return "Inserts a separator line before this menu item";
+        case kActionAddStringResource: return "Adds a string to the project's resources";
+        case kActionAddGadgetFiles: return "Adds gadget declaration files to the project";
+        case kActionAddSourceFiles: return "Adds source files to the project";
+        case kActionAddLanguageFiles: return "Adds language files to the project";
+        case kActionMoveUpObject: return "Moves the object one place towards the start of its list";
+        case kActionMoveDownObject: return "Moves the object one place towards the end of its list";
+        case kActionCopyObject: return "Copies the object to the clipboard";
+        case kActionPasteObject: return "Adds the object on the clipboard here";
+        case kAlignLeft: return "Moves the selected objects to the leftmost left edge among them";
+        case kAlignRight: return "Moves the selected objects to the rightmost right edge among them";
+        case kAlignTop: return "Moves the selected objects to the topmost top edge among them";
+        case kAlignBottom: return "Moves the selected objects to the lowest bottom edge among them";
+        case kAlignWidth: return "Gives the selected objects the width of the first selected";
+        case kAlignHeight: return "Gives the selected objects the height of the first selected";
+        default: break;
+    }
+    // The entries made from the developer's lists.
+    if (command >= kRecentProjectFirst && command <= kRecentProjectLast) return "Opens this recent project";
+    if (command >= kUserToolbarFirst && command <= kUserToolbarLast) return "Shows or hides this toolbar";
+    if (command >= kUserToolFirst && command <= kUserToolLast) return "Runs this tool";
+    if (command >= kWindowFirst && command <= kWindowLast) return "Brings this editor forward";
+    return "";
 }
 
 }  // namespace workbench

@@ -96,6 +96,18 @@ inline constexpr int kFormsButton = 50179;
 // The toolbar button of the "Function&List" drop-down (whose entries the drop-down carries out).
 inline constexpr int kFunctionsButton = 50178;
 
+// The form designer's alignment commands (its context menu, with several objects selected).
+inline constexpr int kAlignLeft = 20028;
+inline constexpr int kAlignRight = 20029;
+inline constexpr int kAlignBottom = 20030;
+inline constexpr int kAlignTop = 20031;
+inline constexpr int kAlignWidth = 20038;
+inline constexpr int kAlignHeight = 20039;
+
+// The Inspection bar's buttons: the properties in their categories, or by name.
+inline constexpr int kSortCategorized = 35086;
+inline constexpr int kSortAlphabetic = 35087;
+
 // The status bar's caret pane.
 inline constexpr int kCaretPane = 37903;
 

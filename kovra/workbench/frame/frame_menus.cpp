@@ -10,9 +10,11 @@
 
 #include "kovra/project/profile.h"
 #include "kovra/workbench/frame/command_catalog.h"
+#include "kovra/workbench/frame/command_descriptions.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/main_frame.h"
+#include "kovra/workbench/frame/message_pane.h"
 #include "kovra/workbench/controls/menu_images.h"
 
 namespace workbench {
@@ -20,7 +22,7 @@ namespace workbench {
 wxMenuItem* CMainFrame::Append(wxMenu* menu, int id, const char* text, wxItemKind kind) {
     ownCommandIds_.insert(id);
     if (const char* tab = std::strchr(text, '\t')) ownKeys_[id] = tab + 1;
-    auto* item = new wxMenuItem(menu, WxIdOf(id), wxString::FromUTF8(text), wxEmptyString, kind);
+    auto* item = new wxMenuItem(menu, WxIdOf(id), wxString::FromUTF8(text), CommandDescription(id), kind);
     // A command with a toolbar image shows it in the menus too (a check mark has no room for one).
     const char* art = kind == wxITEM_NORMAL ? CommandArt(id) : nullptr;
     if (art) item->SetBitmap(CommandImage(art, 16));
@@ -221,7 +223,7 @@ void CMainFrame::CreateStatusPanes() {
     const int lockWidth = status->GetTextExtent("SCRL").GetWidth() + 16;
     const int widths[5] = {-1, caretWidth, lockWidth, lockWidth, lockWidth};
     status->SetStatusWidths(5, widths);
-    SetStatusText("Ready", 0);
+    SetStatusText(kIdleMessage, 0);
     statusTimer_ = std::make_unique<wxTimer>();
     statusTimer_->Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
         UpdateCaretPane();

@@ -33,6 +33,7 @@
 #include "kovra/workbench/frame/frame_link_impl.h"
 #include "kovra/workbench/frame/frame_placement.h"
 #include "kovra/workbench/frame/frame_ui.h"
+#include "kovra/workbench/frame/message_pane.h"
 #include "kovra/workbench/frame/user_toolbar_host.h"
 #include "kovra/workbench/frame/escape_event.h"
 #include "kovra/workbench/frame/window_messages.h"
@@ -150,6 +151,7 @@ CMainFrame::CMainFrame(FrameSetup setup)
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
     Bind(wxEVT_MENU, &CMainFrame::OnMenu, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUi, this);
+    InstallFlyByHelp();
     book_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
     book_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSED, &CMainFrame::OnPageClosed, this);
     Thaw();
@@ -172,7 +174,7 @@ CMainFrame::~CMainFrame() {
 }
 
 wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) {
-    auto* status = new controls::ClassLook<wxStatusBar>(this, id, style, name);
+    auto* status = new FrameStatusBar(this, id, style, name);
     status->SetFieldsCount(number);
     return status;
 }

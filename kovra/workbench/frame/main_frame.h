@@ -146,6 +146,10 @@ public:
     // the program at once, without saving, and says so on standard error.
     void EndBySignal(int signal);
 
+    // Fly-by help: while a menu item or a toolbar button is highlighted (show), the status bar's
+    // message pane says what its command does; afterwards it goes back to the idle text.
+    void DoGiveHelp(const wxString& help, bool show) override;
+
 protected:
     // The status bar keeps its class's look once looked up, as the frame's other windows do.
     wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
@@ -178,12 +182,15 @@ private:
     void OnPageChanged(wxAuiNotebookEvent& event);
     void OnPageClosed(wxAuiNotebookEvent& event);
     void UpdateCaretPane();
+    void ShowHighlightedHelp(wxMenuEvent& event);
+    void InstallFlyByHelp();
     // The Ctrl key went up: the page reached by Ctrl+Tab becomes the most recent.
     void CtrlReleased();
     // Appends a menu entry of one of our commands.
     wxMenuItem* Append(wxMenu* menu, int id, const char* text, wxItemKind kind = wxITEM_NORMAL);
 
     CDevStudio& studio_;
+    wxString flyBy_;  // the help the message pane shows, until the menu closes or the pointer leaves
     wxAuiManager manager_;
     std::unique_ptr<SizeFreeze> sizeFreeze_;  // on the frame's handlers while the manager is
     EditorBook* book_ = nullptr;

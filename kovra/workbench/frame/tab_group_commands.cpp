@@ -12,6 +12,7 @@
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/main_frame.h"
 #include "kovra/workbench/frame/tab_group_layout.h"
+#include "kovra/workbench/frame/command_descriptions.h"
 
 namespace workbench {
 namespace {
@@ -115,7 +116,7 @@ private:
 void ShowTabMenu(CMainFrame& frame, wxWindow* page) {
     wxMenu menu;
     for (int command : TabGroupRules::MenuCommands(frame.EditorArea().StateAt(page)))
-        menu.Append(frame.WxIdOf(command), TabMenuText(command));
+        menu.Append(frame.WxIdOf(command), TabMenuText(command), CommandDescription(command));
     frame.PopupMenu(&menu, frame.ScreenToClient(wxGetMousePosition()));
 }
 

@@ -12,6 +12,7 @@
 #include "kovra/workbench/customize/customize_dialog.h"
 #include <algorithm>
 
+#include "kovra/workbench/frame/command_descriptions.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/main_frame.h"
@@ -133,7 +134,8 @@ void CMainFrame::FillToolbar() {
         const wxBitmap art = CommandImage(button.art, size.x);
         // Find in Files carries the check mark of a running search.
         const wxItemKind kind = button.command == cmd::kFindInFiles ? wxITEM_CHECK : wxITEM_NORMAL;
-        toolbar->AddTool(WxIdOf(button.command), button.label, art, tips ? button.label : "", kind);
+        toolbar->AddTool(WxIdOf(button.command), button.label, art, wxNullBitmap, kind, tips ? button.label : "",
+                         CommandDescription(button.command));
     }
     toolbar->Realize();
     SendSizeEvent();

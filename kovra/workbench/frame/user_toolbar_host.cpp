@@ -3,7 +3,9 @@
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 
+#include "kovra/workbench/frame/aui_toolbar_help.h"
 #include "kovra/workbench/frame/command_catalog.h"
+#include "kovra/workbench/frame/command_descriptions.h"
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/main_frame.h"
 #include "kovra/workbench/frame/user_toolbars.h"
@@ -32,6 +34,7 @@ void UserToolbarHost::Sync(const UserToolbarList& list) {
             bar->SetName(PaneName(i));
             bar->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowToolbarMenu(frame_); });
             bar->Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, [this](wxAuiToolBarEvent&) { ShowToolbarMenu(frame_); });
+            GiveToolHelpInStatusBar(*bar, frame_);
             bars_.push_back(bar);
             Fill(*bar, list.At(i).commands);
             manager_.AddPane(bar, wxAuiPaneInfo().Name(PaneName(i)).Caption(caption).ToolbarPane().Top().Row(2));
@@ -53,7 +56,8 @@ void UserToolbarHost::Fill(wxAuiToolBar& bar, const std::vector<int>& commands) 
         const char* art = CommandArt(command);
         // A command with an image shows it alone; one without shows its name.
         const wxBitmap image = art ? CommandImage(art, side) : wxBitmap();
-        bar.AddTool(frame_.WxIdOf(command), art ? wxString() : label, image, tips ? label : wxString());
+        bar.AddTool(frame_.WxIdOf(command), art ? wxString() : label, image, wxBitmap(), wxITEM_NORMAL,
+                    tips ? label : wxString(), CommandDescription(command), nullptr);
     }
     if (commands.empty()) bar.AddLabel(wxID_ANY, "(empty)");
     bar.Realize();

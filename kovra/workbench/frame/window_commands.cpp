@@ -6,6 +6,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
 
+#include "kovra/workbench/frame/command_descriptions.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/editor_book.h"
 #include "kovra/workbench/frame/frame_commands.h"
@@ -41,7 +42,8 @@ void FillWindowMenu(CMainFrame& frame, wxMenu& menu, const std::vector<wxString>
     }
     const int active = frame.DocumentBook()->GetSelection();
     for (size_t i = 0; i < entries.size(); ++i) {
-        wxMenuItem* item = menu.Insert(i, frame.WxIdOf(cmd::kWindowFirst + static_cast<int>(i)), entries[i], wxEmptyString, wxITEM_CHECK);
+        const int command = cmd::kWindowFirst + static_cast<int>(i);
+        wxMenuItem* item = menu.Insert(i, frame.WxIdOf(command), entries[i], CommandDescription(command), wxITEM_CHECK);
         item->Check(static_cast<int>(i) == active);
     }
     if (!entries.empty()) menu.InsertSeparator(entries.size());

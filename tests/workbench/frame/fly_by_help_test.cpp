@@ -1,0 +1,197 @@
+// The status bar's message pane says what the highlighted menu item or the toolbar button under
+// the pointer does, and "Ready" once nothing is highlighted, through real keys and pointer moves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <wx/aui/auibar.h>
+#include <wx/aui/auibook.h>
+#include <wx/menu.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include "kovra/project/profile.h"
+#include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/frame/command_descriptions.h"
+#include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/user_toolbar_host.h"
+#include "kovra/workbench/frame/user_toolbars.h"
+#include "kovra/workbench/frame/user_tools.h"
+#include "tests/gui_support/gui_test.h"
+#include "tests/gui_support/tool_point.h"
+#include "tests/workbench/frame/frame_fixture.h"
+
+namespace {
+
+using namespace workbench;
+using namespace std::chrono_literals;
+using frametest::FrameTest;
+namespace fs = std::filesystem;
+
+constexpr const char* kStale = "The title shown in the form's title bar";  // a row's description
+
+std::string Message(CMainFrame& main) { return main.GetStatusBar()->GetStatusText(0).utf8_string(); }
+
+// Waits until the pane says text; on failure the assertion shows what it said.
+::testing::AssertionResult Says(CMainFrame& main, const std::string& text) {
+    if (guitest::WaitFor([&] { return Message(main) == text; }, 5s)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the pane says \"" << Message(main) << "\", not \"" << text << "\"";
+}
+
+// A point of the screen inside the editor area, away from every bar and button.
+wxPoint Away(CMainFrame& main) {
+    const wxRect area = main.DocumentBook()->GetScreenRect();
+    return area.GetPosition() + wxPoint(area.width / 2, area.height / 2);
+}
+
+// The descriptions that the entries of a menu and its submenus carry.
+void CollectHelp(const wxMenu& menu, std::set<std::string>& out) {
+    for (const wxMenuItem* item : menu.GetMenuItems()) {
+        if (const wxMenu* sub = item->GetSubMenu()) CollectHelp(*sub, out);
+        else if (!item->IsSeparator()) out.insert(item->GetHelp().utf8_string());
+    }
+}
+
+TEST_F(FrameTest, MenuItemsSayWhatTheyDoWhileTheArrowKeysHighlightThemAndReadyOnceTheMenuCloses) {
+    CMainFrame& main = MakeFrame();
+    MakeSample();
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+    wxMenuBar* bar = main.GetMenuBar();
+    std::set<std::string> projectHelp;
+    CollectHelp(*bar->GetMenu(static_cast<size_t>(bar->FindMenu("Project"))), projectHelp);
+
+    // What the inspector said about its row must not stay while the menu is used.
+    main.SetStatusText(kStale, 0);
+    ASSERT_TRUE(guitest::OpenMenuWithKey('p'));
+    const std::string build = CommandDescription(cmd::kBuild);
+    std::vector<std::string> seen;
+    wxUIActionSimulator sim;
+    for (int n = 0; n < 12 && (seen.empty() || seen.back() != build); ++n) {
+        const std::string before = Message(main);
+        sim.Char(WXK_DOWN);
+        guitest::WaitFor([&] { return Message(main) != before; }, 2s);
+        seen.push_back(Message(main));
+    }
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), build);
+    EXPECT_NE(std::find(seen.begin(), seen.end(), CommandDescription(cmd::kProjectOpen)), seen.end());
+    for (const std::string& text : seen) {
+        EXPECT_NE(text, kStale);
+        // The Add submenu's own entry has no command: the pane is idle there.
+        EXPECT_TRUE(projectHelp.count(text) || text == "Ready") << text;
+    }
+
+    sim.Char(WXK_ESCAPE);
+    EXPECT_TRUE(Says(main, "Ready"));
+}
+
+TEST_F(FrameTest, ToolbarButtonsSayWhatTheyDoWhileThePointerRestsOnThemAndReadyOnceItLeaves) {
+    UserToolbarList toolbars;
+    toolbars.Add("Mine");
+    toolbars.AddCommand(0, cmd::kEditCut);
+    toolbars.AddCommand(0, cmd::kOptions);  // no image: the button shows its name
+    toolbars.Save(GetProfile());
+    CMainFrame& main = MakeFrame();
+    MakeSample();
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+    guitest::Pump();
+    wxUIActionSimulator sim;
+    sim.MouseMove(Away(main));
+    guitest::Pump();
+
+    // The Standard toolbar's Build button, with a row's description in the pane before.
+    main.SetStatusText(kStale, 0);
+    const auto build = guitest::ToolPoint(*main.GetToolBar(), main.WxIdOf(cmd::kBuild));
+    ASSERT_TRUE(build.has_value());
+    sim.MouseMove(*build);
+    EXPECT_TRUE(Says(main, CommandDescription(cmd::kBuild)));
+    // Straight onto its neighbour, Find In Files.
+    const auto find = guitest::ToolPoint(*main.GetToolBar(), main.WxIdOf(cmd::kFindInFiles));
+    ASSERT_TRUE(find.has_value());
+    sim.MouseMove(*find);
+    EXPECT_TRUE(Says(main, CommandDescription(cmd::kFindInFiles)));
+    sim.MouseMove(Away(main));
+    EXPECT_TRUE(Says(main, "Ready"));
+
+    // The developer's own toolbar: a button with an image and one with only its name.
+    wxAuiToolBar* mine = main.UserToolbars().Bar(0);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(guitest::WaitFor([&] { return mine->IsShownOnScreen(); }));
+    for (int command : {cmd::kEditCut, cmd::kOptions}) {
+        const wxRect rect = mine->GetToolRect(main.WxIdOf(command));
+        ASSERT_FALSE(rect.IsEmpty()) << command;
+        sim.MouseMove(mine->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
+        EXPECT_TRUE(Says(main, CommandDescription(command))) << command;
+    }
+    sim.MouseMove(Away(main));
+    EXPECT_TRUE(Says(main, "Ready"));
+}
+
+// Every entry of the menu bar, the entries made from the developer's lists among them, carries
+// its command's description, and no command with an entry goes without one.
+TEST_F(FrameTest, EveryMenuEntryCarriesItsCommandsDescription) {
+    UserToolList tools;
+    tools.Add({"Grep", "grep", "", ""});
+    tools.Save(GetProfile());
+    UserToolbarList toolbars;
+    toolbars.Add("Mine");
+    toolbars.Save(GetProfile());
+    CMainFrame& main = MakeFrame();
+    MakeSample();
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+    const fs::path source = tmp / "first.qc";
+    std::ofstream(source) << "int a;\n";
+    ASSERT_TRUE(main.Documents().Open(source.string()));
+    wxMenuBar* bar = main.GetMenuBar();
+    ASSERT_TRUE(guitest::WaitFor([&] { return bar->FindItem(main.WxIdOf(cmd::kWindowFirst)) != nullptr; }));
+    ASSERT_NE(bar->FindItem(main.WxIdOf(cmd::kRecentProjectFirst)), nullptr);
+    ASSERT_NE(bar->FindItem(main.WxIdOf(cmd::kUserToolFirst)), nullptr);
+    ASSERT_NE(bar->FindItem(main.WxIdOf(cmd::kUserToolbarFirst)), nullptr);
+
+    int checked = 0;
+    const std::function<void(const wxMenu&)> check = [&](const wxMenu& menu) {
+        for (const wxMenuItem* item : menu.GetMenuItems()) {
+            if (const wxMenu* sub = item->GetSubMenu()) {
+                check(*sub);
+                continue;
+            }
+            if (item->IsSeparator()) continue;
+            const int command = main.CommandOf(item->GetId());
+            const std::string label = item->GetItemLabelText().utf8_string();
+            EXPECT_STRNE(CommandDescription(command), "") << label;
+            EXPECT_EQ(item->GetHelp().utf8_string(), CommandDescription(command)) << label;
+            ++checked;
+        }
+    };
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) check(*bar->GetMenu(i));
+    EXPECT_GT(checked, 50);
+
+    // The Standard toolbar's buttons carry theirs for the status bar.
+    wxToolBar* standard = main.GetToolBar();
+    for (size_t i = 0; i < standard->GetToolsCount(); ++i) {
+        const wxToolBarToolBase* tool = standard->GetToolByPos(static_cast<int>(i));
+        if (tool->IsSeparator()) continue;
+        EXPECT_EQ(tool->GetLongHelp().utf8_string(), CommandDescription(main.CommandOf(tool->GetId()))) << tool->GetLabel();
+        EXPECT_FALSE(tool->GetLongHelp().empty()) << tool->GetLabel();
+    }
+}
+
+TEST_F(FrameTest, TheStatusBarSaysReadyWhenAMessageIsTakenBack) {
+    CMainFrame& main = MakeFrame();
+    EXPECT_EQ(Message(main), "Ready");
+    main.SetStatusText("Definition not found", 0);
+    EXPECT_EQ(Message(main), "Definition not found");
+    // What the inspector does when its selection goes: it clears the text it wrote.
+    main.SetStatusText(wxString(), 0);
+    EXPECT_EQ(Message(main), "Ready");
+}
+
+}  // namespace
