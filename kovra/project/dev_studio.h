@@ -156,7 +156,7 @@ public:
 
 protected:
     // Undo snapshots (studio_undo_state.cpp).
-    bool RestoreState(const UndoState& state) override;
+    bool RestoreState(const UndoState& state, const UndoState& from) override;
     bool SaveState(UndoState& state, const UndoState* current) override;
 
     void SetCurrentProject(CountedPointer<project> current);

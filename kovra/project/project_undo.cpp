@@ -96,7 +96,7 @@ void CProjectUndo::Undo() {
     // The lists move only once the live project has been rebuilt, so a failed restore leaves
     // the step in place to be tried again.
     const UndoState previous = undo_[1];
-    if (!RestoreState(previous)) return;
+    if (!RestoreState(previous, undo_.front())) return;
     PushRedo(undo_.front());
     undo_.pop_front();
 }
@@ -104,7 +104,7 @@ void CProjectUndo::Undo() {
 void CProjectUndo::Redo() {
     if (!TakePendingEdits() || !CanRedo()) return;
     const UndoState next = redo_.front();
-    if (!RestoreState(next)) return;
+    if (!RestoreState(next, undo_.front())) return;
     redo_.pop_front();
     AddUndo(next);
 }

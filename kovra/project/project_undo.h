@@ -86,8 +86,8 @@ public:
 
 protected:
     // Rebuilds the live project from the snapshot; false when it could not, and then the live
-    // project is untouched.
-    virtual bool RestoreState(const UndoState& state) = 0;
+    // project is untouched. `from` is the current state, which the step leaves.
+    virtual bool RestoreState(const UndoState& state, const UndoState& from) = 0;
     // Fills the snapshot's record, form sources and origins from the live project; false when
     // there is no live project, and then no step is recorded. `current` (null when the list is
     // empty) is the state a form unchanged since it was taken may be taken over from (`taken`).

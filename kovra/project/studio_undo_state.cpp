@@ -20,6 +20,7 @@
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/ide_notify.h"
 #include "kovra/project/services/ide_services.h"
+#include "kovra/project/step_change.h"
 #include "kovra/res/string_table.h"
 #include "kovra/support/log_file.h"
 #include "qencompiler/records.h"
@@ -64,10 +65,7 @@ int FirstBroughtBack(const ui::Defined& object, const std::unordered_set<int>& b
 
 // Where to find an object again after a step. A menu takes a new id whenever its form is read
 // again, so it is found by its menu bar's id and its place in that bar; anything else by its id.
-struct Locator {
-    int id = 0;
-    long menuIndex = -1;  // with id the menu bar's: the menu at this place of the bar
-};
+using Locator = ObjectPlace;
 
 // The place of the object among its parent's children; -1 without a parent.
 long IndexOf(const ui::Defined& object) {
@@ -87,12 +85,12 @@ std::optional<Locator> LocatorOf(const ui::Defined& object, long shift) {
         return Locator{bar->Id(), IndexOf(object) + shift};
     }
     if (!CDevStudio::HasObjectId(&object)) return std::nullopt;
-    return Locator{object.Id()};
+    return Locator{object.Id(), -1, dynamic_cast<const ui::MenuItem*>(&object) != nullptr};
 }
 
-// The object the locator finds now, 0 when none. A menu item found by id must still be a menu
-// item: the id of one taken away may have gone to a menu read anew.
-int Resolve(const Locator& where, bool wasItem) {
+// The object the locator finds now, 0 when none. An object found by id is no menu, and a menu
+// item must still be a menu item: the id of one taken away may have gone to a menu read anew.
+int Resolve(const Locator& where) {
     ui::Defined* object = ide::GetObject(where.id);
     if (!object) return 0;
     if (where.menuIndex >= 0) {
@@ -102,28 +100,33 @@ int Resolve(const Locator& where, bool wasItem) {
         const ui::Defined& menu = *menus[static_cast<std::size_t>(where.menuIndex)];
         return dynamic_cast<const ui::Menu*>(&menu) && CDevStudio::HasObjectId(&menu) ? menu.Id() : 0;
     }
-    if (wasItem && !dynamic_cast<const ui::MenuItem*>(object)) return 0;
+    if (dynamic_cast<const ui::Menu*>(object)) return 0;
+    if (where.item && !dynamic_cast<const ui::MenuItem*>(object)) return 0;
     return where.id;
 }
 
-// The inspected object followed, when it is a menu or a menu item, by those that stand for it
-// when the step takes it away, as a deletion goes on to them: the next item or menu, else the
-// one before, else the menu or menu bar that held it.
-std::vector<std::pair<Locator, bool>> InspectedAndStandIns(int inspected) {
-    std::vector<std::pair<Locator, bool>> found;
-    const ui::Defined* object = ide::GetObject(inspected);
-    const bool isItem = dynamic_cast<const ui::MenuItem*>(object) != nullptr;
-    if (!object || (!isItem && !dynamic_cast<const ui::Menu*>(object))) {
-        if (inspected != 0) found.push_back({Locator{inspected}, false});
+// The object followed, when it is a menu or a menu item, by those that stand for it when the
+// step takes it away, as a deletion goes on to them: the next item or menu, else the one
+// before, else the menu or menu bar that held it. With withParent, a control or menu bar is
+// followed by its form.
+std::vector<Locator> StandIns(int id, bool withParent) {
+    std::vector<Locator> found;
+    const ui::Defined* object = ide::GetObject(id);
+    if (!object) {
+        if (id != 0) found.push_back(Locator{id});
         return found;
     }
     auto add = [&found](const ui::Defined* candidate, long shift) {
         if (!candidate) return;
-        if (const auto where = LocatorOf(*candidate, shift))
-            found.push_back({*where, dynamic_cast<const ui::MenuItem*>(candidate) != nullptr});
+        if (const auto where = LocatorOf(*candidate, shift)) found.push_back(*where);
     };
     add(object, 0);
+    const bool isMenuPart = dynamic_cast<const ui::MenuItem*>(object) || dynamic_cast<const ui::Menu*>(object);
     const ui::Defined* parent = object->Parent();
+    if (!isMenuPart) {
+        if (withParent && !dynamic_cast<const PALM::Form*>(object) && dynamic_cast<const PALM::Form*>(parent)) add(parent, 0);
+        return found;
+    }
     const long at = IndexOf(*object);
     if (parent && at >= 0) {
         const auto& siblings = parent->Children();
@@ -136,19 +139,34 @@ std::vector<std::pair<Locator, bool>> InspectedAndStandIns(int inspected) {
 
 // What the bars showed before a step, for choosing what they show after it.
 struct ShownBefore {
+    // Where the object the step changes is after it; none when the step takes it away.
+    std::optional<Locator> changed;
+    // The object the step changes, when it is there before the step, and what stands for it
+    // when the step takes it away.
+    std::vector<Locator> changedOrStandIns;
+    // The form the step changes, when it is one.
+    int changedForm = 0;
     int inspected = 0;
     // The inspected object and what stands for it when the step takes it away.
-    std::vector<std::pair<Locator, bool>> inspectedOrStandIns;
+    std::vector<Locator> inspectedOrStandIns;
     int designerForm = 0;
     // The ids of the objects of the forms folder, and of its forms in their order.
     std::unordered_set<int> formObjects;
     std::vector<int> forms;
 };
 
-ShownBefore TakeShownBefore(const project& current) {
+ShownBefore TakeShownBefore(const project& current, const std::optional<StepChange>& change) {
     ShownBefore shown;
+    if (change) {
+        shown.changed = change->to;
+        if (change->from)
+            if (const int before = Resolve(*change->from)) {
+                shown.changedOrStandIns = StandIns(before, true);
+                if (dynamic_cast<const PALM::Form*>(ide::GetObject(before))) shown.changedForm = before;
+            }
+    }
     shown.inspected = ide::PropertyView::Selected();
-    shown.inspectedOrStandIns = InspectedAndStandIns(shown.inspected);
+    shown.inspectedOrStandIns = StandIns(shown.inspected, false);
     if (const auto* designer = ide::bars::FormDesigner()) shown.designerForm = designer->ShownFormId();
     shown.formObjects = FormObjectIds(current);
     for (const auto& child : std::as_const(*current.FormsFolder()).Children())
@@ -168,14 +186,23 @@ int NeighbourForm(int gone, const std::vector<int>& forms) {
     return earlier != forms.rend() ? *earlier : 0;
 }
 
-// Every bar shows the rebuilt project, and every bar the same selected object: the first that
-// the step brought back (undoing a deletion or redoing a paste shows what came back); else the
-// object the inspector showed, while it exists, or, for a menu part the step took away, the
-// neighbour a deletion would go on to (undoing an added menu item shows the item next to it);
-// else the form the form designer showed, while it exists (undoing a paste shows the form the
-// pasted object has left); else the form next to it (undoing the add of the form shown goes on
-// to its neighbour). The designer that shows the selected object comes forward, so that the
-// designer in front never shows something else than the trees and the inspector.
+// The first of the places that finds an object now; 0 when none does.
+int FirstFound(const std::vector<Locator>& places) {
+    for (const Locator& where : places)
+        if (const int id = Resolve(where)) return id;
+    return 0;
+}
+
+// Every bar shows the rebuilt project, and every bar the same selected object: the object the
+// step changed, whatever was selected since (undoing a move shows the control moved back,
+// redoing an add the object added); else the first that the step brought back (undoing a
+// deletion or redoing a paste shows what came back); else, for an object the step took away,
+// what a deletion would go on to (undoing an added menu item shows the item next to it, an
+// added control its form, an added form the form next to it); else the object the inspector
+// showed, while it exists, or what stands for it; else the form the form designer showed, while
+// it exists (undoing a paste shows the form the pasted object has left); else the form next to
+// it. The designer that shows the selected object comes forward, so that the designer in front
+// never shows something else than the trees and the inspector.
 void ReloadBars(const ShownBefore& shown, const project& rebuilt) {
     if (auto* designer = ide::bars::FormDesigner()) designer->Reload();
     if (auto* designer = ide::bars::MenuDesigner()) designer->Reload();
@@ -184,11 +211,11 @@ void ReloadBars(const ShownBefore& shown, const project& rebuilt) {
     if (auto* tree = ide::bars::ResourceTree()) tree->Rebuild();
     if (auto* tree = ide::bars::SourceTree()) tree->Rebuild();
     if (auto* inspector = ide::bars::Inspector()) inspector->UpdateRows();
-    int select = FirstBroughtBack(*rebuilt.FormsFolder(), shown.formObjects);
-    for (const auto& [where, wasItem] : shown.inspectedOrStandIns) {
-        if (select != 0) break;
-        select = Resolve(where, wasItem);
-    }
+    int select = shown.changed ? Resolve(*shown.changed) : 0;
+    if (select == 0) select = FirstBroughtBack(*rebuilt.FormsFolder(), shown.formObjects);
+    if (select == 0) select = FirstFound(shown.changedOrStandIns);
+    if (select == 0) select = NeighbourForm(shown.changedForm, shown.forms);
+    if (select == 0) select = FirstFound(shown.inspectedOrStandIns);
     if (select == 0 && IsForm(shown.designerForm)) select = shown.designerForm;
     if (select == 0) select = NeighbourForm(shown.designerForm, shown.forms);
     if (select == 0) return;
@@ -217,13 +244,15 @@ bool CDevStudio::SaveState(UndoState& state, const UndoState* earlier) {
     return true;
 }
 
-bool CDevStudio::RestoreState(const UndoState& state) {
+bool CDevStudio::RestoreState(const UndoState& state, const UndoState& from) {
     const CountedPointer<project> current = GetCurrentProject();
     if (!current || !state.record) {
         GetLog().Write("CDevStudio::RestoreState without a project");
         return false;
     }
-    const ShownBefore shown = TakeShownBefore(*current);
+    std::optional<StepChange> change;
+    if (from.record) change = FirstChangedObject(*from.record, *state.record);
+    const ShownBefore shown = TakeShownBefore(*current, change);
     // A step that changed forms only rebuilds the forms it changed in the live project; any
     // other step rebuilds the whole project. Either way the trees end with the ids of the
     // snapshot and the pool holds exactly those ids, as after an open, so that no step of undo

@@ -60,7 +60,14 @@ bool CMenuDesignerBar::ShowBar(ui::IDrawable& bar) {
 
 bool CMenuDesignerBar::ShowObjectOf(int id) {
     ui::Defined* object = ide::GetObject(id);
-    if (ui::IDrawable* bar = FindOwningMenuBar(object)) return ShowBar(*bar);
+    if (ui::IDrawable* bar = FindOwningMenuBar(object)) {
+        if (!ShowBar(*bar)) return false;
+        // A part of the bar shown is selected here as in every other bar.
+        CControlTracker& tracker = Tracker();
+        tracker.ClearSelection();
+        tracker.SelectObject(id);
+        return true;
+    }
     // A form, or a control on one, brings its form's menu bar, or an empty designer: the
     // designer never goes on showing the menus of a form the developer has left.
     auto* drawable = dynamic_cast<ui::IDrawable*>(object);

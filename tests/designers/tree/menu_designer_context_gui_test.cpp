@@ -1,7 +1,10 @@
 // The menu designer's context menu in the real main frame, opened with the right mouse button:
 // the object under the mouse is selected and shown in the inspector and the Project tree before
 // the menu comes up, and an item or a separator inserted from it is one undo step, listed in the
-// tree at once and written by the next save.
+// tree at once and written by the next save; what an undo or a redo brings back is selected.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <wx/menu.h>
@@ -54,10 +57,12 @@ protected:
         return shown;
     }
     // Right-clicks the object and chooses the entry at that place of its menu.
-    void RightClickAndChoose(int id, int place) {
+    void RightClickAndChoose(int id, int place) { RightClickAndChoose(CentreOf(id), place); }
+    // The same at a screen point of the designer.
+    void RightClickAndChoose(const wxPoint& at, int place) {
         guitest::PopupChooser chooser(*menus, place);
         wxUIActionSimulator sim;
-        sim.MouseMove(CentreOf(id));
+        sim.MouseMove(at);
         guitest::Pump();
         sim.MouseClick(wxMOUSE_BTN_RIGHT);
         ASSERT_TRUE(guitest::WaitFor([&] { return chooser.Opened(); }));
@@ -164,6 +169,71 @@ TEST_F(MenuDesignerContext, InsertingFromAnItemsMenuIsOneStepListedAndSaved) {
     for (const auto& child : menu.Children()) read.push_back(child->GetProp(ui::kPropText).GetString());
     EXPECT_EQ(read, texts);
     EXPECT_EQ(read.front(), "-");
+}
+
+// Insert Menu Item on an item and Add Menu on the bar's strip, both undone and redone with the
+// keys in the Menu Designer; then Delete of a menu there, undone, redone and undone again: each
+// redo of an add and each undo of the deletion selects what it brings back in every bar, its
+// node in sight in the tree.
+TEST_F(MenuDesignerContext, RedoOfAnAddAndUndoOfADeletionSelectTheMenuPartBroughtBackEverywhere) {
+    MakeMenus();
+    designers::CKovraTreeCtrl& tree = resources->Tree();
+    wxUIActionSimulator sim;
+    const auto menuAt = [&](std::size_t at) {
+        const auto& all = Object(bar)->Children();
+        return at < all.size() ? all[at]->Id() : 0;
+    };
+    const auto selectedEverywhere = [&](int id) {
+        return id != 0 && menus->SelectedIds() == std::vector<int>{id} && ide::PropertyView::Selected() == id &&
+               tree.GetSelectedObjectId() == id && tree.IsVisible(tree.FindNode(id));
+    };
+    const auto shown = [&] {
+        std::string text = "designer";
+        for (int id : menus->SelectedIds()) text += " " + std::to_string(id);
+        return text + ", inspector " + std::to_string(ide::PropertyView::Selected()) + ", tree " +
+               std::to_string(tree.GetSelectedObjectId());
+    };
+    const auto keys = [&](char key) {
+        menus->SetFocus();
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == menus; }));
+        const std::size_t steps = studio->UndoCount();
+        sim.Char(key, wxMOD_CONTROL);
+        ASSERT_TRUE(guitest::WaitFor([&] { return studio->UndoCount() == (key == 'z' ? steps - 1 : steps + 1); }));
+        guitest::Pump();
+    };
+
+    RightClickAndChoose(item, 1);  // Insert Menu Item
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(first)->Children().size() == 2; }));
+    const int inserted = Object(first)->Children().front()->Id();
+    guitest::Pump();
+    const ui::Rect strip = RectOf(bar);
+    RightClickAndChoose(Screen(strip.right - 3, (strip.top + strip.bottom) / 2), 0);  // Add Menu
+    ASSERT_TRUE(guitest::WaitFor([&] { return menuAt(2) != 0; }));
+    guitest::Pump();
+    ASSERT_TRUE(selectedEverywhere(menuAt(2))) << shown();
+
+    keys('z');
+    keys('z');
+    ASSERT_EQ(menuAt(2), 0);
+    ASSERT_EQ(Object(first)->Children().size(), 1u);
+    keys('y');
+    EXPECT_TRUE(selectedEverywhere(inserted)) << shown();
+    keys('y');
+    EXPECT_TRUE(selectedEverywhere(menuAt(2))) << shown();
+
+    // The middle menu deleted, with the Delete key on its title.
+    LeftClick(second);
+    menus->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == menus; }));
+    sim.Char(WXK_DELETE);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(bar)->Children().size() == 2; }));
+    guitest::Pump();
+    for (const char key : {'z', 'y', 'z'}) {
+        SCOPED_TRACE(key == 'z' ? "undo" : "redo");
+        keys(key);
+        EXPECT_EQ(Object(bar)->Children().size(), key == 'z' ? 3u : 2u);
+        if (key == 'z') EXPECT_TRUE(selectedEverywhere(menuAt(1))) << shown();
+    }
 }
 
 }  // namespace

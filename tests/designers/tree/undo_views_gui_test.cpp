@@ -1,6 +1,7 @@
 // The real main frame with the sample project: after an edit, an undo or a redo, the Project
 // tree, the designers and the inspector show the model as it is, and agree on one selection.
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -111,6 +112,11 @@ protected:
     bool AgreeOn(int id) const {
         return resources->Tree().GetSelectedObjectId() == id && ide::bars::Inspector()->Selected() == id &&
                InspectedName() == Object(id)->Name() && ide::bars::FormDesigner()->SelectedIds() == std::vector<int>{id};
+    }
+    // The menu bar selected in the tree, the inspector and the menu designer.
+    bool AgreeOnMenuBar(int bar) const {
+        return resources->Tree().GetSelectedObjectId() == bar && ide::bars::Inspector()->Selected() == bar &&
+               MenuDesigner().ShownBarId() == bar;
     }
     designers::CMenuDesignerBar& MenuDesigner() const {
         return dynamic_cast<designers::CMenuDesignerBar&>(*ide::bars::MenuDesigner());
@@ -660,6 +666,144 @@ TEST_F(UndoViews, PasteOnAFormInTheTreePastesTheCopiedControlIntoItAndEveryBarSh
     guitest::Pump();
     EXPECT_TRUE(Object(second)->Children().empty());
     EXPECT_TRUE(AgreeOn(second)) << Shown();
+}
+
+// Add Menu Bar, Add Menu and Add Menu Item chosen from the tree's context menus, all undone and
+// then redone with the keys in the tree: each redo selects what it brings back in every bar,
+// its node shown in the tree, with the Menu Designer in front.
+TEST_F(UndoViews, EachRedoOfAMenuPartAddedFromTheTreeSelectsWhatItBringsBackInSight) {
+    Open();
+    designers::CKovraTreeCtrl& tree = resources->Tree();
+    const auto menuBarOf = [&] {
+        for (const auto& child : Object(form)->Children())
+            if (dynamic_cast<const ui::MenuBar*>(child.get())) return child->Id();
+        return 0;
+    };
+    const auto firstChild = [&](int id) { return Object(id) && !Object(id)->Children().empty() ? Object(id)->Children().front()->Id() : 0; };
+    ChooseInTree(form, kActionAddMenuBar);
+    ASSERT_TRUE(guitest::WaitFor([&] { return menuBarOf() != 0; }));
+    guitest::Pump();
+    ChooseInTree(menuBarOf(), kActionAddMenu);
+    ASSERT_TRUE(guitest::WaitFor([&] { return firstChild(menuBarOf()) != 0; }));
+    guitest::Pump();
+    const int menu = firstChild(menuBarOf());
+    ASSERT_TRUE(tree.IsVisible(tree.FindNode(menu)));
+    ChooseInTree(menu, kActionAddMenuItem);
+    ASSERT_TRUE(guitest::WaitFor([&] { return firstChild(menu) != 0; }));
+    guitest::Pump();
+    ClickInTree(firstChild(menu));
+    for (int undo = 0; undo < 3; ++undo) {
+        const std::size_t steps = studio->UndoCount();
+        sim.Char('z', wxMOD_CONTROL);
+        ASSERT_TRUE(guitest::WaitFor([&] { return studio->UndoCount() == steps - 1; }));
+        guitest::Pump();
+    }
+    ASSERT_EQ(menuBarOf(), 0);
+
+    // What each redo brings back: the menu bar, its menu (which takes a new id), the menu's item.
+    const std::function<int()> broughtBack[] = {menuBarOf, [&] { return firstChild(menuBarOf()); },
+                                                [&] { return firstChild(firstChild(menuBarOf())); }};
+    const char* const names[] = {"Add Menu Bar", "Add Menu", "Add Menu Item"};
+    for (int redo = 0; redo < 3; ++redo) {
+        SCOPED_TRACE(names[redo]);
+        sim.Char('y', wxMOD_CONTROL);
+        ASSERT_TRUE(guitest::WaitFor([&] { return broughtBack[redo]() != 0; }));
+        guitest::Pump();
+        const int id = broughtBack[redo]();
+        EXPECT_EQ(tree.GetSelectedObjectId(), id) << Shown();
+        EXPECT_TRUE(tree.IsVisible(tree.FindNode(id)));
+        EXPECT_EQ(ide::bars::Inspector()->Selected(), id);
+        EXPECT_EQ(InspectedName(), Object(id)->Name());
+        EXPECT_EQ(MenuDesigner().SelectedIds(), std::vector<int>{id});
+        EXPECT_EQ(FrontDesigner(), BarSlot::MenuDesigner);
+        EXPECT_EQ(wxWindow::FindFocus(), &tree);
+    }
+}
+
+// A step taken in the Form Designer, then a menu bar picked in the tree, which brings the Menu
+// Designer forward: the undo and the redo of that step show what it changed, with the Form
+// Designer back in front, whether the keys are in the tree or in the Menu Designer. A control
+// the undo takes away leaves its form shown.
+TEST_F(UndoViews, UndoAndRedoOfAFormStepTakenBeforeAMenuBarWasPickedShowWhatTheyChanged) {
+    Open();
+    const int bar = IdeDispatch(ide::kResourceTreeBar, kActionAddMenuBar, form, 20, 20);
+    ASSERT_GT(bar, 0);
+    int button = 0;
+    ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("okButton", &button));
+    auto& designer = dynamic_cast<wxWindow&>(*ide::bars::FormDesigner());
+    auto& menuDesigner = MenuDesigner();
+    const auto xOf = [&](int id) { return Object(id)->GetProp(ui::kPropX).GetInt(); };
+    // The menu bar picked in the tree, after its form (two clicks on one node in a row would make
+    // a double click); with menuKeys the keys then go to the Menu Designer.
+    const auto pickMenuBar = [&](bool menuKeys) {
+        ClickInTree(form);
+        ClickInTree(bar);
+        ASSERT_TRUE(guitest::WaitFor([&] { return FrontDesigner() == BarSlot::MenuDesigner && AgreeOnMenuBar(bar); }))
+            << Shown();
+        if (!menuKeys) return;
+        menuDesigner.SetFocus();
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == &menuDesigner; }));
+    };
+    const auto showsInFormDesigner = [&](int id) { return AgreeOn(id) && FrontDesigner() == BarSlot::FormDesigner; };
+
+    // Each control moved once: further moves of the control moved last would join its step.
+    const struct {
+        const char* control;
+        bool menuKeys;
+    } cases[] = {{"okButton", false}, {"welcomeLabel", true}};
+    for (const auto& [name, menuKeys] : cases) {
+        SCOPED_TRACE(menuKeys ? "keys in the Menu Designer" : "keys in the tree");
+        int moving = 0;
+        ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName(name, &moving));
+        // Moved with the arrow key in the Form Designer.
+        ClickInTree(moving);
+        ASSERT_TRUE(guitest::WaitFor([&] { return FrontDesigner() == BarSlot::FormDesigner; }));
+        designer.SetFocus();
+        ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == &designer; }));
+        const int x = xOf(moving);
+        sim.Char(WXK_RIGHT);
+        ASSERT_TRUE(guitest::WaitFor([&] { return xOf(moving) != x; }));
+        const int moved = xOf(moving);
+
+        pickMenuBar(menuKeys);
+        sim.Char('z', wxMOD_CONTROL);
+        ASSERT_TRUE(guitest::WaitFor([&] { return xOf(moving) == x; }));
+        guitest::Pump();
+        EXPECT_TRUE(showsInFormDesigner(moving)) << Shown();
+        EXPECT_EQ(RowText(ui::kPropX), std::to_string(x));
+
+        pickMenuBar(menuKeys);
+        sim.Char('y', wxMOD_CONTROL);
+        ASSERT_TRUE(guitest::WaitFor([&] { return xOf(moving) == moved; }));
+        guitest::Pump();
+        EXPECT_TRUE(showsInFormDesigner(moving)) << Shown();
+        EXPECT_EQ(RowText(ui::kPropX), std::to_string(moved));
+    }
+
+    // A copy of the button pasted in the Form Designer: its undo leaves the form shown, its redo
+    // shows the copy.
+    ClickInTree(button);
+    ASSERT_TRUE(guitest::WaitFor([&] { return FrontDesigner() == BarSlot::FormDesigner; }));
+    designer.SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == &designer; }));
+    const std::size_t controls = Object(form)->Children().size();
+    sim.Char('c', wxMOD_CONTROL);
+    sim.Char('v', wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(form)->Children().size() == controls + 1; }));
+    guitest::Pump();
+    const std::vector<int> pasted = ide::bars::FormDesigner()->SelectedIds();
+    ASSERT_EQ(pasted.size(), 1u);
+    ASSERT_NE(pasted.front(), button);
+    pickMenuBar(false);
+    sim.Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(pasted.front()) == nullptr; }));
+    guitest::Pump();
+    EXPECT_TRUE(showsInFormDesigner(form)) << Shown();
+    pickMenuBar(false);
+    sim.Char('y', wxMOD_CONTROL);
+    ASSERT_TRUE(guitest::WaitFor([&] { return Object(pasted.front()) != nullptr; }));
+    guitest::Pump();
+    EXPECT_TRUE(showsInFormDesigner(pasted.front())) << Shown();
 }
 
 TEST_F(UndoViews, TheMenuDesignerFollowsTheFormSelectedToItsMenuBarOrToNothing) {

@@ -224,7 +224,7 @@ public:
     bool fail = false;
 
 protected:
-    bool RestoreState(const UndoState& state) override { return !fail && CDevStudio::RestoreState(state); }
+    bool RestoreState(const UndoState& state, const UndoState& from) override { return !fail && CDevStudio::RestoreState(state, from); }
 };
 
 class FailedRestoreTest : public EditingTest {
@@ -498,16 +498,20 @@ TEST_F(ThreeFormUndoTest, AnEditNoCheckpointRecordedIsUndoneWithTheStepBeforeIt)
     EXPECT_EQ(XOf(Object(kThirdForm + 2)), before.record.forms[2].controls[1].x);
 }
 
-TEST_F(ThreeFormUndoTest, AControlStepReloadsTheBarsInOrderAndKeepsTheInspectedControl) {
+TEST_F(ThreeFormUndoTest, AControlStepReloadsTheBarsInOrderAndShowsTheControl) {
     Move(kSecondForm + 2, 5);
     studio->CheckPointMerge(kSecondForm + 2);
     journal.clear();
     studio->Undo();
-    // The restored files are parsed again before the trees rebuild, whether or not they are in sight.
+    // The restored files are parsed again before the trees rebuild, whether or not they are in
+    // sight; then every bar shows the control moved back, though nothing was inspected.
     Journal expected{"form.Reload()", "menu.Reload()"};
     for (const std::string& parse : ParsesOfTheProjectsFiles()) expected.push_back(parse);
     for (const char* call : {"res.Rebuild()", "src.Rebuild()", "insp.UpdateRows()"}) expected.push_back(call);
-    EXPECT_EQ(journal, expected);
+    ASSERT_GE(journal.size(), expected.size());
+    EXPECT_EQ(Journal(journal.begin(), journal.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    EXPECT_EQ(inspector.selected, kSecondForm + 2);
+    EXPECT_TRUE(Journaled(Call("form", "ShowObject", kSecondForm + 2)));
 
     inspector.selected = kSecondForm + 2;
     studio->Redo();

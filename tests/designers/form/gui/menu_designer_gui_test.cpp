@@ -21,6 +21,8 @@ protected:
         Object(zoomItem)->SetString(ui::kPropText, "Zoom");
         studio->CheckPoint(0);
         ASSERT_TRUE(menus->ShowObjectOf(kMenuBar));
+        // The bar shown is selected; each test selects what it works on.
+        menus->Tracker().ClearSelection();
         guitest::Pump();
         journal.clear();
     }
