@@ -15,6 +15,7 @@ void CProjectUndo::Reset() {
     suspendCount_ = 0;
     ClearUndo();
     ClearRedo();
+    frontJoinable_ = false;
 }
 
 void CProjectUndo::TrimUndo() {
@@ -28,7 +29,7 @@ void CProjectUndo::AddUndo(UndoState state) {
 
 void CProjectUndo::AddUndoMerge(UndoState state) {
     TrimUndo();
-    if (!undo_.empty() && undo_.front().key == state.key && undo_.front().record && state.record) {
+    if (frontJoinable_ && !undo_.empty() && undo_.front().key == state.key && undo_.front().record && state.record) {
         undo_.front().record->forms = std::move(state.record->forms);
         undo_.front().origins = std::move(state.origins);
         return;
@@ -80,6 +81,7 @@ void CProjectUndo::CheckPoint(int key) {
     CompleteState(state);
     AddUndo(std::move(state));
     ClearRedo();
+    frontJoinable_ = true;
 }
 
 void CProjectUndo::CheckPointMerge(int key) {
@@ -89,6 +91,7 @@ void CProjectUndo::CheckPointMerge(int key) {
     CompleteState(state);
     AddUndoMerge(std::move(state));
     ClearRedo();
+    frontJoinable_ = true;
 }
 
 void CProjectUndo::Undo() {
@@ -99,6 +102,7 @@ void CProjectUndo::Undo() {
     if (!RestoreState(previous, undo_.front())) return;
     PushRedo(undo_.front());
     undo_.pop_front();
+    frontJoinable_ = false;
 }
 
 void CProjectUndo::Redo() {
@@ -107,4 +111,5 @@ void CProjectUndo::Redo() {
     if (!RestoreState(next, undo_.front())) return;
     redo_.pop_front();
     AddUndo(next);
+    frontJoinable_ = false;
 }

@@ -113,6 +113,10 @@ private:
     std::deque<UndoState> redo_;  // most recently undone first
     int depth_;
     int suspendCount_ = 0;
+    // Whether the current state was made by an edit, so that the next edit of the same object
+    // may join it. A state brought back by undo or redo is a step the user already took as a
+    // whole: an edit after it is a step of its own.
+    bool frontJoinable_ = false;
 };
 
 // One gesture of several model changes, recorded as one undo step: checkpoints are suspended

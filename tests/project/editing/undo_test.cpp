@@ -100,6 +100,38 @@ TEST_F(UndoTest, KeyboardMovesOfOneControlMergeIntoOneStep) {
     EXPECT_FALSE(studio->CanUndo());
 }
 
+// A step brought back by undo or redo was taken as a whole: a move of the same control after it
+// is a step of its own, which one undo takes back alone.
+TEST_F(UndoTest, AMoveAfterAnUndoOrARedoIsAStepOfItsOwn) {
+    const int x0 = XOf(Object(kOkButton));
+    const auto move = [&](int x) {
+        Object(kOkButton)->SetInt(ui::kPropX, x);
+        studio->CheckPointMerge(kOkButton);
+    };
+    move(x0 + 1);
+    Object(kNameField)->SetInt(ui::kPropX, 50);
+    studio->CheckPointMerge(kNameField);
+    ASSERT_EQ(studio->UndoCount(), 3u);
+
+    // Back on the okButton's move by an undo.
+    studio->Undo();
+    move(x0 + 5);
+    studio->Undo();
+    EXPECT_EQ(XOf(Object(kOkButton)), x0 + 1) << "after an undo";
+
+    // On it again by a redo.
+    studio->Redo();
+    move(x0 + 6);
+    studio->Undo();
+    EXPECT_EQ(XOf(Object(kOkButton)), x0 + 5) << "after a redo";
+
+    // A run of moves from there is one step, as ever.
+    move(x0 + 7);
+    move(x0 + 8);
+    studio->Undo();
+    EXPECT_EQ(XOf(Object(kOkButton)), x0 + 5);
+}
+
 TEST_F(UndoTest, AMoveRightAfterAnAddJoinsTheAddingStep) {
     const int id = IdeDispatch(ide::kFormDesignerBar, 20006, kMainForm, 20, 30);
     ASSERT_NE(id, 0);
