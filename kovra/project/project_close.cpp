@@ -34,8 +34,10 @@ CDevStudio::SaveOutcome CDevStudio::SaveProject(bool askEditors, RefusedEdit ref
     // A closed project stays referenced until the next one replaces it; it is not saved.
     const CountedPointer<project> current = GetCurrentProject();
     if (!current || !IsProjectOpen()) return SaveOutcome::Failed;
-    // What is typed in the inspector is saved with the rest, or refused and nothing is saved.
-    if (!TakePendingEdits() && refused == RefusedEdit::Stops) return SaveOutcome::Failed;
+    // What is typed in the inspector is saved with the rest, or refused and nothing is saved. A
+    // close that goes on past a refused value took what it could before its question; the
+    // refused row is not asked again, as the question may have taken its editor away.
+    if (refused == RefusedEdit::Stops && !TakePendingEdits()) return SaveOutcome::Failed;
     if (!IsProjectFileOnDisk()) {
         const auto chosen =
             ui_.dialogs->ChooseProjectToSave(res::LoadString(kTextDefaultProjectFile), res::LoadString(kTextProjectExtension));

@@ -25,6 +25,7 @@
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/workbench/app/end_signals.h"
+#include "kovra/workbench/controls/message_box.h"
 #include "kovra/workbench/controls/input_error_balloon.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/command_ids.h"
@@ -33,6 +34,7 @@
 #include "tests/designers/inspector/row_point.h"
 #include "tests/designers/tree/tree_item_point.h"
 #include "tests/gui_support/gui_test.h"
+#include "tests/gui_support/next_message_box.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
 namespace {
@@ -408,6 +410,11 @@ TEST_F(SignalClose, AsksItsQuestionsPastARefusedValueAndSavesTheRest) {
             prompts.answers = {studio::kAnswerCancel};
         else
             prompts.answers.assign(4, studio::kAnswerYes);
+        // As the real questions do, a modal box takes the keys from the row while it is up.
+        prompts.whileAsking = [this](const std::string&) {
+            const guitest::NextMessageBox answer(guitest::BoxRoad::Return);
+            controls::MessageBox("A question", "Kovra", wxOK, frame);
+        };
         Signal();
 
         if (cancel) {
