@@ -123,15 +123,19 @@ EditorOptions SourceDocumentsImpl::CurrentOptions() const {
     return ReadAppliedOptions(*studio->GetOptions()).editor;
 }
 
+std::string SourceDocumentsImpl::TabText(const Page& page) {
+    const std::string& path = page.ctrl->FilePath();
+    std::string name = path.empty() ? res::LoadString(IDS_UNTITLED) : ToUtf8FromUtf8OrCp1252(std::filesystem::path(path).filename().string());
+    if (page.ctrl->IsModified()) name += kModifiedMark;
+    return name;
+}
+
 void SourceDocumentsImpl::UpdateTitle(const Page& page) {
     if (!book_) return;
     const int index = book_->GetPageIndex(page.ctrl);
     if (index == wxNOT_FOUND) return;
-    const std::string& path = page.ctrl->FilePath();
-    std::string name = path.empty() ? res::LoadString(IDS_UNTITLED) : ToUtf8FromUtf8OrCp1252(std::filesystem::path(path).filename().string());
-    if (page.ctrl->IsModified()) name += kModifiedMark;
-    book_->SetPageText(static_cast<size_t>(index), wxString::FromUTF8(name));
-    book_->SetPageToolTip(static_cast<size_t>(index), wxString::FromUTF8(ToUtf8FromUtf8OrCp1252(path)));
+    book_->SetPageText(static_cast<size_t>(index), wxString::FromUTF8(TabText(page)));
+    book_->SetPageToolTip(static_cast<size_t>(index), wxString::FromUTF8(ToUtf8FromUtf8OrCp1252(page.ctrl->FilePath())));
 }
 
 bool SourceDocumentsImpl::OpenAt(const std::string& path, int line, int column) {
@@ -157,7 +161,9 @@ bool SourceDocumentsImpl::OpenAt(const std::string& path, int line, int column) 
         created->ctrl->LoadText(text);
         page = created.get();
         pages_.push_back(std::move(created));
-        book_->AddPage(page->ctrl, wxString(), true);
+        // Added with its name, so that the main window's caption, which follows the page in
+        // front, names the file at once.
+        book_->AddPage(page->ctrl, wxString::FromUTF8(TabText(*page)), true);
         UpdateTitle(*page);
         WatchFile(*page);
         if (observer_) observer_->PageOpened(page->ctrl, resolved);

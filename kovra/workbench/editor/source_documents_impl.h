@@ -85,6 +85,8 @@ private:
     void GotoLineColumn(Page& page, int line, int column);
     // The tab shows the file's name (a name that is no UTF-8 read as Windows-1252, so every byte
     // shows) and a mark while the text differs from the file.
+    // The page's tab text: its file's name, with the modified mark.
+    static std::string TabText(const Page& page);
     void UpdateTitle(const Page& page);
     void OnSavePoint(wxStyledTextEvent& event);
 

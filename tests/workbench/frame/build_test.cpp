@@ -54,6 +54,8 @@ TEST_F(FrameTest, BuildingTheSampleProjectWritesTheLinesOfABuild) {
     main.RunCommand(cmd::kActivateOutput);
     main.Documents().Open((fs::path(studio->GetProjectFolder()) / "Sample.qc").string());
     guitest::Pump();
+    // The caption names the file opened at once, not only at the status bar's next look.
+    EXPECT_EQ(main.GetTitle().utf8_string(), studio->GetProjectFileName() + " - Kovra - [Sample.qc]");
     const std::string shot = std::string(KOVRA_STAGE_DIR) + "/../main-window.png";
     EXPECT_TRUE(guitest::CaptureWindow(&main, shot));
     if (std::getenv("KOVRA_UPDATE_SCREENSHOT"))
