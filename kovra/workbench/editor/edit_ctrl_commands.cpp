@@ -7,6 +7,7 @@
 #include "kovra/workbench/editor/edit_ctrl.h"
 #include "kovra/workbench/editor/text_rules.h"
 #include "kovra/workbench/editor/view_commands.h"
+#include "kovra/workbench/frame/command_descriptions.h"
 
 namespace workbench {
 
@@ -161,7 +162,8 @@ void CKovraEditCtrl::OnContextMenu(wxContextMenuEvent& event) {
             menu.AppendSeparator();
             continue;
         }
-        wxMenuItem* item = menu.Append(static_cast<int>(i) + 1, wxString::FromUTF8(entries[i].text));
+        wxMenuItem* item = menu.Append(static_cast<int>(i) + 1, wxString::FromUTF8(entries[i].text),
+                                       wxString::FromUTF8(CommandDescription(entries[i].command)));
         item->Enable(IsViewCommandEnabled(entries[i].command));
     }
     // From the keyboard the menu opens at the caret.

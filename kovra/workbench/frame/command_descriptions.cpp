@@ -1,6 +1,7 @@
 #include "kovra/workbench/frame/command_descriptions.h"
 
 #include "kovra/project/services/ide_dispatch.h"
+#include "kovra/workbench/editor/view_commands.h"
 #include "kovra/workbench/frame/command_ids.h"
 
 namespace workbench {
@@ -107,6 +108,23 @@ const char* CommandDescription(int command) {
         case kAlignBottom: return "Moves the selected objects to the lowest bottom edge among them";
         case kAlignWidth: return "Gives the selected objects the width of the first selected";
         case kAlignHeight: return "Gives the selected objects the height of the first selected";
+        // A source editor's own commands, of its context menu (its Undo, Redo, Cut, Copy, Paste
+        // and Select All are the Edit menu's above).
+        case viewcmd::kListSymbols: return "Lists the symbols that can be typed at the caret";
+        case viewcmd::kParameterInfo: return "Shows the parameters of the function called at the caret";
+        case viewcmd::kFindDefinition: return "Goes to the definition of the symbol at the caret";
+        case viewcmd::kToggleAllOutlining: return "Folds or unfolds every block of the file";
+        case viewcmd::kToggleSelection: return "Folds or unfolds the block at the caret";
+        case viewcmd::kCollapseToDefinitions: return "Folds every definition of the file";
+        case viewcmd::kGotoLine: return "Moves the caret to a line of the file";
+        case viewcmd::kToggleBookmark: return "Sets or clears a bookmark on the caret's line";
+        case viewcmd::kNextBookmark: return "Moves the caret to the next bookmark";
+        case viewcmd::kPreviousBookmark: return "Moves the caret to the previous bookmark";
+        case viewcmd::kClearBookmarks: return "Clears every bookmark of the file";
+        case viewcmd::kFindCurrentWord: return "Finds the next place of the word at the caret";
+        case viewcmd::kFind: return "Finds a text in the file";
+        case viewcmd::kFindNext: return "Finds the next place of the text last looked for";
+        case viewcmd::kFindPrevious: return "Finds the previous place of the text last looked for";
         default: break;
     }
     // The entries made from the developer's lists.

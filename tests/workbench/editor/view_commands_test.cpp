@@ -1,4 +1,5 @@
 #include "kovra/workbench/editor/view_commands.h"
+#include "kovra/workbench/frame/command_descriptions.h"
 
 #include <gtest/gtest.h>
 #include <wx/defs.h>
@@ -41,6 +42,8 @@ TEST(EditorContextMenu, HoldsEachCommandOnceWithItsKeyAndNoEmptyGroup) {
         }
         previousWasSeparator = false;
         EXPECT_TRUE(seen.insert(entry.command).second) << entry.text;
+        // What the status bar says while the entry is highlighted.
+        EXPECT_STRNE(workbench::CommandDescription(entry.command), "") << entry.text;
         ASSERT_NE(entry.text, nullptr);
         EXPECT_NE(std::string(entry.text).find('\t'), std::string::npos) << entry.text;
     }
