@@ -63,34 +63,21 @@ int FirstBroughtBack(const ui::Defined& object, const std::unordered_set<int>& b
     return 0;
 }
 
-// Where to find an object again after a step. A menu takes a new id whenever its form is read
-// again, so it is found by its menu bar's id and its place in that bar; anything else by its id.
-using Locator = ObjectPlace;
-
-// The place of the object among its parent's children; -1 without a parent.
-long IndexOf(const ui::Defined& object) {
-    const ui::Defined* parent = object.Parent();
-    if (!parent) return -1;
-    const auto& siblings = parent->Children();
-    const auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &object; });
-    return at == siblings.end() ? -1 : static_cast<long>(at - siblings.begin());
-}
-
-// The locator of the object; a menu's place moved by shift (-1 for the menu after one that
+// The place of the object; a menu's place moved by shift (-1 for the menu after one that
 // the step takes away, which moves up into its place).
-std::optional<Locator> LocatorOf(const ui::Defined& object, long shift) {
+std::optional<ObjectPlace> PlaceOf(const ui::Defined& object, long shift) {
     if (dynamic_cast<const ui::Menu*>(&object)) {
         const ui::Defined* bar = object.Parent();
         if (!dynamic_cast<const ui::MenuBar*>(bar) || !CDevStudio::HasObjectId(bar)) return std::nullopt;
-        return Locator{bar->Id(), IndexOf(object) + shift};
+        return ObjectPlace{bar->Id(), ui::PositionOf(object) + shift};
     }
     if (!CDevStudio::HasObjectId(&object)) return std::nullopt;
-    return Locator{object.Id(), -1, dynamic_cast<const ui::MenuItem*>(&object) != nullptr};
+    return ObjectPlace{object.Id(), -1, dynamic_cast<const ui::MenuItem*>(&object) != nullptr};
 }
 
-// The object the locator finds now, 0 when none. An object found by id is no menu, and a menu
+// The object the place finds now, 0 when none. An object found by id is no menu, and a menu
 // item must still be a menu item: the id of one taken away may have gone to a menu read anew.
-int Resolve(const Locator& where) {
+int Resolve(const ObjectPlace& where) {
     ui::Defined* object = ide::GetObject(where.id);
     if (!object) return 0;
     if (where.menuIndex >= 0) {
@@ -109,16 +96,16 @@ int Resolve(const Locator& where) {
 // step takes it away, as a deletion goes on to them: the next item or menu, else the one
 // before, else the menu or menu bar that held it. With withParent, a control or menu bar is
 // followed by its form.
-std::vector<Locator> StandIns(int id, bool withParent) {
-    std::vector<Locator> found;
+std::vector<ObjectPlace> StandIns(int id, bool withParent) {
+    std::vector<ObjectPlace> found;
     const ui::Defined* object = ide::GetObject(id);
     if (!object) {
-        if (id != 0) found.push_back(Locator{id});
+        if (id != 0) found.push_back(ObjectPlace{id});
         return found;
     }
     auto add = [&found](const ui::Defined* candidate, long shift) {
         if (!candidate) return;
-        if (const auto where = LocatorOf(*candidate, shift)) found.push_back(*where);
+        if (const auto where = PlaceOf(*candidate, shift)) found.push_back(*where);
     };
     add(object, 0);
     const bool isMenuPart = dynamic_cast<const ui::MenuItem*>(object) || dynamic_cast<const ui::Menu*>(object);
@@ -127,7 +114,7 @@ std::vector<Locator> StandIns(int id, bool withParent) {
         if (withParent && !dynamic_cast<const PALM::Form*>(object) && dynamic_cast<const PALM::Form*>(parent)) add(parent, 0);
         return found;
     }
-    const long at = IndexOf(*object);
+    const long at = ui::PositionOf(*object);
     if (parent && at >= 0) {
         const auto& siblings = parent->Children();
         if (at + 1 < static_cast<long>(siblings.size())) add(siblings[static_cast<std::size_t>(at + 1)].get(), -1);
@@ -140,15 +127,15 @@ std::vector<Locator> StandIns(int id, bool withParent) {
 // What the bars showed before a step, for choosing what they show after it.
 struct ShownBefore {
     // Where the object the step changes is after it; none when the step takes it away.
-    std::optional<Locator> changed;
+    std::optional<ObjectPlace> changed;
     // The object the step changes, when it is there before the step, and what stands for it
     // when the step takes it away.
-    std::vector<Locator> changedOrStandIns;
+    std::vector<ObjectPlace> changedOrStandIns;
     // The form the step changes, when it is one.
     int changedForm = 0;
     int inspected = 0;
     // The inspected object and what stands for it when the step takes it away.
-    std::vector<Locator> inspectedOrStandIns;
+    std::vector<ObjectPlace> inspectedOrStandIns;
     int designerForm = 0;
     // The ids of the objects of the forms folder, and of its forms in their order.
     std::unordered_set<int> formObjects;
@@ -187,8 +174,8 @@ int NeighbourForm(int gone, const std::vector<int>& forms) {
 }
 
 // The first of the places that finds an object now; 0 when none does.
-int FirstFound(const std::vector<Locator>& places) {
-    for (const Locator& where : places)
+int FirstFound(const std::vector<ObjectPlace>& places) {
+    for (const ObjectPlace& where : places)
         if (const int id = Resolve(where)) return id;
     return 0;
 }

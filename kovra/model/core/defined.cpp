@@ -237,4 +237,12 @@ void Defined::SetPropHiddenInChildren(int id, bool hidden) {
         if (child->props_.count(id) != 0) child->SetPropHidden(id, hidden);
 }
 
+long PositionOf(const Defined& object) {
+    const Defined* parent = object.Parent();
+    if (!parent) return -1;
+    const auto& siblings = parent->Children();
+    const auto at = std::find_if(siblings.begin(), siblings.end(), [&object](const auto& c) { return c.get() == &object; });
+    return at == siblings.end() ? -1 : static_cast<long>(at - siblings.begin());
+}
+
 }  // namespace ui

@@ -197,4 +197,7 @@ private:
 // "class " and the qualified class name, e.g. "class PALM::Button"; "NULL" for null.
 std::string TypeName(const Unknown* object);
 
+// The place of the object among its parent's children; -1 without a parent.
+long PositionOf(const Defined& object);
+
 }  // namespace ui

@@ -199,20 +199,11 @@ void Delete(CDevStudio& studio, int id) {
     ReleaseUnheld(studio, id);
 }
 
-// The position of the object among its siblings; -1 without a parent.
-long PositionOf(const ui::Defined& object) {
-    const ui::Defined* parent = object.Parent();
-    if (!parent) return -1;
-    const auto& siblings = parent->Children();
-    const auto it = std::find_if(siblings.begin(), siblings.end(), [&object](const auto& c) { return c.get() == &object; });
-    return it == siblings.end() ? -1 : static_cast<long>(it - siblings.begin());
-}
-
 void Move(CDevStudio& studio, int action, int id) {
     auto* object = dynamic_cast<ui::Interactable*>(studio.GetPtr(id));
     if (!object) return;
     ide::ControlBar* focused = ide::Frame().GetFocusedBar();
-    const long before = PositionOf(*object);
+    const long before = ui::PositionOf(*object);
     if (action == kActionMoveUpObject)
         object->MoveUp();
     else
@@ -232,7 +223,7 @@ void Move(CDevStudio& studio, int action, int id) {
     else if (focused)
         ide::Frame().FocusBar(focused);
     // A move changes the order the project is saved in; it is an undo step of its own.
-    if (PositionOf(*object) != before) studio.CheckPoint(0);
+    if (ui::PositionOf(*object) != before) studio.CheckPoint(0);
 }
 
 // The focused bar's copy or paste; with no bar focused, the sender's own: a context menu's
