@@ -56,8 +56,9 @@ TEST_F(FindDialog, OpensWithTheRememberedTextsAndTheProjectFolder) {
 
 TEST_F(FindDialog, TheMenusInsertTokensWhereTheCaretWasSetTheFolderAndOkRemembersTheTexts) {
     auto* dialog = new CFindInFilesDlg(nullptr, profile, tree.Root().string());
-    dialog->Show();
-    guitest::Pump();
+    // Keys and clicks follow: they reach the dialog only once the window manager has placed it
+    // and made it active, which takes longer on a loaded machine.
+    ASSERT_TRUE(guitest::ShowAndActivate(dialog));
     dialog->FindBox()->SetValue("ab");
     dialog->FindBox()->SetFocus();
     guitest::Pump();
@@ -111,8 +112,9 @@ TEST_F(FindDialog, TheMenuButtonsAreWideEnoughForTheirLabels) {
 TEST_F(FindDialog, AnEmptyFindWhatIsRefusedAndTheDialogStays) {
     profile.WriteString("FindInFiles", "Find0", "keep");
     auto* dialog = new CFindInFilesDlg(nullptr, profile, tree.Root().string());
-    dialog->Show();
-    guitest::Pump();
+    // Keys and clicks follow: they reach the dialog only once the window manager has placed it
+    // and made it active, which takes longer on a loaded machine.
+    ASSERT_TRUE(guitest::ShowAndActivate(dialog));
     dialog->FindBox()->SetValue("");
     controls::ForgetShownInputErrors();
     wxWindow* find = dialog->FindWindow(wxID_OK);

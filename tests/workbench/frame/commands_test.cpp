@@ -344,6 +344,8 @@ TEST_F(Commands, TheOptionsDialogsCloseBoxNeitherAppliesNorSavesATypedValue) {
 
     std::string typed;
     inOptionsDialog([&](CDlgIDEOptions& dialog) {
+        // The keys typed go to the dialog only once the window manager has made it active.
+        ASSERT_TRUE(guitest::WaitFor([&] { return dialog.IsShownOnScreen() && dialog.IsActive(); }));
         wxTextCtrl* field = optionstest::OpenEditor(dialog, kOptTabSpace);
         ASSERT_NE(field, nullptr);
         wxUIActionSimulator sim;
