@@ -7,6 +7,7 @@
 
 #include "kovra/res/string_table.h"
 #include "kovra/workbench/output/line_stream_buf.h"
+#include "kovra/workbench/output/output_page.h"
 #include "kovra/workbench/output/output_pane.h"
 #include "kovra/workbench/output/output_sink.h"
 
@@ -15,26 +16,12 @@ namespace {
 constexpr int kTextBuildTab = 12005;
 constexpr int kTextFindTab = 12211;
 
-wxPanel* MakePage(wxWindow* parent) {
-    auto* page = new wxPanel(parent);
-    page->SetSizer(new wxBoxSizer(wxVERTICAL));
-    return page;
-}
-
-// Makes the pane of the sink in its page.
-OutputPane* MakePane(wxPanel* page, OutputSink& sink) {
-    auto* pane = new OutputPane(page, sink);
-    page->GetSizer()->Add(pane, 1, wxEXPAND);
-    page->Layout();
-    return pane;
-}
-
 }  // namespace
 
 COutputBar::COutputBar(wxWindow* parent) : wxPanel(parent, wxID_ANY) {
     tabs_ = new wxNotebook(this, 101, wxDefaultPosition, wxDefaultSize, wxNB_BOTTOM);
-    buildPage_ = MakePage(tabs_);
-    findPage_ = MakePage(tabs_);
+    buildPage_ = new OutputPage(tabs_, BuildSink());
+    findPage_ = new OutputPage(tabs_, FindSink());
     tabs_->AddPage(buildPage_, wxString::FromUTF8(res::LoadString(kTextBuildTab)), true);
     tabs_->AddPage(findPage_, wxString::FromUTF8(res::LoadString(kTextFindTab)), false);
     tabs_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
@@ -60,28 +47,17 @@ void COutputBar::RestoreStreams() {
     redirect_.reset();
 }
 
-OutputPane* COutputBar::BuildPane() {
-    if (!build_) build_ = MakePane(buildPage_, BuildSink());
-    return build_;
-}
+OutputPane* COutputBar::BuildPane() { return buildPage_->Pane(); }
 
-OutputPane* COutputBar::FindPane() {
-    if (!find_) find_ = MakePane(findPage_, FindSink());
-    return find_;
-}
+OutputPane* COutputBar::FindPane() { return findPage_->Pane(); }
 
-void COutputBar::MakeShownWindows() {
-    if (ActiveTab() == kFindTab)
-        FindPane();
-    else
-        BuildPane();
-}
+void COutputBar::MakeShownWindows() { (ActiveTab() == kFindTab ? findPage_ : buildPage_)->MakeShownWindows(); }
 
 void COutputBar::ShowTab(Tab tab) { tabs_->SetSelection(tab); }
 
 int COutputBar::ActiveTab() const { return tabs_->GetSelection(); }
 
-OutputPane* COutputBar::ActivePane() const { return ActiveTab() == kFindTab ? find_ : build_; }
+OutputPane* COutputBar::ActivePane() const { return (ActiveTab() == kFindTab ? findPage_ : buildPage_)->MadePane(); }
 
 void COutputBar::Copy() {
     if (CanCopy()) ActivePane()->Copy();

@@ -1,8 +1,8 @@
 // The Output bar: the "Build" and "Find In Files" panes on tabs. While it lives, std::cout and
 // std::wcout write into the Build pane through its sink; it gives the streams their own
-// buffers back when it goes. Each pane is made when its tab is first shown or the pane is asked
-// for: until then its text waits in its sink, and the program starts without a text control
-// (and its font) that a hidden bar would not show.
+// buffers back when it goes. Each pane is made when its tab shows text, when the user goes into
+// it or when the pane is asked for: until then its text waits in its sink, and the program
+// starts without a text control (and its font) that would only show white.
 #pragma once
 
 #include <memory>
@@ -16,6 +16,7 @@ class wxNotebook;
 
 namespace workbench {
 
+class OutputPage;
 class OutputPane;
 class StreamRedirect;
 
@@ -33,7 +34,7 @@ public:
     // Made when first asked for (or when its tab is first shown).
     OutputPane* BuildPane();
     OutputPane* FindPane();
-    // The pane of the tab in front.
+    // The pane of the tab in front, when it has text to show.
     void MakeShownWindows() override;
     void ShowTab(Tab tab);
     int ActiveTab() const;
@@ -46,10 +47,8 @@ private:
     OutputPane* ActivePane() const;
 
     wxNotebook* tabs_ = nullptr;
-    wxPanel* buildPage_ = nullptr;
-    OutputPane* build_ = nullptr;
-    wxPanel* findPage_ = nullptr;
-    OutputPane* find_ = nullptr;
+    OutputPage* buildPage_ = nullptr;
+    OutputPage* findPage_ = nullptr;
     std::unique_ptr<StreamRedirect> redirect_;
 };
 

@@ -36,6 +36,11 @@ unsigned OutputSink::ClearCount() const {
     return clears_;
 }
 
+bool OutputSink::HasPending() const {
+    std::lock_guard<std::mutex> hold(lock_);
+    return !pending_.empty();
+}
+
 void OutputSink::SetWakeup(Wakeup wakeup) {
     std::lock_guard<std::mutex> hold(lock_);
     wakeup_ = std::move(wakeup);

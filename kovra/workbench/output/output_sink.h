@@ -28,6 +28,8 @@ public:
     void Clear();
     // How many clears there were; the pane compares it with the count it last saw.
     unsigned ClearCount() const;
+    // Whether text waits to be taken.
+    bool HasPending() const;
 
     // The window that shows the sink; an empty function detaches it.
     void SetWakeup(Wakeup wakeup);

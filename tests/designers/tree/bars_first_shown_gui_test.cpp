@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <wx/aui/auibook.h>
+#include <wx/notebook.h>
 #include <wx/uiaction.h>
 
 #include "kovra/designers/designer_bars.h"
@@ -74,6 +75,22 @@ protected:
         for (const auto& child : file.Children())
             if (dynamic_cast<const ui::Symbol*>(child.get())) names.push_back(child->Name());
         return names;
+    }
+    // The Build tab's page of the Output bar: the pane's place, whether or not the pane is made.
+    static wxWindow* BuildPage(COutputBar& output) {
+        for (wxWindow* child : output.GetChildren())
+            if (auto* tabs = dynamic_cast<wxNotebook*>(child)) return tabs->GetPage(COutputBar::kBuildTab);
+        return nullptr;
+    }
+    // Starts the frame and waits for its empty Build page on the screen; the bar's Output.
+    COutputBar* StartWithEmptyBuildPage(CMainFrame& main) {
+        EXPECT_TRUE(main.Bars().IsShown(BarSlot::Output));
+        COutputBar* output = main.Output();
+        wxWindow* page = output ? BuildPage(*output) : nullptr;
+        if (!page) return nullptr;
+        EXPECT_TRUE(guitest::WaitFor([&] { return page->IsShownOnScreen() && page->GetSize().y > 40; }));
+        main.Raise();
+        return output;
     }
     static int CountOutputPanes(wxWindow* window) {
         int count = dynamic_cast<OutputPane*>(window) ? 1 : 0;
@@ -177,6 +194,58 @@ TEST_F(BarsFirstShown, OutputWrittenWhileTheOutputBarWasNeverShownAppearsWhenThe
     // Later lines go on below them.
     std::cout << "after" << std::endl;
     EXPECT_TRUE(guitest::WaitFor([&] { return BuildLines().size() == 3 && BuildLines().back() == "after"; })) << BuildText();
+}
+
+TEST_F(BarsFirstShown, TheEmptyBuildPaneIsMadeByTheFirstTextOrClickAndThenTakesItsKeys) {
+    // Shown empty at start, the pane is not made; the first text written makes it.
+    {
+        CMainFrame& main = MakeFrame();
+        COutputBar* output = StartWithEmptyBuildPage(main);
+        ASSERT_NE(output, nullptr);
+        EXPECT_EQ(CountOutputPanes(output), 0);
+        std::cout << "the first line" << std::endl;
+        ASSERT_TRUE(guitest::WaitFor([&] { return CountOutputPanes(output) == 1; }));
+        EXPECT_TRUE(guitest::WaitFor([&] { return BuildText() == "the first line\n"; })) << BuildText();
+        EXPECT_EQ(output->BuildPane()->GetScreenRect(), BuildPage(*output)->GetScreenRect());
+        CloseFrame();
+    }
+    // A click into the empty page makes it with the keys, where they work as in any pane.
+    CMainFrame& main = MakeFrame();
+    COutputBar* output = StartWithEmptyBuildPage(main);
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(CountOutputPanes(output), 0);
+    const wxRect page = BuildPage(*output)->GetScreenRect();
+    guitest::ClickAt(wxPoint(page.x + page.width / 2, page.y + page.height / 2));
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        return CountOutputPanes(output) == 1 && wxWindow::FindFocus() == output->BuildPane();
+    }));
+    EXPECT_EQ(output->BuildPane()->GetScreenRect(), page);
+    std::cout << "a line" << std::endl;
+    ASSERT_TRUE(guitest::WaitFor([&] { return BuildText() == "a line\n"; })) << BuildText();
+    EXPECT_FALSE(output->CanCopy());
+    wxUIActionSimulator().Char(WXK_UP, wxMOD_SHIFT);
+    EXPECT_TRUE(guitest::WaitFor([&] { return output->CanCopy(); }));
+}
+
+TEST_F(BarsFirstShown, ARightClickIntoTheEmptyBuildPaneOpensThePanesOwnMenu) {
+    CMainFrame& main = MakeFrame();
+    COutputBar* output = StartWithEmptyBuildPage(main);
+    ASSERT_NE(output, nullptr);
+    EXPECT_EQ(CountOutputPanes(output), 0);
+    const wxRect page = BuildPage(*output)->GetScreenRect();
+    // The text control's own menu, whose one command open on an empty pane is Select All.
+    guitest::PopupChooser chooser(main, 0);
+    wxUIActionSimulator sim;
+    sim.MouseMove(wxPoint(page.x + page.width / 2, page.y + page.height / 2));
+    guitest::Pump();
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(guitest::WaitFor([&] { return chooser.Opened(); }));
+    const std::vector<std::string>& shown = chooser.Shown();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Select All"), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Copy"), shown.end());
+    EXPECT_TRUE(guitest::WaitFor([&] {
+        return CountOutputPanes(output) == 1 && wxWindow::FindFocus() == output->BuildPane();
+    }));
 }
 
 TEST_F(BarsFirstShown, AFrameWhoseHiddenBarsWereNeverShownClosesWithThemAndOpensAgain) {
