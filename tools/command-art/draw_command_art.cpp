@@ -17,11 +17,11 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/init.h>
-#include <wx/mstream.h>
 #include <wx/pen.h>
 
 #include "kovra/workbench/controls/command_pictures.h"
 #include "kovra/workbench/controls/kovra_art.h"
+#include "tools/command-art/png_source.h"
 
 namespace {
 
@@ -307,21 +307,12 @@ int main(int argc, char** argv) {
     for (const Picture& picture : pictures) {
         for (int side : kCommandPictureSides) {
             const wxImage image = Draw(picture, side);
-            wxMemoryOutputStream out;
-            if (!image.SaveFile(out, wxBITMAP_TYPE_PNG)) return 1;
-            std::vector<unsigned char> bytes(out.GetLength());
-            out.CopyTo(bytes.data(), bytes.size());
             std::string name = "k";
             name += picture.name;
             name += std::to_string(side);
-            source += "const unsigned char ";
-            source += name;
-            source += "[] = {";
-            for (std::size_t i = 0; i < bytes.size(); ++i) {
-                source += (i % 20 == 0) ? "\n    " : " ";
-                source += std::to_string(bytes[i]) + ",";
-            }
-            source += "\n};\n";
+            const std::string array = artsource::PngArray(name, image);
+            if (array.empty()) return 1;
+            source += array;
             table += "        {\"";
             table += picture.art;
             table += "\", " + std::to_string(side) + ", " + name + ", sizeof " + name + "},\n";

@@ -5,6 +5,8 @@
 #include <wx/timer.h>
 
 #include "kovra/workbench/app/splash_gate.h"
+#include "kovra/workbench/app/splash_picture.h"
+#include "kovra/workbench/controls/kovra_art.h"
 
 namespace workbench {
 namespace {
@@ -12,19 +14,9 @@ namespace {
 SplashGate gate;
 wxFrame* splash = nullptr;
 
-// The picture is drawn, not loaded: nothing beside the program can be missing.
-wxBitmap MakePicture() {
-    wxBitmap picture(420, 220);
-    wxMemoryDC dc(picture);
-    dc.GradientFillLinear(wxRect(0, 0, 420, 220), wxColour(32, 64, 112), wxColour(12, 20, 40), wxSOUTH);
-    dc.SetTextForeground(*wxWHITE);
-    dc.SetFont(wxFont(wxFontInfo(36).Bold()));
-    dc.DrawText("Kovra", 30, 50);
-    dc.SetFont(wxFont(wxFontInfo(11)));
-    dc.DrawText("Palm OS application development", 34, 120);
-    dc.SelectObject(wxNullBitmap);
-    return picture;
-}
+// The picture is built in (splash_picture.h): nothing beside the program can be missing, and no
+// font is loaded to draw its text while the program starts.
+wxBitmap MakePicture() { return wxBitmap(controls::ImageFromPng(SplashPicturePng())); }
 
 class SplashFrame : public wxFrame {
 public:

@@ -95,9 +95,7 @@ wxBitmap CommandPictureOf(const wxArtID& id, int side) {
         if (std::strcmp(name.data(), picture.art) == 0 && (!nearest || std::abs(picture.side - side) < std::abs(nearest->side - side)))
             nearest = &picture;
     if (!nearest) return wxNullBitmap;
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    wxMemoryInputStream png(nearest->png, nearest->size);
-    wxImage image(png, wxBITMAP_TYPE_PNG);
+    wxImage image = ImageFromPng({nearest->png, nearest->size});
     if (!image.IsOk()) return wxNullBitmap;
     if (image.GetWidth() != side || image.GetHeight() != side) image.Rescale(side, side, wxIMAGE_QUALITY_HIGH);
     return wxBitmap(image);
@@ -126,6 +124,12 @@ protected:
 };
 
 }  // namespace
+
+wxImage ImageFromPng(std::span<const unsigned char> png) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    wxMemoryInputStream stream(png.data(), png.size());
+    return wxImage(stream, wxBITMAP_TYPE_PNG);
+}
 
 void InstallKovraArt() {
     static bool installed = false;

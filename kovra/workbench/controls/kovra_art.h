@@ -5,7 +5,10 @@
 // (command_pictures.h): the icon theme is not read for them.
 #pragma once
 
+#include <span>
+
 #include <wx/artprov.h>
+#include <wx/image.h>
 
 namespace controls {
 
@@ -28,5 +31,8 @@ inline constexpr char kArtFindInFiles[] = "kovra-find-in-files";
 // wxART_INFORMATION, kArtKovraApp, the commands' pictures above and the Inspection bar's orders
 // (wxART_REPORT_VIEW by category, wxART_LIST_VIEW by name). Safe to call more than once.
 void InstallKovraArt();
+
+// A picture built into the program as the bytes of a PNG file; not Ok if they are not one.
+wxImage ImageFromPng(std::span<const unsigned char> png);
 
 }  // namespace controls

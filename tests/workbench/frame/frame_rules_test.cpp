@@ -5,16 +5,19 @@
 #include <filesystem>
 #include <fstream>
 
+#include <wx/log.h>
 #include <wx/string.h>
 
 #include "kovra/project/profile.h"
 #include "kovra/support/cp1252.h"
 #include "kovra/workbench/app/splash_gate.h"
+#include "kovra/workbench/app/splash_picture.h"
 #include "kovra/workbench/app/start_request.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/page_order.h"
 #include "kovra/workbench/frame/recent_projects.h"
 #include "kovra/workbench/frame/toolbar_layout.h"
+#include "kovra/workbench/controls/kovra_art.h"
 
 namespace {
 
@@ -123,6 +126,26 @@ TEST(SplashGate, ClosesWhenBothTheTimerAndTheFrameAreDoneAndShowsOnce) {
     slow.Enable(true);
     EXPECT_FALSE(slow.TimerFired());
     EXPECT_TRUE(slow.FrameReady());
+}
+
+// The splash shows a picture built into the program: it reads back whole, at the window's size,
+// with the gradient at its edges and the program's name drawn in white.
+TEST(SplashPicture, ReadsBackAsTheDrawnPictureAtTheSplashSize) {
+    const wxImage picture = controls::ImageFromPng(SplashPicturePng());
+    ASSERT_TRUE(picture.IsOk());
+    ASSERT_EQ(picture.GetSize(), wxSize(420, 220));
+    auto near = [&](int x, int y, int r, int g, int b) {
+        return std::abs(picture.GetRed(x, y) - r) <= 3 && std::abs(picture.GetGreen(x, y) - g) <= 3 &&
+               std::abs(picture.GetBlue(x, y) - b) <= 3;
+    };
+    EXPECT_TRUE(near(0, 0, 32, 64, 112));
+    EXPECT_TRUE(near(419, 219, 12, 20, 40));
+    int white = 0;
+    for (int y = 50; y < 110; ++y)
+        for (int x = 30; x < 220; ++x) white += near(x, y, 255, 255, 255);
+    EXPECT_GT(white, 500);
+    const wxLogNull quiet;  // the cut file's error
+    EXPECT_FALSE(controls::ImageFromPng(SplashPicturePng().first(40)).IsOk());
 }
 
 }  // namespace
