@@ -55,7 +55,10 @@ void TrackerWindow::UpdateScrollRange() {
     const int zoom = std::max(ViewZoom(), 1);
     const ui::Size content = ContentSize();
     // One scroll unit is one form pixel, so the picture always starts on a whole form pixel.
-    SetScrollRate(zoom, zoom);
+    // Set only when the zoom changed: each setting measures the scroll bars anew.
+    int rateX = 0, rateY = 0;
+    GetScrollPixelsPerUnit(&rateX, &rateY);
+    if (rateX != zoom || rateY != zoom) SetScrollRate(zoom, zoom);
     SetVirtualSize(std::max(content.cx, 0) * zoom, std::max(content.cy, 0) * zoom);
 }
 

@@ -218,7 +218,8 @@ TEST(TreeImagesTest, EveryKindHasItsImageWithATransparentEdge) {
     const struct {
         int index;
         wxColour colour;
-    } kinds[] = {{0, wxColour(170, 110, 0)}, {3, wxColour(0, 70, 160)}, {20, wxColour(0, 110, 0)},
+    } kinds[] = {{0, wxColour(170, 110, 0)},   {2, wxColour(170, 110, 0)},  {3, wxColour(0, 70, 160)},
+                 {19, wxColour(0, 70, 160)},   {20, wxColour(0, 110, 0)},   {28, wxColour(0, 110, 0)},
                  {29, wxColour(128, 0, 128)}, {41, wxColour(128, 0, 128)}};
     for (const auto& kind : kinds) {
         const wxImage image = images->GetBitmap(kind.index).ConvertToImage();
