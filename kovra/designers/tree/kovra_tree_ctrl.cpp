@@ -140,6 +140,13 @@ bool CKovraTreeCtrl::DeleteNode(int id) {
     if (!neighbour.IsOk()) neighbour = GetPrevSibling(item);
     if (!neighbour.IsOk()) neighbour = GetItemParent(item);
     if (neighbour == GetRootItem()) neighbour = wxTreeItemId();
+    // An undo of the deletion brings the branch back open where it was open.
+    const auto rememberRemoved = [this](const wxTreeItemId& removed) {
+        if (const int removedId = ItemObjectId(removed); removedId > 0) expandMemory_.RememberRemoved(removedId, IsExpanded(removed));
+        return true;
+    };
+    rememberRemoved(item);
+    Walk(rememberRemoved, item);
     Delete(item);
     if (!neighbour.IsOk()) return true;
     // The other bars go on to the neighbour too, and its designer comes forward; but the
@@ -275,7 +282,7 @@ void CKovraTreeCtrl::RestoreExpandState() {
             Collapse(item);
         return true;
     });
-    expandMemory_.Clear();
+    expandMemory_.EndRestore();
 }
 
 void CKovraTreeCtrl::ExpandToDepth(const wxTreeItemId& item, bool expand, int depth) {

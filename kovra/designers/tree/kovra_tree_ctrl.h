@@ -46,6 +46,8 @@ public:
     void DeleteAllNodes();
     void SaveExpandState();
     void RestoreExpandState();
+    // Forgets every remembered state, that of deleted branches too (the project is closed).
+    void ForgetExpandState() { expandMemory_.ClearAll(); }
     void ExpandToDepth(const wxTreeItemId& item, bool expand, int depth);
     void ExpandBranch(const wxTreeItemId& item, bool expand);
 

@@ -118,7 +118,9 @@ void CProjectTreeBar::RemoveProject() {
     GetLog().Write("Receive Remove Project");
     rootShown_ = false;
     selected_ = 0;
-    if (tree_) tree_->DeleteAllNodes();
+    if (!tree_) return;
+    tree_->DeleteAllNodes();
+    tree_->ForgetExpandState();
 }
 
 bool CProjectTreeBar::IsNameUsed(const std::string& name, int id) const {

@@ -65,6 +65,28 @@ TEST(ExpandMemory, AnObjectsItemGoesByItsIdWhateverItsTextThenBackToItsText) {
     EXPECT_FALSE(memory.Recall("never seen", 1200));
 }
 
+// A branch that leaves the tree (deleted, or taken away by a step) keeps its state over the
+// restores in between, and gives it once to the item that comes back with its id.
+TEST(ExpandMemory, ARemovedBranchComesBackAsItWasOnce) {
+    designers::ExpandMemory memory;
+    memory.RememberRemoved(1010, true);
+    // A restore before the branch is back: another form, and one that the step takes away.
+    memory.Remember("mainForm", false, 1000);
+    memory.Remember("third", true, 1020);
+    EXPECT_FALSE(memory.Recall("mainForm", 1000));
+    memory.EndRestore();
+    // The restore that brings both back.
+    memory.Remember("mainForm", false, 1000);
+    EXPECT_TRUE(memory.Recall("second", 1010));
+    EXPECT_TRUE(memory.Recall("third", 1020));
+    memory.EndRestore();
+    // Given once: an object that takes the id later comes collapsed.
+    EXPECT_FALSE(memory.Recall("other", 1010));
+    memory.RememberRemoved(1030, true);
+    memory.ClearAll();
+    EXPECT_FALSE(memory.Recall("closed project", 1030));
+}
+
 class PasteCheck : public ::testing::Test {
 protected:
     void SetUp() override { ui::ResetIds(); }

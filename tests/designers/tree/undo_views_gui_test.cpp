@@ -890,3 +890,47 @@ TEST_F(UndoViews, UndoAndRedoOfAFormsRenameLeaveTheTreesNodesExpandedOrCollapsed
         EXPECT_EQ(inspector.GetObjectId(), form);
     }
 }
+
+// A form deleted in the tree while open comes back open, with its children shown, and selected
+// when the deletion is undone; the nodes the deletion did not touch keep their state, and a
+// redo followed by an undo brings it back open again.
+TEST_F(UndoViews, AFormDeletedOpenInTheTreeComesBackOpenAndSelectedByUndo) {
+    Open();
+    ::ScriptedDialogs inputBox;
+    inputBox.inputs = {"second"};
+    ide::SetEditDialogs(&inputBox);
+    studio->AddForm();
+    ide::SetEditDialogs(nullptr);
+    int second = 0;
+    ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("second", &second));
+    const int bar = IdeDispatch(ide::kResourceTreeBar, kActionAddMenuBar, second, 20, 20);
+    ASSERT_GT(bar, 0);
+    guitest::Pump();
+    designers::CKovraTreeCtrl& tree = resources->Tree();
+    // The new form open, the main form closed.
+    tree.Expand(tree.FindNode(second));
+    tree.Collapse(tree.FindNode(form));
+    const auto isOpen = [&](int id) { return tree.FindNode(id).IsOk() && tree.IsExpanded(tree.FindNode(id)); };
+    ASSERT_TRUE(isOpen(second));
+
+    ClickInTree(second);
+    ASSERT_TRUE(guitest::WaitFor([&] { return AgreeOn(second); })) << Shown();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "deleted" : "deleted again by redo");
+        if (round == 0)
+            sim.Char(WXK_DELETE);
+        else
+            sim.Char('y', wxMOD_CONTROL);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Object(second) == nullptr; }));
+        guitest::Pump();
+        sim.Char('z', wxMOD_CONTROL);
+        ASSERT_TRUE(guitest::WaitFor([&] { return Object(second) != nullptr; }));
+        guitest::Pump();
+        EXPECT_TRUE(isOpen(second));
+        EXPECT_TRUE(tree.IsVisible(tree.FindNode(bar)));
+        EXPECT_FALSE(isOpen(form));
+        EXPECT_TRUE(isOpen(0));
+        EXPECT_EQ(tree.GetSelectedObjectId(), second) << Shown();
+        EXPECT_EQ(wxWindow::FindFocus(), &tree);
+    }
+}
