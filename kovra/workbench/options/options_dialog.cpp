@@ -38,9 +38,12 @@ CDlgIDEOptions::CDlgIDEOptions(wxWindow* parent, const CIDEOptions& options)
     SetEscapeId(wxID_NONE);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Cancel(); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        // Escape in a row's open editor takes back that row's edit only.
+        // Escape in a row's editor holding a changed text takes back that row's edit only. A
+        // check box takes its click at once and an untouched text holds no edit: Escape there
+        // is Cancel, as anywhere else in the dialog. (An open drop-down has the keys itself.)
         const wxPropertyGrid* grid = list_->GetGrid();
-        if (event.GetKeyCode() == WXK_ESCAPE && !(grid->GetEditorControl() && grid->IsEditorFocused()))
+        const bool editing = grid->GetEditorControl() && grid->IsEditorFocused() && grid->IsEditorsValueModified();
+        if (event.GetKeyCode() == WXK_ESCAPE && !editing)
             Cancel();
         else
             event.Skip();

@@ -19,8 +19,8 @@ class CIDEOptionsList;
 inline constexpr int kOptionsListId = 88;
 
 // Edits a draft of the options: "Apply Settings" closes it with wxID_OK, any other way of
-// closing it (Escape when no row's editor is open) is Cancel. The options themselves are not
-// touched.
+// closing it (Escape when no row's editor holds a changed text) is Cancel. The options
+// themselves are not touched.
 class CDlgIDEOptions : public wxDialog {
 public:
     CDlgIDEOptions(wxWindow* parent, const CIDEOptions& options);

@@ -281,6 +281,33 @@ TEST_F(OptionsDialogTest, EscapeInARowsEditorTakesBackThatEditOnly) {
     EXPECT_FALSE(profile_->HasValue(CIDEOptions::kSection, "LineNum"));
 }
 
+// A click on a row's check box leaves the keys in the box, which has no edit of its own for
+// Escape to end: Escape there is the dialog's Cancel, as anywhere else; an unchanged text in an
+// open row's editor is no edit either. Nothing is saved.
+TEST_F(OptionsDialogTest, EscapeAfterAClickOnACheckBoxOrInAnUntouchedEditorCancels) {
+    const struct {
+        int option;
+        const char* what;
+    } cases[] = {{kOptLineNum, "check box"}, {kOptTabSpace, "untouched number"}};
+    for (const auto& [option, what] : cases) {
+        SCOPED_TRACE(what);
+        bool inTheEditor = false;
+        bool closed = false;
+        const bool ok = RunWithScript([&](CDlgIDEOptions& dialog) {
+            optionstest::OpenEditor(dialog, option);
+            wxPropertyGrid* grid = dialog.GetList()->GetGrid();
+            inTheEditor = grid->GetEditorControl() && grid->IsEditorFocused();
+            wxUIActionSimulator sim;
+            sim.Char(WXK_ESCAPE);
+            closed = guitest::WaitFor([&] { return !dialog.IsModal(); });
+        });
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(inTheEditor);
+        EXPECT_TRUE(closed);
+    }
+    EXPECT_FALSE(profile_->HasValue(CIDEOptions::kSection, "LineNum"));
+}
+
 TEST_F(OptionsDialogTest, ANumberRowRefusesATextInTheBalloonSayingWhyAndKeepsIt) {
     std::vector<std::string> reasons;
     std::vector<std::string> kept;
