@@ -22,6 +22,7 @@
 #include "kovra/project/services/ide_services.h"
 #include "kovra/res/string_table.h"
 #include "kovra/workbench/controls/input_error_balloon.h"
+#include "kovra/workbench/controls/kovra_toolbar.h"
 #include "kovra/workbench/frame/command_descriptions.h"
 
 namespace designers {
@@ -36,7 +37,7 @@ wxString GroupName(int data) { return wxString::Format("group%d", data); }
 
 CPropertiesViewBar::CPropertiesViewBar(wxWindow* parent)
     : wxPanel(parent, wxID_ANY),
-      toolBar_(new wxToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT)),
+      toolBar_(new controls::CKovraToolBar(this, wxID_ANY, wxTB_HORIZONTAL | wxTB_FLAT)),
       grid_(new CPropertiesList(this)),
       description_(new CRowDescription(this)) {
     toolBar_->AddRadioTool(kCmdSortCategorized, "Categorized", wxArtProvider::GetBitmap(wxART_REPORT_VIEW, wxART_TOOLBAR),

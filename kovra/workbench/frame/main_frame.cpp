@@ -23,6 +23,7 @@
 #include "kovra/support/log_file.h"
 #include "kovra/workbench/controls/digit_key.h"
 #include "kovra/workbench/controls/kovra_art.h"
+#include "kovra/workbench/controls/kovra_toolbar.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/find/find_in_files_worker.h"
 #include "kovra/workbench/frame/command_ids.h"
@@ -177,6 +178,10 @@ wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id
     auto* status = new FrameStatusBar(this, id, style, name);
     status->SetFieldsCount(number);
     return status;
+}
+
+wxToolBar* CMainFrame::OnCreateToolBar(long style, wxWindowID id, const wxString& name) {
+    return new controls::CKovraToolBar(this, id, style, name);
 }
 
 wxAuiNotebook* CMainFrame::DocumentBook() const { return book_; }

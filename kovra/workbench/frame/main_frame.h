@@ -153,6 +153,8 @@ public:
 protected:
     // The status bar keeps its class's look once looked up, as the frame's other windows do.
     wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
+    // The Standard toolbar is the program's toolbar, with its own overflow arrow.
+    wxToolBar* OnCreateToolBar(long style, wxWindowID id, const wxString& name) override;
 
 private:
     wxRect normalRect_;  // the window when not maximised, for the profile
