@@ -23,6 +23,7 @@
 #include "kovra/support/log_file.h"
 #include "kovra/workbench/controls/digit_key.h"
 #include "kovra/workbench/controls/kovra_art.h"
+#include "kovra/workbench/controls/kovra_renderer.h"
 #include "kovra/workbench/controls/kovra_toolbar.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/find/find_in_files_worker.h"
@@ -58,6 +59,7 @@ CMainFrame::CMainFrame(FrameSetup setup)
     // unwatched, every idle pass would read the clipboard again.
     CObjectClipboard::Init(this);
     controls::InstallKovraArt();
+    controls::UseKovraRenderer();
     SetIcon(wxArtProvider::GetIcon(controls::kArtKovraApp, wxART_FRAME_ICON, wxSize(48, 48)));
     // One layout and paint at the end instead of one per bar and group.
     Freeze();
