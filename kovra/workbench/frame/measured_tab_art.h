@@ -3,6 +3,7 @@
 // or a page: some twenty times while the main window is made, for the same few answers.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -18,6 +19,12 @@ public:
     // window's scale, the required image size and the tabs' image sizes. The art's clones share
     // what was measured.
     int GetBestTabCtrlSize(wxWindow* wnd, const wxAuiNotebookPageArray& pages, const wxSize& requiredBmpSize) override;
+    // The generic art's size of a tab, kept likewise for its caption, the measuring font, the
+    // window's scale, its image's size, its close button's state, whether it is the active one
+    // and the art's flags and fixed width: a row measures each tab as it lays itself out and again
+    // as it draws it, each time with two lines of text measured.
+    wxSize GetTabSize(wxDC& dc, wxWindow* wnd, const wxString& caption, const wxBitmapBundle& bitmap, bool active,
+                      int closeButtonState, int* xExtent) override;
 
 private:
     struct Measure {
@@ -31,7 +38,26 @@ private:
         bool SameAs(const Measure& other) const;
     };
 
+    static constexpr std::size_t kTabsKept = 64;
+
+    struct TabMeasure {
+        wxString caption;
+        wxString font;
+        int padding = 0;
+        double contentScale = 1;
+        wxSize image;
+        int closeButtonState = 0;
+        bool active = false;
+        unsigned flags = 0;
+        int fixedWidth = 0;
+        wxSize size;
+        int extent = 0;
+
+        bool SameAs(const TabMeasure& other) const;
+    };
+
     std::shared_ptr<std::vector<Measure>> measured_ = std::make_shared<std::vector<Measure>>();
+    std::shared_ptr<std::vector<TabMeasure>> tabsMeasured_ = std::make_shared<std::vector<TabMeasure>>();
 };
 
 }  // namespace workbench

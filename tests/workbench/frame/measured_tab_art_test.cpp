@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
@@ -93,5 +94,46 @@ TEST_F(MeasuredTabArtTest, AChangedMeasuringFontIsMeasuredAnewInTheArtAndItsCopi
     EXPECT_EQ(copy->GetBestTabCtrlSize(page, pages, wxDefaultSize), after);
 }
 
-}  // namespace
+TEST_F(MeasuredTabArtTest, SizesEachTabAsTheGenericArtAndMeasuresAChangedFontAnew) {
+    const struct {
+        const char* caption;
+        wxBitmap image;
+        bool active;
+        int closeButton;
+    } cases[] = {
+        {"Project", wxNullBitmap, true, wxAUI_BUTTON_STATE_HIDDEN},
+        {"Project", wxNullBitmap, false, wxAUI_BUTTON_STATE_HIDDEN},
+        {"Form Designer", wxNullBitmap, false, wxAUI_BUTTON_STATE_NORMAL},
+        {"Form Designer", Image(16), false, wxAUI_BUTTON_STATE_NORMAL},
+        {"Form Designer", Image(40), false, wxAUI_BUTTON_STATE_HOVER},
+        {"", wxNullBitmap, false, wxAUI_BUTTON_STATE_HIDDEN},
+    };
+    wxAuiGenericTabArt generic;
+    MeasuredTabArt measured;
+    const std::unique_ptr<wxAuiTabArt> copy(measured.Clone());
+    wxClientDC dc(page);
+    // Twice round: the second time every answer is one kept, in the art and in its copy.
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases) {
+            int expectedExtent = 0;
+            const wxSize expected = generic.GetTabSize(dc, page, c.caption, c.image, c.active, c.closeButton, &expectedExtent);
+            const wxFont measuring = dc.GetFont();
+            int extent = 0;
+            dc.SetFont(wxFont(wxFontInfo(20)));
+            EXPECT_EQ(measured.GetTabSize(dc, page, c.caption, c.image, c.active, c.closeButton, &extent), expected) << c.caption;
+            EXPECT_EQ(extent, expectedExtent) << c.caption;
+            // The DC is left with the measuring font, as the generic art leaves it for its drawing.
+            EXPECT_EQ(dc.GetFont(), measuring) << c.caption;
+            EXPECT_EQ(copy->GetTabSize(dc, page, c.caption, c.image, c.active, c.closeButton, &extent), expected) << c.caption;
+        }
+    const wxFont large = wxFont(wxFontInfo(30));
+    generic.SetMeasuringFont(large);
+    measured.SetMeasuringFont(large);
+    int extent = 0;
+    const wxSize before = copy->GetTabSize(dc, page, "Project", wxNullBitmap, true, wxAUI_BUTTON_STATE_HIDDEN, &extent);
+    const wxSize after = measured.GetTabSize(dc, page, "Project", wxNullBitmap, true, wxAUI_BUTTON_STATE_HIDDEN, &extent);
+    EXPECT_EQ(after, generic.GetTabSize(dc, page, "Project", wxNullBitmap, true, wxAUI_BUTTON_STATE_HIDDEN, &extent));
+    EXPECT_GT(after.x, before.x);
+}
 
+}  // namespace
