@@ -40,9 +40,12 @@ CPropertiesViewBar::CPropertiesViewBar(wxWindow* parent)
       toolBar_(new controls::CKovraToolBar(this, wxID_ANY, wxTB_HORIZONTAL | wxTB_FLAT)),
       grid_(new CPropertiesList(this)),
       description_(new CRowDescription(this)) {
-    toolBar_->AddRadioTool(kCmdSortCategorized, "Categorized", wxArtProvider::GetBitmap(wxART_REPORT_VIEW, wxART_TOOLBAR),
+    // Two toggle buttons the bar keeps one of pressed, not radio buttons: GTK measures a radio
+    // button's mark (never shown on a toolbar) with the theme's SVG picture of it, the only SVG
+    // the start-up would render.
+    toolBar_->AddCheckTool(kCmdSortCategorized, "Categorized", wxArtProvider::GetBitmap(wxART_REPORT_VIEW, wxART_TOOLBAR),
                            wxNullBitmap, res::LoadString(kCmdSortCategorized), workbench::CommandDescription(kCmdSortCategorized));
-    toolBar_->AddRadioTool(kCmdSortAlphabetic, "Alphabetic", wxArtProvider::GetBitmap(wxART_LIST_VIEW, wxART_TOOLBAR),
+    toolBar_->AddCheckTool(kCmdSortAlphabetic, "Alphabetic", wxArtProvider::GetBitmap(wxART_LIST_VIEW, wxART_TOOLBAR),
                            wxNullBitmap, res::LoadString(kCmdSortAlphabetic), workbench::CommandDescription(kCmdSortAlphabetic));
     toolBar_->Realize();
     toolBar_->ToggleTool(kCmdSortCategorized, true);
@@ -127,7 +130,9 @@ void CPropertiesViewBar::SetAlphabetic(bool alphabetic) {
     // The rebuild would close the row's editor: a typed value is taken first, and one the row
     // refuses stops it, the editor keeping the text and the button the order on show.
     if (alphabetic != alphabetic_ && !TakePendingEdit()) alphabetic = alphabetic_;
-    toolBar_->ToggleTool(alphabetic ? kCmdSortAlphabetic : kCmdSortCategorized, true);
+    // A click on the pressed button lets it up: it goes down again.
+    toolBar_->ToggleTool(kCmdSortAlphabetic, alphabetic);
+    toolBar_->ToggleTool(kCmdSortCategorized, !alphabetic);
     if (alphabetic == alphabetic_) return;
     alphabetic_ = alphabetic;
     grid_->EndEditItem(true);

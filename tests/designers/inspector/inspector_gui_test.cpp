@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
+#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include "bars_fixture.h"
 #include "kovra/designers/inspector/properties_list.h"
+#include "kovra/designers/inspector/properties_view_bar.h"
 #include "kovra/designers/inspector/property_rows.h"
 #include "kovra/designers/inspector/row_classes.h"
 #include "kovra/designers/inspector/row_description.h"
@@ -128,6 +130,33 @@ TEST_F(InspectorTest, AFormByCategoryAndAlphabetically) {
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
     inspector->SetAlphabetic(false);
     EXPECT_TRUE(guitest::WaitFor([&] { return Captions(true).size() == 3; }));
+}
+
+// The Categorized and Alphabetical buttons: one of them is pressed, the one of the order shown;
+// a click on the other switches both, a click on the pressed one leaves all as it is.
+TEST_F(InspectorTest, TheOrderButtonsKeepTheShownOrdersOnePressed) {
+    inspector->SetObject(kMainForm);
+    wxToolBar* bar = nullptr;
+    for (wxWindow* child : inspector->GetChildren())
+        if (auto* found = wxDynamicCast(child, wxToolBar)) bar = found;
+    ASSERT_NE(bar, nullptr);
+    // Its two buttons of one size, packed from the left.
+    const wxSize packed = bar->GetBestSize();
+    const wxPoint categorized = bar->ClientToScreen(wxPoint(packed.x / 4, packed.y / 2));
+    const wxPoint alphabetic = bar->ClientToScreen(wxPoint(packed.x * 3 / 4, packed.y / 2));
+    const auto pressed = [&](bool alphabetical) {
+        return inspector->IsAlphabetic() == alphabetical && bar->GetToolState(designers::kCmdSortAlphabetic) == alphabetical &&
+               bar->GetToolState(designers::kCmdSortCategorized) == !alphabetical;
+    };
+    EXPECT_TRUE(pressed(false));
+    for (const auto& [at, alphabetical] : {std::pair{categorized, false}, std::pair{alphabetic, true},
+                                          std::pair{alphabetic, true}, std::pair{categorized, false}}) {
+        SCOPED_TRACE(alphabetical ? "Alphabetical" : "Categorized");
+        guitest::ClickAt(at);
+        EXPECT_TRUE(guitest::WaitFor([&] { return pressed(alphabetical) && Captions(true).size() == (alphabetical ? 1u : 3u); }));
+        guitest::Pump();
+        EXPECT_TRUE(pressed(alphabetical));
+    }
 }
 
 TEST_F(InspectorTest, ModalTrueEnablesHelpAndDefaultButtonAndDisablesMenuBar) {
