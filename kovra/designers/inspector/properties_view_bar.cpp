@@ -312,6 +312,14 @@ bool CPropertiesViewBar::TakePendingEdit() {
 
 void CPropertiesViewBar::DropPendingEdit() { grid_->DropRefusedEdit(); }
 
+void CPropertiesViewBar::GiveKeysBackToPendingEdit() {
+    if (!HasPendingEdit()) return;
+    // The editor puts the kept typing back as it takes the keys; asked again, the row refuses
+    // it again, the balloon saying why at the row.
+    grid_->GetEditorControl()->SetFocus();
+    TakePendingEdit();
+}
+
 bool CPropertiesViewBar::HasGivenUpEdit() const { return grid_->CanBringBackGivenUpEdit(); }
 
 void CPropertiesViewBar::BringBackGivenUpEdit() { grid_->BringBackGivenUpEdit(); }

@@ -45,6 +45,7 @@ public:
     bool HasPendingEdit() const override;
     bool TakePendingEdit() override;
     void DropPendingEdit() override;
+    void GiveKeysBackToPendingEdit() override;
     bool HasGivenUpEdit() const override;
     void BringBackGivenUpEdit() override;
 

@@ -113,6 +113,10 @@ public:
     virtual bool TakePendingEdit() = 0;
     // Gives that value up: the editor shows the row's value again, and nothing is recorded.
     virtual void DropPendingEdit() = 0;
+    // After something that took the keys while that value was refused (a file handed over from
+    // outside opening in front): the row's editor takes them back with the typing, and the
+    // balloon says again why it is refused. Nothing when no value is pending.
+    virtual void GiveKeysBackToPendingEdit() = 0;
     // The typing given up last, while its editor is still open and nothing was typed there since:
     // Redo there brings it back, typed and not taken yet.
     virtual bool HasGivenUpEdit() const = 0;

@@ -19,6 +19,26 @@ std::string Sentence(std::string text) {
 
 }  // namespace
 
+TextCaret TextCaret::Of(const wxTextCtrl& typed) {
+    TextCaret caret;
+    typed.GetSelection(&caret.from, &caret.to);
+    caret.at = typed.GetInsertionPoint();
+    return caret;
+}
+
+bool TextCaret::SelectsAllOf(const wxTextCtrl& typed) const {
+    const long last = typed.GetLastPosition();
+    return last > 0 && from == 0 && to == last;
+}
+
+void TextCaret::PutInto(wxTextCtrl& typed) const {
+    const long last = typed.GetLastPosition();
+    if (from == to)
+        typed.SetInsertionPoint(std::min(at, last));
+    else
+        typed.SetSelection(std::min(from, last), std::min(to, last));
+}
+
 CCheckedPropertyGrid::CCheckedPropertyGrid() = default;
 
 CCheckedPropertyGrid::CCheckedPropertyGrid(wxWindow* parent, wxWindowID id, long style)
@@ -246,26 +266,72 @@ void CCheckedPropertyGrid::OnChildFocused(wxChildFocusEvent& event) {
     // that follows in the same batch of events (a click that brought the window back) asks
     // whether a value is pending.
     wxPropertyGrid::OnChildFocusEvent(event);
-    PutBackKeptText();
+    PutBackKeptText(false);
+    auto* typed = wxDynamicCast(GetEditorControl(), wxTextCtrl);
+    if (!typed) return;
+    // The toolkit selects the text of an editor given the focus by a call only after telling of
+    // the focus: the caret goes back once more after that.
+    KeepCaretOfTyping(*typed);
+    CallAfter([this, editor = wxWeakRef<wxTextCtrl>(typed)] {
+        if (editor && editor.get() == GetEditorControl() && editor->HasFocus()) KeepCaretOfTyping(*editor);
+    });
+    typed->Unbind(wxEVT_KILL_FOCUS, &CCheckedPropertyGrid::OnEditorLeft, this);
+    typed->Bind(wxEVT_KILL_FOCUS, &CCheckedPropertyGrid::OnEditorLeft, this);
+}
+
+void CCheckedPropertyGrid::OnEditorLeft(wxFocusEvent& event) {
+    event.Skip();
+    auto* typed = wxDynamicCast(event.GetEventObject(), wxTextCtrl);
+    if (!typed) return;
+    leftEditor_ = typed;
+    leftCaret_ = TextCaret::Of(*typed);
+}
+
+void CCheckedPropertyGrid::KeepCaretOfTyping(wxTextCtrl& typed) {
+    // The grid (and the toolkit) select the whole text of an editor taking the focus, and the
+    // next key would replace typing not taken yet: the caret goes back where the user left it
+    // (at the end when that is not known). A click that brought the keys back puts the caret
+    // where it falls, after this.
+    wxPGProperty* row = GetSelection();
+    if (!row || typed.GetValue() == row->GetValueAsString(wxPG_EDITABLE_VALUE)) return;
+    const bool known = leftEditor_ && leftEditor_.get() == &typed;
+    if (!TextCaret::Of(typed).SelectsAllOf(typed) || (known && leftCaret_.SelectsAllOf(typed))) return;
+    if (known)
+        leftCaret_.PutInto(typed);
+    else
+        typed.SetInsertionPointEnd();
+}
+
+bool CCheckedPropertyGrid::CommitChangesFromEditor(wxUint32 flags) {
+    // The grid gives a refused editor the focus again, which selects its whole text: the caret
+    // stays where the user typed, so that the next key goes on with the typing.
+    wxWeakRef<wxTextCtrl> typed = wxDynamicCast(GetEditorControl(), wxTextCtrl);
+    const TextCaret caret = typed ? TextCaret::Of(*typed) : TextCaret();
+    const wxString text = typed ? typed->GetValue() : wxString();
+    const bool taken = wxPropertyGrid::CommitChangesFromEditor(flags);
+    if (!taken && typed && typed.get() == GetEditorControl() && typed->GetValue() == text) caret.PutInto(*typed);
+    return taken;
 }
 
 void CCheckedPropertyGrid::OnKeptEditorFocused(wxFocusEvent& event) {
     event.Skip();
     // The grid's text editor shows the row's value when it takes the focus from outside the
     // grid; the kept text goes back in once it has.
-    CallAfter([this] { PutBackKeptText(); });
+    CallAfter([this] { PutBackKeptText(true); });
 }
 
-void CCheckedPropertyGrid::PutBackKeptText() {
+void CCheckedPropertyGrid::PutBackKeptText(bool settled) {
     wxPGProperty* row = GetSelection();
     auto* typed = wxDynamicCast(GetEditorControl(), wxTextCtrl);
     if (!row || !typed || !keptEditor_ || keptEditor_.get() != typed) return;
-    // Still showing the typing: nothing to put back.
-    if (typed->GetValue() != row->GetValueAsString(wxPG_EDITABLE_VALUE)) return;
-    keptEditor_ = nullptr;
-    typed->ChangeValue(keptText_);
-    typed->SetInsertionPointEnd();
-    EditorsValueWasModified();
+    if (typed->GetValue() == row->GetValueAsString(wxPG_EDITABLE_VALUE)) {
+        typed->ChangeValue(keptText_);
+        typed->SelectAll();  // as the editor taking the focus shows it, for its caret to go back
+        KeepCaretOfTyping(*typed);
+        EditorsValueWasModified();
+    }
+    // Once the focus has settled in the editor, the typing is its own again.
+    if (settled) keptEditor_ = nullptr;
 }
 
 }  // namespace controls

@@ -17,6 +17,17 @@ class wxTextCtrl;
 
 namespace controls {
 
+// Where a text editor's caret and selection are, to be put back after something moved them.
+struct TextCaret {
+    static TextCaret Of(const wxTextCtrl& typed);
+    bool SelectsAllOf(const wxTextCtrl& typed) const;
+    // Put back, within the text the editor holds now.
+    void PutInto(wxTextCtrl& typed) const;
+    long from = 0;
+    long to = 0;
+    long at = 0;
+};
+
 class CCheckedPropertyGrid : public ClassLook<wxPropertyGrid> {
 public:
     // Made later with Create, as a property grid manager makes its grid; SayRefusalsOnly then
@@ -40,6 +51,9 @@ public:
     // shows it in place: an editor made anew would come with its text selected, looking as if it
     // had the keys while they stay where they were (with the grid after Return).
     void RefreshValue(wxPGProperty* row);
+    // Takes the value typed in the open editor; a refused one keeps the editor's caret where the
+    // user typed, not the whole text selected as the grid leaves it.
+    bool CommitChangesFromEditor(wxUint32 flags = 0) override;
     // Puts the row's value back into its open editor, giving up what was typed there, and takes
     // the balloon away.
     void DropRefusedEdit();
@@ -67,7 +81,9 @@ private:
     bool HoldsFocus() const;
     void OnChildFocused(wxChildFocusEvent& event);
     void OnKeptEditorFocused(wxFocusEvent& event);
-    void PutBackKeptText();
+    void PutBackKeptText(bool settled);
+    void OnEditorLeft(wxFocusEvent& event);
+    void KeepCaretOfTyping(wxTextCtrl& typed);
     void OnEditorTab(wxKeyEvent& event);
     void OnKeysBackFromEditor(wxFocusEvent& event);
     void OnTypedToGrid(wxKeyEvent& event);
@@ -77,6 +93,9 @@ private:
     // A refused text kept in its editor while the focus is elsewhere; the editor's going ends it.
     wxWeakRef<wxWindow> keptEditor_;
     wxString keptText_;
+    // The text editor that lost the focus last, and where its caret and selection were then.
+    wxWeakRef<wxTextCtrl> leftEditor_;
+    TextCaret leftCaret_;
     // The text given up and the editor it was given up in; the editor's going ends it.
     wxWeakRef<wxWindow> givenUpEditor_;
     wxString givenUpText_;

@@ -4,6 +4,7 @@
 
 #include "kovra/model/core/symbol.h"
 #include "kovra/project/dev_studio.h"
+#include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/ide_notify.h"
 #include "kovra/support/log_file.h"
 #include "kovra/workbench/editor/source_documents.h"
@@ -95,7 +96,13 @@ void CMainFrame::InstallMessages() {
         // question's loop walks: it waits for the main loop.
         gate_->Later(
             [this, path = event.GetPath()] {
+                // As every other way out of an inspector row, the file takes a value typed there
+                // first; refused, the file still opens, for it must not be lost, but the keys go
+                // back to the row's editor with the typing and the balloon.
+                const bool refused = !studio_.TakePendingEdits();
                 if (OpenOutsideFile(path)) BringForward(*this);
+                if (ide::PropertiesViewBar* inspector = ide::bars::Inspector(); refused && inspector)
+                    inspector->GiveKeysBackToPendingEdit();
             },
             MainLoopGate::Reach::IdlePoint);
     });

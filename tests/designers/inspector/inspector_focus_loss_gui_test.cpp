@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "kovra/designers/designer_bars.h"
@@ -29,6 +30,7 @@
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/instance/handoff_event.h"
 #include "kovra/workbench/controls/input_error_balloon.h"
 #include "tests/designers/inspector/row_point.h"
 #include "tests/designers/tree/tree_item_point.h"
@@ -81,7 +83,7 @@ protected:
         designers::RegisterDesignerBars();
         MakeFrame();
         frame->Raise();
-        MakeSample();
+        sample_ = MakeSample();
         auto* resources = dynamic_cast<designers::CProjectResourceBar*>(ide::bars::ResourceTree());
         inspector_ = dynamic_cast<designers::CPropertiesViewBar*>(ide::bars::Inspector());
         ASSERT_TRUE(resources && inspector_);
@@ -142,6 +144,7 @@ protected:
     }
 
     designers::CPropertiesViewBar* inspector_ = nullptr;
+    std::string sample_;
     int button_ = 0;
     std::size_t steps_ = 0;
 };
@@ -329,6 +332,99 @@ TEST_F(FocusLoss, TypingAfterAClickBackIntoASourceEditorStaysInTheRow) {
     XDo("key ctrl+a");
     XDo("type SIGTEXT");
     EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == "SIGTEXT"; })) << EditorText();
+    EXPECT_EQ(source->GetText(), text);
+    EXPECT_FALSE(source->IsModified());
+    EXPECT_EQ(Prop(ui::kPropName), "okButton");
+    EXPECT_EQ(studio->UndoCount(), steps_);
+}
+
+// Back from another application, by the window manager (a click on the task bar, Alt+Tab) or
+// with a click on the project tree that the typing refuses, the refused typing is there with the
+// caret where the user left it and nothing selected: the next key goes on after the typing instead
+// of replacing it.
+TEST_F(FocusLoss, TheTypingComesBackFromAnotherApplicationWithItsCaret) {
+    OtherApplication other("kovra-focus-loss-caret");
+    ASSERT_TRUE(other.Started());
+    const std::string window = Output("xdotool search --sync --name '^kovra-focus-loss-caret$' | head -1");
+    ASSERT_FALSE(window.empty());
+    std::string kovra;
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        kovra = Output("xdotool search --all --onlyvisible --pid " + std::to_string(::getpid()) + " --name ' - Kovra' | head -1");
+        return !kovra.empty();
+    }));
+    int label = 0;
+    ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName(kRefusedName, &label));
+    auto* resources = dynamic_cast<designers::CProjectResourceBar*>(ide::bars::ResourceTree());
+    struct Case {
+        bool returned;     // refused with Return before the trip, else only typed
+        bool byClick;      // back with a click on the tree, else activated by the window manager
+        const char* keys;  // pressed before the trip, where they leave the caret
+        const char* expected;
+    };
+    for (const auto [returned, byClick, keys, expected] :
+         {Case{true, false, "", "welcomeLabelHX"}, Case{false, false, "", "welcomeLabelHX"},
+          Case{true, false, "Home Right", "wHXelcomeLabel"}, Case{true, true, "", "welcomeLabelHX"},
+          Case{false, true, "Home Right", "wHXelcomeLabel"}}) {
+        SCOPED_TRACE(returned ? "refused with Return" : "typed only");
+        SCOPED_TRACE(byClick ? "back with a click" : "back by the window manager");
+        SCOPED_TRACE(keys);
+        Type(ui::kPropName, kRefusedName);
+        if (HasFatalFailure()) return;
+        if (returned) {
+            XDo("key Return");
+            ASSERT_TRUE(guitest::WaitFor([] { return !controls::ShownInputErrors().empty(); }));
+        }
+        if (*keys) XDo(std::string("key ") + keys);
+        XDo("mousemove --window " + window + " 20 10 click 1");
+        ASSERT_TRUE(guitest::WaitFor([&] { return !frame->IsActive(); }));
+        ExpectTypingKept();
+
+        if (byClick)
+            guitest::ClickAt(treetest::ItemPoint(resources->Tree(), label));
+        else
+            XDo("windowactivate --sync " + kovra);
+        ASSERT_TRUE(guitest::WaitFor([&] { return frame->IsActive() && Grid().IsEditorFocused(); }));
+        guitest::Pump();
+        XDo("type HX");
+        EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == expected; })) << EditorText();
+        EXPECT_EQ(inspector_->GetObjectId(), button_);
+        EXPECT_EQ(Prop(ui::kPropName), "okButton");
+        EXPECT_EQ(studio->UndoCount(), steps_);
+        // Given up, for the next round.
+        XDo("key Escape");
+        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == "okButton"; })) << EditorText();
+    }
+}
+
+// A file manager's double-click hands a source over to Kovra while the user is in that other
+// program and the row holds refused typing: the file opens and Kovra comes forward with the keys
+// in the row's editor, the typing and its caret as they were, the balloon saying why.
+TEST_F(FocusLoss, AFileHandedOverFromAnotherApplicationLeavesTheKeysInTheRow) {
+    const std::string path = (std::filesystem::path(sample_).parent_path() / "mainForm.qc").string();
+    ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path;
+    OtherApplication other("kovra-focus-loss-handoff");
+    ASSERT_TRUE(other.Started());
+    const std::string window = Output("xdotool search --sync --name '^kovra-focus-loss-handoff$' | head -1");
+    ASSERT_FALSE(window.empty());
+    Type(ui::kPropName, kRefusedName);
+    if (HasFatalFailure()) return;
+    XDo("key Return");
+    ASSERT_TRUE(guitest::WaitFor([] { return !controls::ShownInputErrors().empty(); }));
+    XDo("mousemove --window " + window + " 20 10 click 1");
+    ASSERT_TRUE(guitest::WaitFor([&] { return !frame->IsActive(); }));
+    ExpectTypingKept();
+    controls::ForgetShownInputErrors();
+
+    workbench::PostHandoffsTo(frame)(path, workbench::HandoffReply());
+    ASSERT_TRUE(guitest::WaitFor([&] { return frame->DocumentBook()->GetPageCount() == 1; }));
+    auto* source = dynamic_cast<wxStyledTextCtrl*>(frame->Documents().ActiveEditor());
+    ASSERT_NE(source, nullptr);
+    const wxString text = source->GetText();
+    ASSERT_TRUE(guitest::WaitFor([&] { return frame->IsActive() && Grid().IsEditorFocused(); }));
+    EXPECT_TRUE(guitest::WaitFor([] { return controls::ShownBalloonWindow() != nullptr; }));
+    guitest::Pump();
+    XDo("type HX");
+    EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == std::string(kRefusedName) + "HX"; })) << EditorText();
     EXPECT_EQ(source->GetText(), text);
     EXPECT_FALSE(source->IsModified());
     EXPECT_EQ(Prop(ui::kPropName), "okButton");

@@ -316,35 +316,50 @@ TEST_F(PendingEdit, UndoIsOfferedWhileARowsEditorIsOpen) {
     EXPECT_FALSE(offered(undo));
 }
 
-// A source file handed over by a second start opens in an editor, which takes the keys from the
-// row: a refused value stays in the row's editor, there when the user comes back to it.
-TEST_F(PendingEdit, ARefusedValueSurvivesASourceFileHandedOver) {
+// A source file handed over by a second start (a file manager's double-click) while the row
+// refuses its value opens, but as every other way out of the row it leaves the keys in the row's
+// editor with the typing and the balloon: what the user types next goes on there, not into the
+// source, and the typing is taken once it is mended.
+TEST_F(PendingEdit, ARefusedValueKeepsTheKeysWhenASourceFileIsHandedOver) {
     Start(1);
     const std::string source = (fs::path(sample_).parent_path() / "mainForm.qc").string();
     ASSERT_TRUE(fs::is_regular_file(source));
     const std::size_t steps = studio->UndoCount();
-    Type(ui::kPropName, "okButton");
-    controls::ForgetShownInputErrors();
+    for (const bool returned : {true, false}) {
+        SCOPED_TRACE(returned ? "refused with Return first" : "typed only");
+        frame->Documents().CloseAll();
+        ASSERT_TRUE(guitest::WaitFor([&] { return frame->DocumentBook()->GetPageCount() == 0; }));
+        Type(ui::kPropName, "okButton");
+        if (returned) {
+            wxUIActionSimulator().Char(WXK_RETURN);
+            ASSERT_TRUE(guitest::WaitFor([] { return !controls::ShownInputErrors().empty(); }));
+        }
+        controls::ForgetShownInputErrors();
 
-    auto sent = std::async(std::launch::async, [this, source] { return workbench::CKovraService(settings_).SendOpenFilePath(source); });
-    EXPECT_TRUE(guitest::WaitFor([&] { return sent.wait_for(0ms) == std::future_status::ready; }, 10s));
-    EXPECT_TRUE(sent.get());
-    EXPECT_TRUE(guitest::WaitFor([&] { return fs::path(frame->Documents().ActivePath()) == fs::path(source); }));
-    guitest::Pump();
-    EXPECT_EQ(EditorText(), "okButton");
-    EXPECT_EQ(Prop(ui::kPropName), "welcomeLabel");
-    EXPECT_EQ(studio->UndoCount(), steps);
+        auto sent = std::async(std::launch::async, [this, source] { return workbench::CKovraService(settings_).SendOpenFilePath(source); });
+        EXPECT_TRUE(guitest::WaitFor([&] { return sent.wait_for(0ms) == std::future_status::ready; }, 10s));
+        EXPECT_TRUE(sent.get());
+        ASSERT_TRUE(guitest::WaitFor([&] { return fs::path(frame->Documents().ActivePath()) == fs::path(source); }));
+        auto* opened = dynamic_cast<wxStyledTextCtrl*>(frame->Documents().ActiveEditor());
+        ASSERT_NE(opened, nullptr);
+        const wxString text = opened->GetText();
+        EXPECT_TRUE(guitest::WaitFor([&] { return Grid().IsEditorFocused(); }));
+        EXPECT_TRUE(guitest::WaitFor([] { return controls::ShownBalloonWindow() != nullptr; }));
+        EXPECT_EQ(EditorText(), "okButton");
+        EXPECT_EQ(Prop(ui::kPropName), "welcomeLabel");
+        EXPECT_EQ(studio->UndoCount(), steps);
 
-    // Back in the row, the typing is there to be mended, and is taken once it is.
-    guitest::ClickAt(inspectortest::ValuePoint(Grid(), Grid().RowOfProperty(ui::kPropName)));
-    EXPECT_TRUE(guitest::WaitFor([&] { return Grid().IsEditorFocused(); }));
-    EXPECT_EQ(EditorText(), "okButton");
+        // The next keys go into the row, after the typing.
+        ASSERT_EQ(std::system("xdotool type HX"), 0);
+        EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == "okButtonHX"; })) << EditorText();
+        EXPECT_EQ(opened->GetText(), text);
+        EXPECT_FALSE(opened->IsModified());
+        EXPECT_EQ(Prop(ui::kPropName), "welcomeLabel");
+    }
+    // Mended, the typing is taken.
     wxUIActionSimulator sim;
-    sim.Char(WXK_END);
-    sim.Text("2");
-    ASSERT_TRUE(guitest::WaitFor([&] { return EditorText() == "okButton2"; })) << EditorText();
     sim.Char(WXK_RETURN);
-    EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropName) == "okButton2"; })) << Prop(ui::kPropName);
+    EXPECT_TRUE(guitest::WaitFor([&] { return Prop(ui::kPropName) == "okButtonHX"; })) << Prop(ui::kPropName);
     EXPECT_EQ(studio->UndoCount(), steps + 1);
 }
 

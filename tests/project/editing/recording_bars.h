@@ -137,6 +137,7 @@ public:
         Note("DropPendingEdit");
         pending = nullptr;
     }
+    void GiveKeysBackToPendingEdit() override { Note("GiveKeysBackToPendingEdit"); }
     bool HasGivenUpEdit() const override { return false; }
     void BringBackGivenUpEdit() override { Note("BringBackGivenUpEdit"); }
 
