@@ -19,6 +19,8 @@ using SetState = void (*)(void* context, int state);
 using AddClass = void (*)(void* context, const char* name);
 using GetColour = void (*)(void* context, int state, PanColour* colour);
 using GetStyle = void (*)(void* context, ...);
+using GetScale = void (*)(void* surface, double* sx, double* sy);
+using SetSource = void (*)(void* cr, void* surface, double x, double y);
 
 struct Toolkit {
     NewPointer newTreeView = FindToolkitCall<NewPointer>("gtk_tree_view_new");
@@ -30,9 +32,17 @@ struct Toolkit {
     AddClass addClass = FindToolkitCall<AddClass>("gtk_style_context_add_class");
     GetColour colourOf = FindToolkitCall<GetColour>("gtk_style_context_get_color");
     GetStyle getStyle = FindToolkitCall<GetStyle>("gtk_style_context_get_style");
+    GetPointer targetOf = FindToolkitCall<GetPointer>("cairo_get_target");
+    GetScale scaleOf = FindToolkitCall<GetScale>("cairo_surface_get_device_scale");
+    Unref freeSurface = FindToolkitCall<Unref>("cairo_surface_destroy");
+    SetSource setSource = FindToolkitCall<SetSource>("cairo_set_source_surface");
+    Unref paint = FindToolkitCall<Unref>("cairo_paint");
+    Unref saveCairo = FindToolkitCall<Unref>("cairo_save");
+    Unref restoreCairo = FindToolkitCall<Unref>("cairo_restore");
 
     bool Complete() const {
-        return newTreeView && keep && styleOf && save && restore && setState && addClass && colourOf && getStyle;
+        return newTreeView && keep && styleOf && save && restore && setState && addClass && colourOf && getStyle &&
+               targetOf && scaleOf && freeSurface && setSource && paint && saveCairo && restoreCairo;
     }
 };
 
@@ -81,7 +91,15 @@ public:
         const PanDirection direction = expanded ? PanDirection::Down
                                        : win && win->GetLayoutDirection() == wxLayout_RightToLeft ? PanDirection::Left
                                                                                                    : PanDirection::Right;
-        FillPanTriangle(cr, x, y, size, direction, colour);
+        double scale = 1, scaleY = 1;
+        gtk.scaleOf(gtk.targetOf(cr), &scale, &scaleY);
+        void* picture = NewPanPicture(size, scale, direction, colour);
+        if (!picture) return;
+        gtk.saveCairo(cr);  // the DC's own source stays
+        gtk.setSource(cr, picture, x, y);
+        gtk.paint(cr);
+        gtk.restoreCairo(cr);
+        gtk.freeSurface(picture);
     }
 };
 #endif

@@ -16,8 +16,6 @@ using GetPointer = void* (*)(void* object);
 using GetInt = int (*)(void* object);
 using GetColour = void (*)(void* context, int state, PanColour* colour);
 using SizeLookup = int (*)(int size, int* width, int* height);
-using SurfaceCreate = void* (*)(int format, int width, int height);
-using SetDeviceScale = void (*)(void* surface, double sx, double sy);
 using SetSurface = void (*)(void* image, void* surface);
 using Destroy = void (*)(void* data, void* closure);
 using Connect = unsigned long (*)(void* instance, const char* signal, void* handler, void* data, Destroy destroy,
@@ -38,19 +36,15 @@ struct Toolkit {
     GetInt orientationOf = FindToolkitCall<GetInt>("gtk_orientable_get_orientation");
     GetInt storageOf = FindToolkitCall<GetInt>("gtk_image_get_storage_type");
     SizeLookup sizeOf = FindToolkitCall<SizeLookup>("gtk_icon_size_lookup");
-    SurfaceCreate newSurface = FindToolkitCall<SurfaceCreate>("cairo_image_surface_create");
-    SetDeviceScale setDeviceScale = FindToolkitCall<SetDeviceScale>("cairo_surface_set_device_scale");
-    GetPointer newCairo = FindToolkitCall<GetPointer>("cairo_create");
     SetSurface setSurface = FindToolkitCall<SetSurface>("gtk_image_set_from_surface");
     Connect connect = FindToolkitCall<Connect>("g_signal_connect_data");
     using Unref = void (*)(void*);
-    Unref freeCairo = FindToolkitCall<Unref>("cairo_destroy");
     Unref freeSurface = FindToolkitCall<Unref>("cairo_surface_destroy");
 
     bool Complete() const {
         return isA && toggleButtonType && imageType && forAll && childOf && parentOf && styleOf && stateOf &&
-               colourOf && scaleOf && directionOf && orientationOf && storageOf && sizeOf && newSurface &&
-               setDeviceScale && newCairo && setSurface && connect && freeCairo && freeSurface;
+               colourOf && scaleOf && directionOf && orientationOf && storageOf && sizeOf && setSurface &&
+               connect && freeSurface;
     }
 };
 
@@ -63,7 +57,6 @@ constexpr int kIconSizeButton = 4;      // GTK_ICON_SIZE_BUTTON, the size GTK gi
 constexpr int kImageIconName = 5;       // GTK_IMAGE_ICON_NAME: the image still wants the icon theme
 constexpr int kOrientationVertical = 1; // GTK_ORIENTATION_VERTICAL
 constexpr int kDirectionRtl = 2;        // GTK_TEXT_DIR_RTL
-constexpr int kFormatArgb32 = 0;        // CAIRO_FORMAT_ARGB32
 
 // Gives the arrow's image a picture of the arrow in the image's present colour, at the size, scale
 // and direction GTK would have looked the icon up for.
@@ -80,12 +73,8 @@ void DrawArrow(void* image) {
     const PanDirection direction = gtk.orientationOf(toolbar) != kOrientationVertical ? PanDirection::Down
                                    : gtk.directionOf(image) == kDirectionRtl       ? PanDirection::Left
                                                                                     : PanDirection::Right;
-    void* surface = gtk.newSurface(kFormatArgb32, width * scale, height * scale);
-    gtk.setDeviceScale(surface, scale, scale);
-    void* cr = gtk.newCairo(surface);
-    const int size = width < height ? width : height;
-    FillPanTriangle(cr, (width - size) / 2.0, (height - size) / 2.0, size, direction, colour);
-    gtk.freeCairo(cr);
+    void* surface = NewPanPicture(width < height ? width : height, scale, direction, colour);
+    if (!surface) return;
     gtk.setSurface(image, surface);
     gtk.freeSurface(surface);
 }

@@ -5,25 +5,29 @@
 namespace controls {
 namespace {
 
-using Save = void (*)(void* cr);
+using Unary = void (*)(void* cr);
 using Point = void (*)(void* cr, double x, double y);
 using Scale = void (*)(void* cr, double sx, double sy);
 using SetRgba = void (*)(void* cr, double r, double g, double b, double a);
+using SurfaceCreate = void* (*)(int format, int width, int height);
+using NewCairo = void* (*)(void* surface);
 
 struct Cairo {
-    Save save = FindToolkitCall<Save>("cairo_save");
-    Save restore = FindToolkitCall<Save>("cairo_restore");
-    Save newPath = FindToolkitCall<Save>("cairo_new_path");
     Point translate = FindToolkitCall<Point>("cairo_translate");
     Scale scale = FindToolkitCall<Scale>("cairo_scale");
     Point moveTo = FindToolkitCall<Point>("cairo_move_to");
     Point lineTo = FindToolkitCall<Point>("cairo_line_to");
-    Save closePath = FindToolkitCall<Save>("cairo_close_path");
+    Unary closePath = FindToolkitCall<Unary>("cairo_close_path");
     SetRgba setRgba = FindToolkitCall<SetRgba>("cairo_set_source_rgba");
-    Save fill = FindToolkitCall<Save>("cairo_fill");
+    Unary fill = FindToolkitCall<Unary>("cairo_fill");
+    SurfaceCreate newSurface = FindToolkitCall<SurfaceCreate>("cairo_image_surface_create");
+    Scale setDeviceScale = FindToolkitCall<Scale>("cairo_surface_set_device_scale");
+    NewCairo newCairo = FindToolkitCall<NewCairo>("cairo_create");
+    Unary freeCairo = FindToolkitCall<Unary>("cairo_destroy");
 
     bool Complete() const {
-        return save && restore && newPath && translate && scale && moveTo && lineTo && closePath && setRgba && fill;
+        return translate && scale && moveTo && lineTo && closePath && setRgba && fill &&
+               newSurface && setDeviceScale && newCairo && freeCairo;
     }
 };
 
@@ -31,17 +35,16 @@ struct Corner {
     double x, y;
 };
 
-}  // namespace
-
-bool FillPanTriangle(void* cr, double x, double y, double size, PanDirection direction, const PanColour& colour) {
+const Cairo& Calls() {
     static const Cairo cairo;
-    if (!cr || !cairo.Complete()) return false;
+    return cairo;
+}
+
+void FillPanTriangle(void* cr, double size, PanDirection direction, const PanColour& colour) {
+    const Cairo& cairo = Calls();
     // The corners of the theme's "pan-down" and "pan-end" arrows in their 16-unit box.
     static constexpr Corner kDown[3] = {{13.996094, 5}, {8, 11}, {1.996094, 5}};
     static constexpr Corner kRight[3] = {{4.996094, 14}, {11, 8}, {4.996094, 2}};
-    cairo.save(cr);
-    cairo.newPath(cr);
-    cairo.translate(cr, x, y);
     cairo.scale(cr, size / 16.0, size / 16.0);
     if (direction == PanDirection::Left) {  // the right-to-left "end" is the mirror image
         cairo.translate(cr, 16, 0);
@@ -54,8 +57,20 @@ bool FillPanTriangle(void* cr, double x, double y, double size, PanDirection dir
     cairo.closePath(cr);
     cairo.setRgba(cr, colour.red, colour.green, colour.blue, colour.alpha);
     cairo.fill(cr);
-    cairo.restore(cr);
-    return true;
+}
+
+}  // namespace
+
+void* NewPanPicture(int side, double scale, PanDirection direction, const PanColour& colour) {
+    const Cairo& cairo = Calls();
+    if (!cairo.Complete() || side <= 0) return nullptr;
+    const int pixels = static_cast<int>(side * scale + 0.5);
+    void* picture = cairo.newSurface(0 /* CAIRO_FORMAT_ARGB32 */, pixels, pixels);
+    cairo.setDeviceScale(picture, scale, scale);
+    void* cr = cairo.newCairo(picture);
+    FillPanTriangle(cr, side, direction, colour);
+    cairo.freeCairo(cr);
+    return picture;
 }
 
 }  // namespace controls

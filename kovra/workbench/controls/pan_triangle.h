@@ -13,8 +13,11 @@ struct PanColour {
     double red = 0, green = 0, blue = 0, alpha = 1;
 };
 
-// Fills the arrow of the theme's 16-unit design scaled into the square (x, y, size, size) of
-// the cairo context cr (a cairo_t*), in colour. False when the toolkit's cairo is not there.
-bool FillPanTriangle(void* cr, double x, double y, double size, PanDirection direction, const PanColour& colour);
+// A picture of the arrow, the theme's 16-unit design scaled to a square of side units, in colour:
+// a cairo image surface (cairo_surface_t*) of that many units at the scale given (pixels per
+// unit), the caller's to destroy with cairo_surface_destroy. GTK shows its own arrow as such a
+// picture put in place, which smooths the edges as the program's must to look the same. Null
+// when the toolkit's cairo is not there.
+void* NewPanPicture(int side, double scale, PanDirection direction, const PanColour& colour);
 
 }  // namespace controls

@@ -1,7 +1,6 @@
 // The program draws a tree's expander itself, in the theme's shape, place and colours: for each
 // state a tree shows (collapsed or expanded, under the mouse or not, selected or not) its arrow
-// is GTK's own arrow, pixel for pixel but for the smoothing of its edges, and points the way the
-// state says.
+// is GTK's own arrow, pixel for pixel, and points the way the state says.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -81,9 +80,7 @@ TEST(KovraRenderer, TreeExpanderIsTheThemesArrowInEveryState) {
                     differing += step > 0;
                     worst = std::max(worst, step);
                 }
-            // At most the smoothing of a few edge pixels may differ, and only a little.
-            EXPECT_LE(worst, 3 * 12);
-            EXPECT_LE(differing, 6);
+            EXPECT_EQ(differing, 0) << "differing by up to " << worst;
             const Ink ink = InkOf(mine);
             EXPECT_GT(ink.top + ink.bottom, 0);
             if (state.flags & wxCONTROL_EXPANDED) {

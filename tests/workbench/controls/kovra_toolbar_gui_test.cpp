@@ -3,12 +3,15 @@
 // arrow's menu lists the buttons that do not fit and runs their commands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/image.h>
 #include <wx/uiaction.h>
 
 #include "kovra/workbench/controls/kovra_toolbar.h"
@@ -96,14 +99,46 @@ wxBitmap Square(const wxColour& colour) {
     return bitmap;
 }
 
-TEST(KovraToolBar, NarrowWindowShowsTheDrawnArrowWhoseMenuRunsTheHiddenButtons) {
+constexpr int kTools = 12;
+
+// A shown frame whose toolbar holds twelve buttons.
+wxFrame* FrameWith(const std::function<wxToolBar*(wxFrame*)>& make) {
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Toolbar", wxDefaultPosition, wxSize(600, 200));
-    auto* bar = new controls::CKovraToolBar(frame, wxID_ANY, wxTB_FLAT | wxTB_HORIZONTAL);
-    constexpr int kTools = 12;
+    wxToolBar* bar = make(frame);
     for (int i = 0; i < kTools; ++i)
         bar->AddTool(1000 + i, "Tool " + std::to_string(i), Square(wxColour(20 * i, 100, 200)));
     bar->Realize();
     frame->SetToolBar(bar);
+    return frame;
+}
+
+// Narrows the frame as a drag of its edge does, a step at a time, until its toolbar shows the
+// arrow; the arrow's place in the toolbar, or an empty one when it did not show.
+Allocation Narrow(wxFrame* frame, void* arrow) {
+    for (int width = 440; width >= 120; width -= 40) {
+        frame->SetClientSize(width, 100);
+        guitest::Pump();
+    }
+    Allocation place{};
+    if (!guitest::WaitFor([&] {
+            gtk().allocationOf(arrow, &place);
+            return gtk().visible(arrow) && gtk().mapped(arrow) && place.width > 1 && place.height > 1;
+        }))
+        return Allocation{};
+    return place;
+}
+
+wxRect OnScreen(wxToolBar* bar, void* arrow, const Allocation& place) {
+    int x = 0, y = 0;
+    gtk().translate(arrow, bar->GTKGetToolbar(), 0, 0, &x, &y);
+    return wxRect(bar->GetScreenPosition() + wxPoint(x, y), wxSize(place.width, place.height));
+}
+
+TEST(KovraToolBar, NarrowWindowShowsTheDrawnArrowWhoseMenuRunsTheHiddenButtons) {
+    wxFrame* frame = FrameWith([](wxFrame* parent) {
+        return new controls::CKovraToolBar(parent, wxID_ANY, wxTB_FLAT | wxTB_HORIZONTAL);
+    });
+    wxToolBar* bar = frame->GetToolBar();
     int ran = -1;
     frame->Bind(wxEVT_TOOL, [&](wxCommandEvent& event) { ran = event.GetId() - 1000; });
     ASSERT_TRUE(guitest::ShowAndActivate(frame));
@@ -118,20 +153,10 @@ TEST(KovraToolBar, NarrowWindowShowsTheDrawnArrowWhoseMenuRunsTheHiddenButtons) 
     // Wide enough for every button: no arrow.
     EXPECT_TRUE(guitest::WaitFor([&] { return !gtk().visible(arrow); }));
 
-    // Narrowed as a drag of its edge does, a step at a time.
-    for (int width = 440; width >= 120; width -= 40) {
-        frame->SetClientSize(width, 100);
-        guitest::Pump();
-    }
-    Allocation place{};
-    ASSERT_TRUE(guitest::WaitFor([&] {
-        gtk().allocationOf(arrow, &place);
-        return gtk().visible(arrow) && gtk().mapped(arrow) && place.width > 1 && place.height > 1;
-    }));
+    const Allocation place = Narrow(frame, arrow);
+    ASSERT_GT(place.width, 0);
     EXPECT_EQ(gtk().storageOf(image), kImageSurface);
-    int x = 0, y = 0;
-    ASSERT_TRUE(gtk().translate(arrow, toolbar, place.width / 2, place.height / 2, &x, &y));
-    guitest::ClickAt(bar->GetScreenPosition() + wxPoint(x, y));
+    guitest::ClickAt(OnScreen(bar, arrow, place).GetPosition() + wxPoint(place.width / 2, place.height / 2));
     ASSERT_TRUE(guitest::WaitFor([&] { return !ShownMenu(toolbar).empty(); }));
     const std::vector<std::string> shown = ShownMenu(toolbar);
     // The buttons that fit are not in it, the last one is, and the menu ends with it.
@@ -146,6 +171,43 @@ TEST(KovraToolBar, NarrowWindowShowsTheDrawnArrowWhoseMenuRunsTheHiddenButtons) 
     EXPECT_TRUE(guitest::WaitFor([&] { return ShownMenu(toolbar).empty(); }));
     frame->Destroy();
     guitest::Pump();
+}
+
+// The drawn arrow is GTK's own, pixel for pixel, in the same place of the same button.
+TEST(KovraToolBar, TheDrawnArrowLooksAsTheThemesOwn) {
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
+    const auto arrowPicture = [](const std::function<wxToolBar*(wxFrame*)>& make, const std::string& png) {
+        wxFrame* frame = FrameWith(make);
+        wxImage picture;
+        if (guitest::ShowAndActivate(frame)) {
+            wxToolBar* bar = frame->GetToolBar();
+            void* arrow = ArrowButton(bar->GTKGetToolbar());
+            const Allocation place = arrow ? Narrow(frame, arrow) : Allocation{};
+            guitest::Pump();
+            if (place.width > 0 && guitest::CaptureScreen(OnScreen(bar, arrow, place), png)) picture.LoadFile(png);
+        }
+        frame->Destroy();
+        guitest::Pump();
+        return picture;
+    };
+    const std::string folder = testing::TempDir();
+    const wxImage theirs = arrowPicture(
+        [](wxFrame* parent) {
+            return new wxToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_HORIZONTAL);
+        },
+        folder + "/gtk-arrow.png");
+    const wxImage mine = arrowPicture(
+        [](wxFrame* parent) { return new controls::CKovraToolBar(parent, wxID_ANY, wxTB_FLAT | wxTB_HORIZONTAL); },
+        folder + "/kovra-arrow.png");
+    ASSERT_TRUE(theirs.IsOk());
+    ASSERT_TRUE(mine.IsOk());
+    ASSERT_EQ(theirs.GetSize(), mine.GetSize());
+    const std::size_t bytes = static_cast<std::size_t>(mine.GetWidth()) * mine.GetHeight() * 3;
+    EXPECT_TRUE(std::equal(theirs.GetData(), theirs.GetData() + bytes, mine.GetData()));
+    // And the arrow is there: darker pixels than the button's face.
+    int dark = 0;
+    for (std::size_t i = 0; i < bytes; i += 3) dark += mine.GetData()[i] < 128;
+    EXPECT_GT(dark, 6);
 }
 
 }  // namespace
