@@ -6,7 +6,6 @@
 
 #include "kovra/workbench/app/splash_gate.h"
 #include "kovra/workbench/app/splash_picture.h"
-#include "kovra/workbench/controls/kovra_art.h"
 
 namespace workbench {
 namespace {
@@ -14,9 +13,9 @@ namespace {
 SplashGate gate;
 wxFrame* splash = nullptr;
 
-// The picture is built in (splash_picture.h): nothing beside the program can be missing, and no
-// font is loaded to draw its text while the program starts.
-wxBitmap MakePicture() { return wxBitmap(controls::ImageFromPng(SplashPicturePng())); }
+// The picture is made from what is built in (splash_picture.h): nothing beside the program can be
+// missing, and no font is loaded to draw its text while the program starts.
+wxBitmap MakePicture() { return wxBitmap(SplashPicture()); }
 
 class SplashFrame : public wxFrame {
 public:

@@ -17,7 +17,6 @@
 #include "kovra/workbench/frame/page_order.h"
 #include "kovra/workbench/frame/recent_projects.h"
 #include "kovra/workbench/frame/toolbar_layout.h"
-#include "kovra/workbench/controls/kovra_art.h"
 
 namespace {
 
@@ -128,10 +127,11 @@ TEST(SplashGate, ClosesWhenBothTheTimerAndTheFrameAreDoneAndShowsOnce) {
     EXPECT_TRUE(slow.FrameReady());
 }
 
-// The splash shows a picture built into the program: it reads back whole, at the window's size,
-// with the gradient at its edges and the program's name drawn in white.
-TEST(SplashPicture, ReadsBackAsTheDrawnPictureAtTheSplashSize) {
-    const wxImage picture = controls::ImageFromPng(SplashPicturePng());
+// The splash shows a picture made from what is built into the program: it comes out whole, at
+// the window's size, with the gradient at its edges and the program's name drawn in white; a
+// cover that cannot be read makes no picture.
+TEST(SplashPicture, IsTheGradientWithTheLettersInWhiteAtTheSplashSize) {
+    const wxImage picture = SplashPicture();
     ASSERT_TRUE(picture.IsOk());
     ASSERT_EQ(picture.GetSize(), wxSize(420, 220));
     auto near = [&](int x, int y, int r, int g, int b) {
@@ -145,7 +145,7 @@ TEST(SplashPicture, ReadsBackAsTheDrawnPictureAtTheSplashSize) {
         for (int x = 30; x < 220; ++x) white += near(x, y, 255, 255, 255);
     EXPECT_GT(white, 500);
     const wxLogNull quiet;  // the cut file's error
-    EXPECT_FALSE(controls::ImageFromPng(SplashPicturePng().first(40)).IsOk());
+    EXPECT_FALSE(SplashPicture({SplashTextCover().png.first(40), wxPoint(34, 60)}).IsOk());
 }
 
 }  // namespace
