@@ -14,6 +14,7 @@
 #include "kovra/project/services/ide_services.h"
 #include "kovra/workbench/controls/menu_images.h"
 #include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/frame/command_descriptions.h"
 
 namespace designers {
 
@@ -45,7 +46,8 @@ std::unique_ptr<wxMenu> EditorDropDowns::CreateFormsMenu() {
     auto menu = std::make_unique<wxMenu>();
     const std::vector<FormItem> items = FormItems(*current);
     for (size_t i = 0; i < items.size(); ++i)
-        menu->Append(kFormsFirstCommand + static_cast<int>(i), wxString::FromUTF8(items[i].name));
+        menu->Append(kFormsFirstCommand + static_cast<int>(i), wxString::FromUTF8(items[i].name),
+                     workbench::CommandDescription(kFormsFirstCommand + static_cast<int>(i)));
     return menu;
 }
 

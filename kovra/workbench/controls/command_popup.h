@@ -3,11 +3,13 @@
 // the command.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <wx/gdicmn.h>
 
+class wxMenu;
 class wxWindow;
 
 namespace controls {
@@ -15,10 +17,13 @@ namespace controls {
 struct PopupEntry {
     int command;
     std::string text;  // UTF-8; shown as it stands (a tab in it would be taken for a key)
+    std::string help;  // what the entry does, for the status bar while it is highlighted
 };
 
 // Shows the menu at the point of owner (client coordinates) and waits for the choice; the
-// chosen entry's command, or 0 when the menu was closed without one.
-int ChoosePopupCommand(wxWindow& owner, const std::vector<PopupEntry>& entries, const wxPoint& at);
+// chosen entry's command, or 0 when the menu was closed without one. prepare, when given, sees
+// the menu before it shows (to have its entries' help shown).
+int ChoosePopupCommand(wxWindow& owner, const std::vector<PopupEntry>& entries, const wxPoint& at,
+                       const std::function<void(wxMenu&)>& prepare = {});
 
 }  // namespace controls

@@ -15,17 +15,25 @@
 #include "kovra/workbench/controls/input_error_balloon.h"
 #include "kovra/workbench/find/find_settings.h"
 #include "kovra/workbench/find/find_tokens.h"
+#include "kovra/workbench/frame/command_descriptions.h"
+#include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/main_frame.h"
 
 namespace workbench {
 
 namespace {
 
-constexpr int kMenuProjectFolder = 35058;
-constexpr int kMenuDocumentsFolder = 35057;
-constexpr int kMenuBrowse = 35056;
 constexpr const char* kTextNothingToFind = "Type the text or the expression to find.";
 
 wxString FromUtf8(const std::string& text) { return wxString::FromUTF8(text.c_str()); }
+
+// The entry of a command of the ">" menus, with what it does.
+controls::PopupEntry EntryOf(int command, std::string text) { return {command, std::move(text), CommandDescription(command)}; }
+
+// The dialog stands over the main frame, whose status bar says what the highlighted entry does.
+void GiveHelpInFrame(wxMenu& menu) {
+    if (CMainFrame* frame = GetMainFrame()) frame->GiveHelpOfMenu(menu);
+}
 
 void Fill(wxComboBox* box, const std::vector<std::string>& entries) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -154,24 +162,24 @@ void CFindInFilesDlg::ApplyFolderChoice(const std::string& folder) {
 
 void CFindInFilesDlg::OnTokenMenu() {
     std::vector<controls::PopupEntry> entries;
-    for (const FindToken& token : FindTokens()) entries.push_back({token.command, TokenMenuLabel(token)});
+    for (const FindToken& token : FindTokens()) entries.push_back(EntryOf(token.command, TokenMenuLabel(token)));
     const wxRect box = find_->GetRect();
-    const int chosen = controls::ChoosePopupCommand(*this, entries, wxPoint(box.GetRight(), box.GetTop()));
+    const int chosen = controls::ChoosePopupCommand(*this, entries, wxPoint(box.GetRight(), box.GetTop()), GiveHelpInFrame);
     if (chosen != 0) ApplyToken(chosen);
 }
 
 void CFindInFilesDlg::OnFolderMenu() {
     std::vector<controls::PopupEntry> entries;
-    if (!projectFolder_.empty()) entries.push_back({kMenuProjectFolder, "Project Folder"});
-    entries.push_back({kMenuDocumentsFolder, "My Documents Folder"});
-    entries.push_back({kMenuBrowse, "Browse ..."});
+    if (!projectFolder_.empty()) entries.push_back(EntryOf(cmd::kFindFolderProject, "Project Folder"));
+    entries.push_back(EntryOf(cmd::kFindFolderDocuments, "My Documents Folder"));
+    entries.push_back(EntryOf(cmd::kFindFolderBrowse, "Browse ..."));
     const wxRect box = folder_->GetRect();
-    const int chosen = controls::ChoosePopupCommand(*this, entries, wxPoint(box.GetRight(), box.GetTop()));
-    if (chosen == kMenuProjectFolder) {
+    const int chosen = controls::ChoosePopupCommand(*this, entries, wxPoint(box.GetRight(), box.GetTop()), GiveHelpInFrame);
+    if (chosen == cmd::kFindFolderProject) {
         ApplyFolderChoice(projectFolder_);
-    } else if (chosen == kMenuDocumentsFolder) {
+    } else if (chosen == cmd::kFindFolderDocuments) {
         ApplyFolderChoice(wxStandardPaths::Get().GetDocumentsDir().utf8_string());
-    } else if (chosen == kMenuBrowse) {
+    } else if (chosen == cmd::kFindFolderBrowse) {
         wxDirDialog dialog(this, wxDirSelectorPromptStr, folder_->GetValue(), wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
         if (dialog.ShowModal() == wxID_OK) ApplyFolderChoice(dialog.GetPath().utf8_string());
     }

@@ -13,6 +13,9 @@
 #include "kovra/workbench/controls/class_look.h"
 #include "kovra/workbench/frame/tab_rows_look.h"
 #include "kovra/workbench/frame/auto_hide_strip.h"
+#include "kovra/workbench/frame/command_descriptions.h"
+#include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/main_frame.h"
 #include "kovra/workbench/frame/bar_pane.h"
 #include "kovra/workbench/frame/pin_button.h"
 #include "kovra/workbench/frame/size_freeze.h"
@@ -514,7 +517,9 @@ void BarHost::OnTabRightUp(wxAuiNotebookEvent& event) {
 
 void BarHost::ShowGroupMenu(wxWindow* window, BarGroup group, const wxPoint& at) {
     wxMenu menu;
-    menu.AppendCheckItem(kAutoHideMenuId, "Auto Hide");
+    menu.AppendCheckItem(kAutoHideMenuId, "Auto Hide", CommandDescription(cmd::kGroupAutoHide));
+    // A floating group's tabs are in a window of their own, outside the frame.
+    if (auto* main = dynamic_cast<CMainFrame*>(frame_)) main->GiveHelpOfMenu(menu);
     const bool autoHidden = layout_.AutoHideSide(group).has_value();
     menu.Check(kAutoHideMenuId, autoHidden);
     if (window->GetPopupMenuSelectionFromUser(menu, at) != kAutoHideMenuId) return;

@@ -67,6 +67,22 @@ const char* CommandDescription(int command) {
         case kNewVerticalGroup: return "Moves the active editor into a new tab group beside";
         case kMoveToPreviousGroup: return "Moves the active editor into the tab group before";
         case kMoveToNextGroup: return "Moves the active editor into the tab group after";
+        case kGroupAutoHide: return "Slides the bars of this group out of the way until the pointer rests on their tab";
+        // The Find in Files dialog's ">" menus.
+        case kFindTokenFirst: return "Inserts the token that matches any one character";
+        case kFindTokenFirst + 1: return "Inserts the token that matches the start of a line";
+        case kFindTokenFirst + 2: return "Inserts the token that matches the end of a line";
+        case kFindTokenFirst + 3: return "Inserts brackets that match any one of the characters typed between them";
+        case kFindTokenFirst + 4: return "Inserts brackets that match any one character but those typed between them";
+        case kFindTokenFirst + 5: return "Inserts the token that repeats what comes before it any number of times, or none";
+        case kFindTokenFirst + 6: return "Inserts the token that repeats what comes before it once or more";
+        case kFindTokenFirst + 7: return "Inserts the token that makes what comes before it optional";
+        case kFindTokenFirst + 8: return "Inserts a range of letters to edit";
+        case kFindTokenFirst + 9: return "Inserts the range that matches any one digit";
+        case kFindTokenFirst + 10: return "Inserts parentheses that make one group of what is typed between them";
+        case kFindFolderProject: return "Searches the project's folder";
+        case kFindFolderDocuments: return "Searches your documents folder";
+        case kFindFolderBrowse: return "Chooses the folder to search";
         case kSortCategorized: return "Lists the properties in their categories";
         case kSortAlphabetic: return "Lists the properties by name";
 
@@ -132,6 +148,7 @@ const char* CommandDescription(int command) {
     if (command >= kUserToolbarFirst && command <= kUserToolbarLast) return "Shows or hides this toolbar";
     if (command >= kUserToolFirst && command <= kUserToolLast) return "Runs this tool";
     if (command >= kWindowFirst && command <= kWindowLast) return "Brings this editor forward";
+    if (command >= kFormsFirst && command <= kFormsLast) return "Shows this form in the Form Designer";
     return "";
 }
 

@@ -96,6 +96,17 @@ inline constexpr int kFormsButton = 50179;
 // The toolbar button of the "Function&List" drop-down (whose entries the drop-down carries out).
 inline constexpr int kFunctionsButton = 50178;
 
+// The Find in Files dialog's ">" menus: the regular-expression tokens beside "Find what", and
+// the folders beside "In folder".
+inline constexpr int kFindTokenFirst = 35043;  // 35043 to 35053, in the menu's order
+inline constexpr int kFindTokenLast = 35053;
+inline constexpr int kFindFolderBrowse = 35056;
+inline constexpr int kFindFolderDocuments = 35057;
+inline constexpr int kFindFolderProject = 35058;
+
+// The Auto Hide entry of a bar group's menu (a right click on its tabs).
+inline constexpr int kGroupAutoHide = 35090;
+
 // The form designer's alignment commands (its context menu, with several objects selected).
 inline constexpr int kAlignLeft = 20028;
 inline constexpr int kAlignRight = 20029;

@@ -149,6 +149,9 @@ public:
     // Fly-by help: while a menu item or a toolbar button is highlighted (show), the status bar's
     // message pane says what its command does; afterwards it goes back to the idle text.
     void DoGiveHelp(const wxString& help, bool show) override;
+    // A popup menu shown by a window outside the frame (a dialog, a floating bar group) says what
+    // its highlighted entry does in this status bar too, as the frame's own menus do.
+    void GiveHelpOfMenu(wxMenu& menu);
 
 protected:
     // The status bar keeps its class's look once looked up, as the frame's other windows do.

@@ -48,6 +48,20 @@ void CMainFrame::ShowHighlightedHelp(wxMenuEvent& event) {
     DoGiveHelp(item ? item->GetHelp() : wxString(), true);
 }
 
+void CMainFrame::GiveHelpOfMenu(wxMenu& menu) {
+    // The menu hears of its events before the window that shows it: the highlight is taken here,
+    // once, wherever that window is; the opening and the closing go on to that window too.
+    menu.Bind(wxEVT_MENU_HIGHLIGHT, &CMainFrame::ShowHighlightedHelp, this);
+    menu.Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& event) {
+        event.Skip();
+        DoGiveHelp(wxString(), true);
+    });
+    menu.Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& event) {
+        event.Skip();
+        DoGiveHelp(wxString(), false);
+    });
+}
+
 void CMainFrame::InstallFlyByHelp() {
     Bind(wxEVT_MENU_HIGHLIGHT, &CMainFrame::ShowHighlightedHelp, this);
     // A menu opened with the mouse highlights nothing yet: what the pane said is already gone.

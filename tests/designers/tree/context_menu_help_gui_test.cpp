@@ -1,5 +1,7 @@
-// A project tree's context menu in the real main frame: while its entries are highlighted with
-// the arrow keys the status bar says what each does, and "Ready" once the menu is gone.
+// The popup menus of the real main frame and of the windows over it (a project tree's context
+// menu, the editor toolbar's drop-downs, the Find in Files dialog's ">" menus, a floating bar
+// group's menu): while their entries are highlighted with the arrow keys the status bar says
+// what each does, and "Ready" once the menu is gone.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,13 +13,25 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <filesystem>
+
+#include <wx/aui/aui.h>
+#include <wx/aui/auibook.h>
+#include <wx/button.h>
+
 #include "kovra/designers/designer_bars.h"
+#include "kovra/project/profile.h"
+#include "kovra/designers/dropdowns/editor_dropdowns.h"
 #include "kovra/designers/tree/project_resource_bar.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/ide_dispatch.h"
 #include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/find/find_in_files_dlg.h"
+#include "kovra/workbench/find/find_tokens.h"
+#include "kovra/workbench/frame/bar_host.h"
 #include "kovra/workbench/frame/command_descriptions.h"
+#include "kovra/workbench/frame/command_ids.h"
 #include "tests/designers/tree/tree_item_point.h"
 #include "tests/gui_support/gui_test.h"
 #include "tests/workbench/frame/frame_fixture.h"
@@ -71,6 +85,28 @@ private:
     int waited_ = 0;
 };
 
+// The first window of that class under window (itself included); null when none is.
+template <class Window>
+Window* FindUnder(wxWindow* window) {
+    if (auto* found = dynamic_cast<Window*>(window)) return found;
+    for (wxWindow* child : window->GetChildren())
+        if (auto* found = FindUnder<Window>(child)) return found;
+    return nullptr;
+}
+
+// A click on the button, with the keys of steps typed into the menu it opens; what the status
+// bar said after each key.
+std::vector<std::string> WalkMenuOf(CMainFrame& main, wxWindow& owner, wxButton& button,
+                                    std::vector<std::pair<int, std::string>> steps) {
+    const std::string stale = "The title shown in the form's title bar";  // a row's description
+    main.SetStatusText(stale, 0);
+    MenuWalk walk(main, owner, std::move(steps));
+    guitest::ClickAt(button.GetScreenRect().GetPosition() + wxPoint(button.GetSize().x / 2, button.GetSize().y / 2));
+    EXPECT_TRUE(guitest::WaitFor([&] { return walk.Done(); }, std::chrono::seconds(15)));
+    guitest::Pump();
+    return walk.said;
+}
+
 TEST_F(ContextMenuHelp, AProjectTreesContextMenuSaysWhatItsHighlightedEntriesDo) {
     designers::RegisterDesignerBars();
     CMainFrame& main = MakeFrame();
@@ -98,6 +134,86 @@ TEST_F(ContextMenuHelp, AProjectTreesContextMenuSaysWhatItsHighlightedEntriesDo)
     EXPECT_EQ(walk.said, (std::vector<std::string>{label, field, label, "Ready"}));
     // Nothing was chosen: the form has no new control.
     EXPECT_EQ(studio->GetPtr(form)->Children().size(), controls);
+}
+
+// The Form drop-down's entries show a form: each says so. The FunctionList's entries are the
+// file's functions, no commands: the pane is idle while they are highlighted, as over a menu's
+// title, rather than keep what it said before.
+TEST_F(ContextMenuHelp, TheEditorToolbarsDropDownsSayWhatTheirEntriesDo) {
+    designers::RegisterDesignerBars();
+    CMainFrame& main = MakeFrame();
+    main.Raise();
+    MakeSample();
+    ASSERT_TRUE(main.Documents().Open((std::filesystem::path(studio->GetProjectPath()).parent_path() / "mainForm.qc").string()));
+    auto* dropDowns = FindUnder<designers::EditorDropDowns>(&main);
+    ASSERT_NE(dropDowns, nullptr);
+    ASSERT_TRUE(guitest::WaitFor([&] { return dropDowns->IsShownOnScreen(); }));
+    std::vector<wxButton*> buttons;
+    for (wxWindow* child : dropDowns->GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child)) buttons.push_back(button);
+    ASSERT_EQ(buttons.size(), 2u);
+
+    const std::string form = CommandDescription(cmd::kFormsFirst);
+    ASSERT_FALSE(form.empty());
+    EXPECT_EQ(WalkMenuOf(main, *dropDowns, *buttons[0], {{WXK_HOME, form}, {WXK_ESCAPE, "Ready"}}),
+              (std::vector<std::string>{form, "Ready"}));
+    EXPECT_EQ(WalkMenuOf(main, *dropDowns, *buttons[1], {{WXK_HOME, "Ready"}, {WXK_DOWN, "Ready"}, {WXK_ESCAPE, "Ready"}}),
+              (std::vector<std::string>{"Ready", "Ready", "Ready"}));
+}
+
+// The Find in Files dialog has no status bar: the main frame's, under it, says what the entries
+// of its ">" menus insert or choose.
+TEST_F(ContextMenuHelp, TheFindInFilesMenusSayWhatTheirEntriesDoInTheFramesStatusBar) {
+    designers::RegisterDesignerBars();
+    CMainFrame& main = MakeFrame();
+    main.Raise();
+    MakeSample();
+    CFindInFilesDlg* dialog = new CFindInFilesDlg(&main, GetProfile(), std::filesystem::path(studio->GetProjectPath()).parent_path().string());
+    dialog->Show();
+    ASSERT_TRUE(guitest::WaitFor([&] { return dialog->IsShownOnScreen() && dialog->IsActive(); }));
+    const auto tokens = FindTokens();
+    const std::string any = CommandDescription(tokens[0].command), start = CommandDescription(tokens[1].command);
+    for (const FindToken& token : tokens) EXPECT_STRNE(CommandDescription(token.command), "") << token.name;
+    EXPECT_EQ(WalkMenuOf(main, *dialog, *dialog->TokenButton(), {{WXK_HOME, any}, {WXK_DOWN, start}, {WXK_ESCAPE, "Ready"}}),
+              (std::vector<std::string>{any, start, "Ready"}));
+    const std::string project = CommandDescription(cmd::kFindFolderProject), documents = CommandDescription(cmd::kFindFolderDocuments);
+    EXPECT_EQ(WalkMenuOf(main, *dialog, *dialog->FolderButton(), {{WXK_HOME, project}, {WXK_DOWN, documents}, {WXK_ESCAPE, "Ready"}}),
+              (std::vector<std::string>{project, documents, "Ready"}));
+    // Nothing was chosen.
+    EXPECT_TRUE(dialog->FindBox()->GetValue().empty());
+    dialog->Destroy();
+}
+
+// A bar group floated off the frame is a window of its own: its tabs' menu still says what Auto
+// Hide does in the frame's status bar.
+TEST_F(ContextMenuHelp, AFloatingBarGroupsMenuSaysWhatAutoHideDoesInTheFramesStatusBar) {
+    designers::RegisterDesignerBars();
+    CMainFrame& main = MakeFrame();
+    main.Raise();
+    MakeSample();
+    wxAuiNotebook* book = main.Bars().GroupBook(BarGroup::Bottom);
+    ASSERT_NE(book, nullptr);
+    wxAuiManager* manager = wxAuiManager::GetManager(&main);
+    ASSERT_NE(manager, nullptr);
+    manager->GetPane(book).Float().FloatingPosition(main.GetScreenPosition() + wxPoint(200, 200));
+    manager->Update();
+    ASSERT_TRUE(guitest::WaitFor([&] { return book->IsShownOnScreen() && wxGetTopLevelParent(book) != &main; }));
+    auto* tabs = FindUnder<wxAuiTabCtrl>(book);
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_TRUE(guitest::WaitFor([&] { return tabs->IsShownOnScreen() && tabs->GetPageCount() > 0 && !tabs->GetPage(0).rect.IsEmpty(); }));
+    const wxRect tab = tabs->GetPage(0).rect;
+
+    const std::string autoHide = CommandDescription(cmd::kGroupAutoHide);
+    main.SetStatusText("The title shown in the form's title bar", 0);
+    MenuWalk walk(main, *book, {{WXK_HOME, autoHide}, {WXK_ESCAPE, "Ready"}});
+    wxUIActionSimulator sim;
+    sim.MouseMove(tabs->ClientToScreen(tab.GetPosition() + wxPoint(tab.width / 2, tab.height / 2)));
+    guitest::Pump();
+    sim.MouseClick(wxMOUSE_BTN_RIGHT);
+    ASSERT_TRUE(guitest::WaitFor([&] { return walk.Done(); }, std::chrono::seconds(15)));
+    EXPECT_EQ(walk.said, (std::vector<std::string>{autoHide, "Ready"}));
+    // Nothing was chosen: the group still floats.
+    EXPECT_TRUE(manager->GetPane(book).IsFloating());
 }
 
 }  // namespace
