@@ -54,6 +54,13 @@ void CCheckedPropertyGrid::SayRefusalsOnly() {
     Bind(wxEVT_KEY_DOWN, &CCheckedPropertyGrid::OnCaretKeyAtGrid, this);
     Bind(wxEVT_SET_FOCUS, &CCheckedPropertyGrid::OnKeysBackFromEditor, this);
     Bind(wxEVT_CHILD_FOCUS, &CCheckedPropertyGrid::OnChildFocused, this);
+    Bind(wxEVT_KILL_FOCUS, &CCheckedPropertyGrid::OnKeysLeaving, this);
+    // The grid writes a row's description into the status bar as it selects the row, also when
+    // the keys are elsewhere (another object inspected from the tree).
+    Bind(wxEVT_PG_SELECTED, [this](wxPropertyGridEvent& event) {
+        event.Skip();
+        DescribeRowInStatusBar();
+    });
     // New typing in the editor ends what Redo could bring back, as in a text field.
     Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
         event.Skip();
@@ -80,6 +87,7 @@ wxTextCtrl* CCheckedPropertyGrid::EditorBesideTheKeys() const {
 
 void CCheckedPropertyGrid::OnKeysBackFromEditor(wxFocusEvent& event) {
     event.Skip();
+    DescribeRowInStatusBar();
     // Return (or Escape) gave the keys back to the grid: the row's value stays selected, as the
     // next key typed replaces it. The caret is at its end, where a focused editor puts it.
     wxTextCtrl* editor = EditorBesideTheKeys();
@@ -267,6 +275,12 @@ void CCheckedPropertyGrid::OnChildFocused(wxChildFocusEvent& event) {
     // whether a value is pending.
     wxPropertyGrid::OnChildFocusEvent(event);
     PutBackKeptText(false);
+    DescribeRowInStatusBar();
+    // Whichever part of the row's editor has the keys tells when they go.
+    if (wxWindow* focus = wxWindow::FindFocus(); focus && focus != this) {
+        focus->Unbind(wxEVT_KILL_FOCUS, &CCheckedPropertyGrid::OnKeysLeaving, this);
+        focus->Bind(wxEVT_KILL_FOCUS, &CCheckedPropertyGrid::OnKeysLeaving, this);
+    }
     auto* typed = wxDynamicCast(GetEditorControl(), wxTextCtrl);
     if (!typed) return;
     // The toolkit selects the text of an editor given the focus by a call only after telling of
@@ -277,6 +291,26 @@ void CCheckedPropertyGrid::OnChildFocused(wxChildFocusEvent& event) {
     });
     typed->Unbind(wxEVT_KILL_FOCUS, &CCheckedPropertyGrid::OnEditorLeft, this);
     typed->Bind(wxEVT_KILL_FOCUS, &CCheckedPropertyGrid::OnEditorLeft, this);
+}
+
+void CCheckedPropertyGrid::OnKeysLeaving(wxFocusEvent& event) {
+    event.Skip();
+    // Where the keys go is known once the toolkit has moved them.
+    CallAfter([this] { DescribeRowInStatusBar(); });
+}
+
+void CCheckedPropertyGrid::DescribeRowInStatusBar() {
+    // The selected row's description is what the status bar says while a row has the keys; gone
+    // elsewhere, they leave the idle text, as the fly-by help leaves it.
+    wxStatusBar* bar = GetStatusBar();
+    const wxPGProperty* row = GetSelection();
+    if (!bar || !row || row->GetHelpString().empty()) return;
+    const wxString& described = row->GetHelpString();
+    if (HoldsFocus()) {
+        if (bar->GetStatusText(0) != described) bar->SetStatusText(described, 0);
+    } else if (bar->GetStatusText(0) == described) {
+        bar->SetStatusText(wxString(), 0);
+    }
 }
 
 void CCheckedPropertyGrid::OnEditorLeft(wxFocusEvent& event) {

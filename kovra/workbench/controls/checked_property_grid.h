@@ -83,6 +83,8 @@ private:
     void OnKeptEditorFocused(wxFocusEvent& event);
     void PutBackKeptText(bool settled);
     void OnEditorLeft(wxFocusEvent& event);
+    void OnKeysLeaving(wxFocusEvent& event);
+    void DescribeRowInStatusBar();
     void KeepCaretOfTyping(wxTextCtrl& typed);
     void OnEditorTab(wxKeyEvent& event);
     void OnKeysBackFromEditor(wxFocusEvent& event);

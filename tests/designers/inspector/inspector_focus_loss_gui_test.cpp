@@ -431,4 +431,35 @@ TEST_F(FocusLoss, AFileHandedOverFromAnotherApplicationLeavesTheKeysInTheRow) {
     EXPECT_EQ(studio->UndoCount(), steps_);
 }
 
+// The selected row's description is in the status bar while a row has the keys, its editor or the
+// grid, and "Ready" once they have gone elsewhere: a click into a source editor or onto the
+// project tree. A click back on a row says it again.
+TEST_F(FocusLoss, TheStatusBarDescribesTheRowOnlyWhileARowHasTheKeys) {
+    ASSERT_TRUE(studio->OpenSourceFile("mainForm.qc"));
+    ASSERT_TRUE(guitest::WaitFor([&] { return frame->DocumentBook()->GetPageCount() == 1; }));
+    wxWindow* source = frame->Documents().ActiveEditor();
+    ASSERT_NE(source, nullptr);
+    auto* resources = dynamic_cast<designers::CProjectResourceBar*>(ide::bars::ResourceTree());
+    const auto message = [&] { return frame->GetStatusBar()->GetStatusText(0).utf8_string(); };
+    wxPGProperty* width = Grid().RowOfProperty(ui::kPropW);
+    ASSERT_NE(width, nullptr);
+    const std::string described = width->GetHelpString().utf8_string();
+    ASSERT_FALSE(described.empty());
+
+    const auto clickOnTheRow = [&] {
+        guitest::ClickAt(inspectortest::ValuePoint(Grid(), width));
+        EXPECT_TRUE(guitest::WaitFor([&] { return Grid().IsEditorFocused(); }));
+        EXPECT_TRUE(guitest::WaitFor([&] { return message() == described; })) << message();
+    };
+    clickOnTheRow();
+    guitest::ClickAt(source->GetScreenRect().GetPosition() + source->GetSize() / 2);
+    EXPECT_TRUE(guitest::WaitFor([&] { return source->HasFocus(); }));
+    EXPECT_TRUE(guitest::WaitFor([&] { return message() == "Ready"; })) << message();
+    clickOnTheRow();
+    guitest::ClickAt(treetest::ItemPoint(resources->Tree(), button_));
+    EXPECT_TRUE(guitest::WaitFor([&] { return resources->Tree().HasFocus(); }));
+    EXPECT_TRUE(guitest::WaitFor([&] { return message() == "Ready"; })) << message();
+    clickOnTheRow();
+}
+
 }  // namespace
