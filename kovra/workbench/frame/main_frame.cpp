@@ -387,6 +387,15 @@ void CMainFrame::OnCharHook(wxKeyEvent& event) {
         RunCommand(*command);
         return;
     }
+    // The toolkit gives Ctrl+M the character of Return, which a text field (an inspector row's
+    // editor) would take as Return: there the key does what it does everywhere else, its command
+    // (Magnify Mode) or nothing.
+    if (event.GetKeyCode() == 'M' && ctrl && !event.AltDown() && CurrentState(false).focus == FocusKind::TextField) {
+        const wxAcceleratorEntry entry(event.GetModifiers(), 'M');
+        if (const std::optional<int> command = keys_.CommandOf(entry.ToString().utf8_string()); command && *command)
+            RunCommand(*command);
+        return;
+    }
     // A read-only field of a bar (the Output pane, where a build leaves the keys) would take the
     // undo and redo keys for a typing history it does not have: the project's Undo and Redo act
     // there, as the Edit menu's do.

@@ -5,6 +5,9 @@
 // picks the control.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
+
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -16,6 +19,8 @@
 #include "kovra/model/core/defined.h"
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/services/bar_registry.h"
+#include "kovra/project/services/ide_services.h"
+#include "kovra/workbench/editor/source_documents.h"
 #include "tests/designers/form/form_point.h"
 #include "tests/designers/inspector/row_point.h"
 #include "tests/designers/tree/tree_item_point.h"
@@ -322,6 +327,55 @@ TEST_F(InspectorReturn, AClickOnAControlInTheDesignerTakesTheTypedValueAndPicksT
         EXPECT_NE(tree.GetItemText(tree.FindNode(button)).utf8_string().find(name), std::string::npos)
             << tree.GetItemText(tree.FindNode(button)).utf8_string() << " / " << name;
     }
+}
+
+// Ctrl+M is View > Magnify Mode wherever the keys are, a text field included; in a row's editor
+// the toolkit would read it as Return. There it switches the form designer's zoom as from a
+// source editor, and the typing stays in the row, neither taken nor refused.
+TEST_F(InspectorReturn, CtrlMInARowIsMagnifyModeAndNotReturn) {
+    int label = 0;
+    designers::CPropertiesViewBar& inspector = InspectWelcomeLabel(label);
+    designers::CPropertiesList& grid = inspector.Grid();
+    ASSERT_TRUE(studio->OpenSourceFile("mainForm.qc"));
+    ASSERT_TRUE(guitest::WaitFor([&] { return frame->DocumentBook()->GetPageCount() == 1; }));
+    wxWindow* source = frame->Documents().ActiveEditor();
+    ASSERT_NE(source, nullptr);
+    const auto property = [&](int propId) { return studio->GetPtr(label)->GetProp(propId).ToString(); };
+    const std::string x = property(ui::kPropX);
+    const std::size_t steps = studio->UndoCount();
+    const int zoom = ide::FormDesigner::Zoom();
+
+    // From the source editor, the key the menu names.
+    guitest::ClickAt(source->GetScreenRect().GetPosition() + source->GetSize() / 2);
+    ASSERT_TRUE(guitest::WaitFor([&] { return source->HasFocus(); }));
+    ASSERT_EQ(std::system("xdotool key ctrl+m"), 0);
+    ASSERT_TRUE(guitest::WaitFor([&] { return ide::FormDesigner::Zoom() != zoom; }));
+    // The source editor shows its form in the inspector: the label is picked again.
+    auto* resources = dynamic_cast<designers::CProjectResourceBar*>(ide::bars::ResourceTree());
+    ASSERT_NE(resources, nullptr);
+    guitest::ClickAt(treetest::ItemPoint(resources->Tree(), label));
+    ASSERT_TRUE(guitest::WaitFor([&] { return inspector.GetObjectId() == label; }));
+
+    // From a row's editor with a number typed, and with a name its row would refuse.
+    for (const auto& [propId, typed] : {std::pair{ui::kPropX, "44"}, std::pair{ui::kPropName, "okButton"}}) {
+        SCOPED_TRACE(typed);
+        const std::string before = property(propId);
+        ASSERT_NO_FATAL_FAILURE(inspectortest::TypeOverRow(grid, grid.RowOfProperty(propId), typed));
+        const int shown = ide::FormDesigner::Zoom();
+        ASSERT_EQ(std::system("xdotool key ctrl+m"), 0);
+        EXPECT_TRUE(guitest::WaitFor([&] { return ide::FormDesigner::Zoom() != shown; }));
+        guitest::Pump();
+        EXPECT_TRUE(grid.IsEditorFocused());
+        EXPECT_EQ(EditorText(grid), typed);
+        EXPECT_EQ(property(propId), before);
+        EXPECT_EQ(studio->UndoCount(), steps);
+        // The typing goes on after it.
+        ASSERT_EQ(std::system("xdotool type 5"), 0);
+        EXPECT_TRUE(guitest::WaitFor([&] { return EditorText(grid) == std::string(typed) + "5"; })) << EditorText(grid);
+        ASSERT_EQ(std::system("xdotool key Escape"), 0);
+        ASSERT_TRUE(guitest::WaitFor([&] { return EditorText(grid) == before; })) << EditorText(grid);
+    }
+    EXPECT_EQ(property(ui::kPropX), x);
 }
 
 }  // namespace
