@@ -17,8 +17,9 @@ const wxSize kTextControlBestSize(200, 100);
 
 // Looks as the empty pane does: the window colour, the text cursor and, on GTK, the glow at
 // the right edge that the pane's scroll range, narrower than its page, gives it. Whatever goes
-// into it (the focus, a click of any button) makes the pane, which takes the focus; the menu of
-// a right-click is the pane's own, and the wheel moves nothing, as in an empty pane.
+// into it before the pane is made (the focus, a click of any button) makes the pane, which
+// takes the focus; the menu of a right-click is the pane's own, and the wheel moves nothing, as
+// in an empty pane.
 class PaneStandIn : public wxWindow {
 public:
     PaneStandIn(wxWindow* parent, std::function<wxWindow*()> makePane)
@@ -42,6 +43,15 @@ public:
             pane->GetEventHandler()->ProcessEvent(forwarded);
         });
         Bind(wxEVT_MOUSEWHEEL, [](wxMouseEvent&) {});
+        // The pane itself is made once the window is drawn and idle, so that a text arriving
+        // later does not make a control, whose first styling has the main window laid out anew
+        // (and the inspector's open editor made anew with it) while the developer types.
+        Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+            event.Skip();
+            if (madeAfterPaint_) return;
+            madeAfterPaint_ = true;
+            CallAfter([this] { makePane_(); });
+        });
         // Set when the pointer first comes in: a cursor costs a look-up in the cursor theme.
         Bind(wxEVT_ENTER_WINDOW, [this](wxMouseEvent& event) {
             if (!GetCursor().IsOk()) SetCursor(wxCursor(wxCURSOR_IBEAM));
@@ -64,6 +74,7 @@ private:
     }
 
     std::function<wxWindow*()> makePane_;
+    bool madeAfterPaint_ = false;
 };
 
 }  // namespace

@@ -1,8 +1,9 @@
-// One tab of the output window: the pane that shows its sink, made only when there is something
-// to show or the user goes into it. Until then an empty stand-in in the pane's looks holds its
-// place, so that the program starts without the text control and the monospaced font that an
-// empty pane would load only to draw white. Like the pane, the stand-in is made when the page
-// first comes on the screen (a tab behind another costs nothing).
+// One tab of the output window: the pane that shows its sink. Shown empty, the page first shows
+// a stand-in in the pane's looks and makes the pane once it is drawn and the program is idle
+// (earlier when text arrives or the user goes into it), so that the first draw of the window
+// waits for no text control and no monospaced font that would only draw white. Like the pane,
+// the stand-in is made when the page first comes on the screen (a tab behind another costs
+// nothing).
 #pragma once
 
 #include <wx/panel.h>

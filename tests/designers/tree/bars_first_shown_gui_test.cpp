@@ -196,56 +196,25 @@ TEST_F(BarsFirstShown, OutputWrittenWhileTheOutputBarWasNeverShownAppearsWhenThe
     EXPECT_TRUE(guitest::WaitFor([&] { return BuildLines().size() == 3 && BuildLines().back() == "after"; })) << BuildText();
 }
 
-TEST_F(BarsFirstShown, TheEmptyBuildPaneIsMadeByTheFirstTextOrClickAndThenTakesItsKeys) {
-    // Shown empty at start, the pane is not made; the first text written makes it.
-    {
-        CMainFrame& main = MakeFrame();
-        COutputBar* output = StartWithEmptyBuildPage(main);
-        ASSERT_NE(output, nullptr);
-        EXPECT_EQ(CountOutputPanes(output), 0);
-        std::cout << "the first line" << std::endl;
-        ASSERT_TRUE(guitest::WaitFor([&] { return CountOutputPanes(output) == 1; }));
-        EXPECT_TRUE(guitest::WaitFor([&] { return BuildText() == "the first line\n"; })) << BuildText();
-        EXPECT_EQ(output->BuildPane()->GetScreenRect(), BuildPage(*output)->GetScreenRect());
-        CloseFrame();
-    }
-    // A click into the empty page makes it with the keys, where they work as in any pane.
+TEST_F(BarsFirstShown, TheBuildPaneShownEmptyAtStartIsMadeOnceTheWindowIsDrawnAndTakesClicksAndKeys) {
     CMainFrame& main = MakeFrame();
     COutputBar* output = StartWithEmptyBuildPage(main);
     ASSERT_NE(output, nullptr);
-    EXPECT_EQ(CountOutputPanes(output), 0);
+    // Made once the window was drawn, it fills its page.
+    ASSERT_TRUE(guitest::WaitFor([&] { return CountOutputPanes(output) == 1; }));
     const wxRect page = BuildPage(*output)->GetScreenRect();
-    guitest::ClickAt(wxPoint(page.x + page.width / 2, page.y + page.height / 2));
-    ASSERT_TRUE(guitest::WaitFor([&] {
-        return CountOutputPanes(output) == 1 && wxWindow::FindFocus() == output->BuildPane();
+    EXPECT_TRUE(guitest::WaitFor([&] {
+        return output->BuildPane()->IsShownOnScreen() && output->BuildPane()->GetScreenRect() == page;
     }));
-    EXPECT_EQ(output->BuildPane()->GetScreenRect(), page);
+    // A click gives it the keys, which work there as in any pane.
+    guitest::ClickAt(wxPoint(page.x + page.width / 2, page.y + page.height / 2));
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == output->BuildPane(); }));
     std::cout << "a line" << std::endl;
     ASSERT_TRUE(guitest::WaitFor([&] { return BuildText() == "a line\n"; })) << BuildText();
     EXPECT_FALSE(output->CanCopy());
     wxUIActionSimulator().Char(WXK_UP, wxMOD_SHIFT);
     EXPECT_TRUE(guitest::WaitFor([&] { return output->CanCopy(); }));
-}
-
-TEST_F(BarsFirstShown, ARightClickIntoTheEmptyBuildPaneOpensThePanesOwnMenu) {
-    CMainFrame& main = MakeFrame();
-    COutputBar* output = StartWithEmptyBuildPage(main);
-    ASSERT_NE(output, nullptr);
-    EXPECT_EQ(CountOutputPanes(output), 0);
-    const wxRect page = BuildPage(*output)->GetScreenRect();
-    // The text control's own menu, whose one command open on an empty pane is Select All.
-    guitest::PopupChooser chooser(main, 0);
-    wxUIActionSimulator sim;
-    sim.MouseMove(wxPoint(page.x + page.width / 2, page.y + page.height / 2));
-    guitest::Pump();
-    sim.MouseClick(wxMOUSE_BTN_RIGHT);
-    ASSERT_TRUE(guitest::WaitFor([&] { return chooser.Opened(); }));
-    const std::vector<std::string>& shown = chooser.Shown();
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "Select All"), shown.end());
-    EXPECT_NE(std::find(shown.begin(), shown.end(), "Copy"), shown.end());
-    EXPECT_TRUE(guitest::WaitFor([&] {
-        return CountOutputPanes(output) == 1 && wxWindow::FindFocus() == output->BuildPane();
-    }));
+    EXPECT_EQ(CountOutputPanes(output), 1);
 }
 
 TEST_F(BarsFirstShown, AFrameWhoseHiddenBarsWereNeverShownClosesWithThemAndOpensAgain) {
