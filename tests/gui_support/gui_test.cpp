@@ -1,5 +1,7 @@
 #include "tests/gui_support/gui_test.h"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <thread>
 
@@ -139,6 +141,17 @@ void PopupChooser::OnOpen(wxMenuEvent& event) {
         for (int i = 0; i < place; ++i) sim.Char(WXK_DOWN);
         sim.Char(WXK_RETURN);
     });
+}
+
+void DarkTheme::Set(bool dark) {
+    // Through the toolkit the program runs on, found at run time as the program finds it.
+    using GetSettings = void* (*)();
+    using SetProperty = void (*)(void*, const char*, ...);
+    static const auto settings = reinterpret_cast<GetSettings>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    static const auto set = reinterpret_cast<SetProperty>(dlsym(RTLD_DEFAULT, "g_object_set"));
+    if (!settings || !set) return;
+    set(settings(), "gtk-application-prefer-dark-theme", dark ? 1 : 0, nullptr);
+    Pump();
 }
 
 }  // namespace guitest

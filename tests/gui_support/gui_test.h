@@ -67,4 +67,17 @@ private:
     std::vector<std::string> shown_;
 };
 
+// The desktop's theme switched to its dark variant while the program runs, as a user does, and
+// back to the light one when it goes.
+class DarkTheme {
+public:
+    DarkTheme() { Set(true); }
+    ~DarkTheme() { Set(false); }
+    DarkTheme(const DarkTheme&) = delete;
+    DarkTheme& operator=(const DarkTheme&) = delete;
+
+private:
+    static void Set(bool dark);
+};
+
 }  // namespace guitest

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "kovra/workbench/controls/kovra_toolbar.h"
 #include "kovra/workbench/controls/toolkit_calls.h"
 #include "tests/gui_support/gui_test.h"
+#include "tests/workbench/scratch.h"
 
 namespace {
 
@@ -173,41 +176,66 @@ TEST(KovraToolBar, NarrowWindowShowsTheDrawnArrowWhoseMenuRunsTheHiddenButtons) 
     guitest::Pump();
 }
 
-// The drawn arrow is GTK's own, pixel for pixel, in the same place of the same button.
-TEST(KovraToolBar, TheDrawnArrowLooksAsTheThemesOwn) {
+// The toolbar's arrow as the X server shows it, in a frame too narrow for its buttons; with
+// darkened, after the theme turned dark while the arrow was up.
+wxImage ArrowPicture(const std::function<wxToolBar*(wxFrame*)>& make, const std::string& png, bool darkened) {
     if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    const auto arrowPicture = [](const std::function<wxToolBar*(wxFrame*)>& make, const std::string& png) {
-        wxFrame* frame = FrameWith(make);
-        wxImage picture;
-        if (guitest::ShowAndActivate(frame)) {
-            wxToolBar* bar = frame->GetToolBar();
-            void* arrow = ArrowButton(bar->GTKGetToolbar());
-            const Allocation place = arrow ? Narrow(frame, arrow) : Allocation{};
-            guitest::Pump();
-            if (place.width > 0 && guitest::CaptureScreen(OnScreen(bar, arrow, place), png)) picture.LoadFile(png);
-        }
-        frame->Destroy();
+    // The pointer away from where the arrow will be, which it would light up.
+    wxUIActionSimulator().MouseMove(wxGetDisplaySize().GetWidth() - 1, wxGetDisplaySize().GetHeight() - 1);
+    wxFrame* frame = FrameWith(make);
+    wxImage picture;
+    if (guitest::ShowAndActivate(frame)) {
+        wxToolBar* bar = frame->GetToolBar();
+        void* arrow = ArrowButton(bar->GTKGetToolbar());
+        const Allocation place = arrow ? Narrow(frame, arrow) : Allocation{};
         guitest::Pump();
-        return picture;
-    };
-    const std::string folder = testing::TempDir();
-    const wxImage theirs = arrowPicture(
-        [](wxFrame* parent) {
-            return new wxToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_HORIZONTAL);
-        },
-        folder + "/gtk-arrow.png");
-    const wxImage mine = arrowPicture(
-        [](wxFrame* parent) { return new controls::CKovraToolBar(parent, wxID_ANY, wxTB_FLAT | wxTB_HORIZONTAL); },
-        folder + "/kovra-arrow.png");
-    ASSERT_TRUE(theirs.IsOk());
-    ASSERT_TRUE(mine.IsOk());
-    ASSERT_EQ(theirs.GetSize(), mine.GetSize());
-    const std::size_t bytes = static_cast<std::size_t>(mine.GetWidth()) * mine.GetHeight() * 3;
-    EXPECT_TRUE(std::equal(theirs.GetData(), theirs.GetData() + bytes, mine.GetData()));
-    // And the arrow is there: darker pixels than the button's face.
-    int dark = 0;
-    for (std::size_t i = 0; i < bytes; i += 3) dark += mine.GetData()[i] < 128;
-    EXPECT_GT(dark, 6);
+        std::optional<guitest::DarkTheme> dark;
+        if (darkened) {
+            // Shown, then dark: what was drawn for the light theme must follow.
+            guitest::CaptureScreen(OnScreen(bar, arrow, place), png);
+            dark.emplace();
+            wxImage light(png);
+            guitest::WaitFor([&] {
+                return guitest::CaptureScreen(OnScreen(bar, arrow, place), png) && wxImage(png).IsOk() &&
+                       light.IsOk() && wxImage(png).GetRed(0, 0) != light.GetRed(0, 0);
+            });
+            guitest::Pump();
+        }
+        if (place.width > 0 && guitest::CaptureScreen(OnScreen(bar, arrow, place), png)) picture.LoadFile(png);
+    }
+    frame->Destroy();
+    guitest::Pump();
+    return picture;
+}
+
+wxToolBar* GtksToolBar(wxFrame* parent) {
+    return new wxToolBar(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_FLAT | wxTB_HORIZONTAL);
+}
+
+wxToolBar* KovrasToolBar(wxFrame* parent) {
+    return new controls::CKovraToolBar(parent, wxID_ANY, wxTB_FLAT | wxTB_HORIZONTAL);
+}
+
+// The drawn arrow is GTK's own, pixel for pixel, in the same place of the same button, in the
+// light theme and after a switch to the dark one.
+TEST(KovraToolBar, TheDrawnArrowLooksAsTheThemesOwn) {
+    const Scratch folder;
+    for (const bool darkened : {false, true}) {
+        SCOPED_TRACE(darkened ? "darkened" : "light");
+        const std::string theme = darkened ? "-dark.png" : "-light.png";
+        const wxImage theirs = ArrowPicture(&GtksToolBar, (folder / ("gtk-arrow" + theme)).string(), darkened);
+        const wxImage mine = ArrowPicture(&KovrasToolBar, (folder / ("kovra-arrow" + theme)).string(), darkened);
+        ASSERT_TRUE(theirs.IsOk());
+        ASSERT_TRUE(mine.IsOk());
+        ASSERT_EQ(theirs.GetSize(), mine.GetSize());
+        const std::size_t bytes = static_cast<std::size_t>(mine.GetWidth()) * mine.GetHeight() * 3;
+        EXPECT_TRUE(std::equal(theirs.GetData(), theirs.GetData() + bytes, mine.GetData()));
+        // And the arrow is there: pixels far from the button's face.
+        const unsigned char face = mine.GetData()[0];
+        int ink = 0;
+        for (std::size_t i = 0; i < bytes; i += 3) ink += std::abs(mine.GetData()[i] - face) > 64;
+        EXPECT_GT(ink, 6);
+    }
 }
 
 }  // namespace
