@@ -41,8 +41,11 @@ void TextCaret::PutInto(wxTextCtrl& typed) const {
 
 CCheckedPropertyGrid::CCheckedPropertyGrid() = default;
 
-CCheckedPropertyGrid::CCheckedPropertyGrid(wxWindow* parent, wxWindowID id, long style)
-    : ClassLook(parent, id, wxDefaultPosition, wxDefaultSize, style) {
+CCheckedPropertyGrid::CCheckedPropertyGrid(wxWindow* parent, wxWindowID id, long style) {
+    // Made in two steps: the grid looks its font up as it is made, and only once this class is
+    // constructed does that ask the class's kept look (from a base constructor it would ask the
+    // toolkit, and the first paint would ask it again).
+    Create(parent, id, wxDefaultPosition, wxDefaultSize, style);
     SayRefusalsOnly();
 }
 
