@@ -757,7 +757,9 @@ TEST_F(UndoViews, UndoAndRedoOfAFormStepTakenBeforeAMenuBarWasPickedShowWhatThey
         ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName(name, &moving));
         // Moved with the arrow key in the Form Designer.
         ClickInTree(moving);
-        ASSERT_TRUE(guitest::WaitFor([&] { return FrontDesigner() == BarSlot::FormDesigner; }));
+        // The arrow moves what the designer has selected, which follows the tree's click a
+        // little later on a loaded machine.
+        ASSERT_TRUE(guitest::WaitFor([&] { return showsInFormDesigner(moving); })) << Shown();
         designer.SetFocus();
         ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == &designer; }));
         const int x = xOf(moving);
