@@ -15,6 +15,8 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <iostream>
+#include <thread>
 #include <sstream>
 
 #include "kovra/designers/designer_bars.h"
@@ -292,6 +294,26 @@ TEST_F(PendingEdit, ARefusedValueStopsEveryRoadAndStaysInItsEditor) {
 
 // While a row's editor is open Undo is offered in the menu and on the toolbar: with a typed value
 // even before any step could be undone. Undoing the typing leaves no step to redo.
+// Program output arriving while a row holds a refused value (an emulator's thread writing) shows
+// in the Build pane and leaves the typing in its editor with the keys.
+TEST_F(PendingEdit, OutputArrivingWhileARowRefusesItsValueLeavesTheTypingWithTheKeys) {
+    Start(1);
+    Type(ui::kPropName, "okButton");
+    wxUIActionSimulator().Char(WXK_RETURN);
+    ASSERT_TRUE(guitest::WaitFor([] { return !controls::ShownInputErrors().empty(); }));
+    std::thread([] { std::cout << "from another thread" << std::endl; }).join();
+    ASSERT_TRUE(guitest::WaitFor([&] { return BuildText() == "from another thread\n"; })) << BuildText();
+    // Nothing the output brings about takes the typing away meanwhile.
+    EXPECT_FALSE(guitest::WaitFor([&] { return EditorText() != "okButton" || !Grid().IsEditorFocused(); },
+                                  std::chrono::milliseconds(500)))
+        << EditorText();
+    wxUIActionSimulator sim;
+    sim.Char('A', wxMOD_CONTROL);
+    sim.Text("helloLabel");
+    EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == "helloLabel"; })) << EditorText();
+    EXPECT_EQ(Prop(ui::kPropName), "welcomeLabel");
+}
+
 TEST_F(PendingEdit, UndoIsOfferedWhileARowsEditorIsOpen) {
     Start(1);
     Type(ui::kPropText, "Unsaved9");
