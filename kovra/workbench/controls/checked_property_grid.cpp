@@ -350,6 +350,24 @@ bool CCheckedPropertyGrid::CommitChangesFromEditor(wxUint32 flags) {
     return taken;
 }
 
+void CCheckedPropertyGrid::DoThaw() {
+    // The grid's own thaw makes the open editor anew with the row's value, and a window around
+    // the grid that is frozen and thawed thaws the grid too: the main window does it on every
+    // change of its size, so the typing would go with a resize of the window. While the editor
+    // holds typing not taken yet, the grid thaws as a plain window and its editor is only fitted
+    // to its row again.
+    const wxPGProperty* row = GetSelection();
+    const auto* typed = wxDynamicCast(GetEditorControl(), wxTextCtrl);
+    if (!row || !typed || typed->GetValue() == row->GetValueAsString(wxPG_EDITABLE_VALUE)) {
+        ClassLook<wxPropertyGrid>::DoThaw();
+        return;
+    }
+    wxControl::DoThaw();
+    RecalculateVirtualSize();
+    CorrectEditorWidgetSizeX();
+    Refresh();
+}
+
 void CCheckedPropertyGrid::OnKeptEditorFocused(wxFocusEvent& event) {
     event.Skip();
     // The grid's text editor shows the row's value when it takes the focus from outside the

@@ -77,6 +77,10 @@ protected:
     // sees them (its own check of a number's text refuses an emptied one).
     bool DoOnValidationFailure(wxPGProperty* row, wxVariant& invalidValue) override;
 
+    // The grid makes its open editor anew, with the row's value, each time it is thawed; the
+    // typing not taken yet goes into the new editor, with its caret and the keys.
+    void DoThaw() override;
+
 private:
     bool HoldsFocus() const;
     void OnChildFocused(wxChildFocusEvent& event);

@@ -462,4 +462,48 @@ TEST_F(FocusLoss, TheStatusBarDescribesTheRowOnlyWhileARowHasTheKeys) {
     clickOnTheRow();
 }
 
+// The main window freezes itself while it takes a new size, and the grid is thawed with it: a
+// value typed in a row and a value refused there stay in the row's editor through a resize of the
+// window, with the keys, and are taken as typed.
+TEST_F(FocusLoss, TypingInARowSurvivesAResizeOfTheMainWindow) {
+    const wxSize first = frame->GetSize();
+    wxUIActionSimulator sim;
+    const struct {
+        int propId;
+        const char* typed;
+        bool refused;
+    } cases[] = {{ui::kPropX, "77", false}, {ui::kPropName, kRefusedName, true}};
+    for (const auto& [propId, typed, refused] : cases) {
+        SCOPED_TRACE(typed);
+        Type(propId, typed);
+        if (HasFatalFailure()) return;
+        if (refused) {
+            sim.Char(WXK_RETURN);
+            ASSERT_TRUE(guitest::WaitFor([] { return !controls::ShownInputErrors().empty(); }));
+        }
+        for (const wxSize size : {first + wxSize(120, 60), first - wxSize(100, 50)}) {
+            frame->SetSize(size);
+            EXPECT_TRUE(guitest::WaitFor([&] { return frame->GetSize() == size; })) << frame->GetSize().x;
+            guitest::Pump();
+            EXPECT_EQ(EditorText(), typed);
+            EXPECT_TRUE(Grid().IsEditorFocused());
+        }
+        frame->SetSize(first);
+        EXPECT_TRUE(guitest::WaitFor([&] { return frame->GetSize() == first; }));
+        if (refused) {
+            // Mended with the keys the row kept, the value is taken as one step.
+            sim.Char(WXK_BACK);
+            sim.Text("X");
+            EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == std::string(kRefusedName).substr(0, std::string(kRefusedName).size() - 1) + "X"; })) << EditorText();
+        } else {
+            sim.Text("8");
+            EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == "778"; })) << EditorText();
+        }
+        const std::string taken = EditorText();
+        sim.Char(WXK_RETURN);
+        EXPECT_TRUE(guitest::WaitFor([&] { return Prop(propId) == taken; })) << Prop(propId);
+    }
+    EXPECT_EQ(studio->UndoCount(), steps_ + 2);
+}
+
 }  // namespace
