@@ -15,6 +15,17 @@ bool IsPress(const wxEvent& event) {
            type == wxEVT_AUX2_DCLICK;
 }
 
+bool IsRelease(const wxEvent& event) {
+    const wxEventType type = event.GetEventType();
+    return type == wxEVT_LEFT_UP || type == wxEVT_MIDDLE_UP || type == wxEVT_RIGHT_UP || type == wxEVT_AUX1_UP ||
+           type == wxEVT_AUX2_UP;
+}
+
+int ButtonOf(const wxEvent& event) {
+    const auto* mouse = dynamic_cast<const wxMouseEvent*>(&event);
+    return mouse ? mouse->GetButton() : wxMOUSE_BTN_NONE;
+}
+
 // Whether the window is the open editor of a grid's selected row, or the button beside it, or
 // lies in one (a combo box's text is a child of the combo).
 bool InRowEditor(const wxWindow* window) {
@@ -43,7 +54,27 @@ PressTakesPendingEdit::PressTakesPendingEdit(const wxWindow& frame, std::functio
 PressTakesPendingEdit::~PressTakesPendingEdit() { wxEvtHandler::RemoveFilter(this); }
 
 int PressTakesPendingEdit::FilterEvent(wxEvent& event) {
-    if (!IsPress(event)) return Event_Skip;
+    const bool release = IsRelease(event);
+    if (!release && !IsPress(event)) return Event_Skip;
+    const int button = ButtonOf(event);
+    if (button <= wxMOUSE_BTN_NONE || button >= wxMOUSE_BTN_MAX) return Event_Skip;
+    const unsigned bit = 1u << button;
+    if (release) {
+        // The release ends the click its press began: a refused press leaves nothing for it to
+        // carry out, as a tab row's menu that opens on the right button's release.
+        const bool refused = refusedPresses_ & bit;
+        refusedPresses_ &= ~bit;
+        return refused ? Event_Processed : Event_Skip;
+    }
+    const int verdict = Judge(event);
+    if (verdict == Event_Processed)
+        refusedPresses_ |= bit;
+    else
+        refusedPresses_ &= ~bit;
+    return verdict;
+}
+
+int PressTakesPendingEdit::Judge(const wxEvent& event) const {
     const auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
     // Dialogs and popups of their own are not the frame's: a value pending there waits for them.
     if (!window || wxGetTopLevelParent(const_cast<wxWindow*>(window)) != &frame_ || InRowEditor(window))

@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
+#include <wx/aui/auibook.h>
+#include <wx/stc/stc.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -25,7 +29,9 @@
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/project/services/ide_dispatch.h"
 #include "kovra/workbench/controls/input_error_balloon.h"
+#include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/bar_host.h"
+#include "kovra/workbench/frame/bar_pane.h"
 #include "tests/designers/form/form_point.h"
 #include "tests/designers/inspector/row_point.h"
 #include "tests/designers/tree/tree_item_point.h"
@@ -291,6 +297,62 @@ TEST_F(PressElsewhere, EscapeGivesUpARefusedNameAndTheNextClickIsCarriedOut) {
     EXPECT_TRUE(guitest::WaitFor([&] { return ClickWentOn(Place::TreeNode); })) << Selected();
     EXPECT_EQ(NameOfButton(), "okButton");
     EXPECT_EQ(studio->UndoCount(), steps);
+}
+
+// A right click on a tab is refused as a left click is: its press and its release are one click,
+// so the tab's menu (a bar group's Auto Hide, a source editor's Close and moves) never opens and
+// the row keeps its editor, the keys and the balloon in sight.
+TEST_F(PressElsewhere, ARefusedNameKeepsTheTabMenusOfTheBarGroupsAndTheEditorsClosed) {
+    const std::filesystem::path source = tmp / "other.qc";
+    std::ofstream(source) << "int a;\n";
+    ASSERT_TRUE(frame->Documents().Open(source.string()));
+    wxAuiNotebook& editors = *frame->DocumentBook();
+    ASSERT_EQ(editors.GetPageCount(), 1u);
+    const BarSlot mine = BarSlot::Inspection;
+    wxAuiNotebook* inspection = frame->Bars().GroupBook(frame->Bars().Layout().GroupOf(mine));
+    wxAuiNotebook* project = frame->Bars().GroupBook(frame->Bars().Layout().GroupOf(BarSlot::Project));
+    struct Case {
+        const char* name;
+        wxAuiNotebook* book;
+        wxWindow* page;
+    };
+    const Case cases[] = {
+        {"the Inspection tab", inspection, frame->Bars().Pane(mine)},
+        {"the Project tab, of another group", project, frame->Bars().Pane(BarSlot::Project)},
+        {"a source editor's tab", &editors, editors.GetPage(0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypeIntoNameRow(Place::TreeNode, "welcomeLabel");
+        if (HasFatalFailure()) return;
+        const Selection before = Selected();
+        const std::size_t steps = studio->UndoCount();
+        wxAuiTabCtrl* tabs = nullptr;
+        int index = -1;
+        ASSERT_TRUE(c.book->FindTab(c.page, &tabs, &index));
+        ASSERT_TRUE(guitest::WaitFor([&] { return !tabs->GetPage(index).rect.IsEmpty(); }));
+        const wxRect tab = tabs->GetPage(index).rect;
+        {
+            // Were the menu to open, its first entry would be chosen.
+            guitest::PopupChooser chooser(*c.book, 0);
+            wxUIActionSimulator sim;
+            sim.MouseMove(tabs->ClientToScreen(wxPoint(tab.x + tab.width / 2, tab.y + tab.height / 2)));
+            guitest::Pump();
+            sim.MouseClick(wxMOUSE_BTN_RIGHT);
+            ExpectRefused(before, "okButton", steps);
+            guitest::Pump();
+            EXPECT_FALSE(chooser.Opened()) << "the menu showed";
+        }
+        EXPECT_FALSE(frame->Bars().IsAutoHidden(mine));
+        EXPECT_TRUE(inspection->IsShownOnScreen());
+        EXPECT_EQ(editors.GetPageCount(), 1u);
+        // The keys are still the row's.
+        wxUIActionSimulator().Text("X");
+        EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == "welcomeLabelX"; })) << EditorText();
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == "okButton"; })) << EditorText();
+        Tidy();
+    }
 }
 
 TEST_F(PressElsewhere, AnAcceptedNameIsTakenAsOneStepAndTheClickGoesOn) {
