@@ -1,6 +1,7 @@
 #include "kovra/workbench/frame/bar_host.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/aui/aui.h>
 #include <wx/dcclient.h>
@@ -114,6 +115,7 @@ BarHost::~BarHost() {
     if (slidePanel_) {
         frame_->Unbind(wxEVT_CHILD_FOCUS, &BarHost::OnChildFocus, this);
         frame_->Unbind(wxEVT_SIZE, &BarHost::OnFrameSize, this);
+        frame_->Unbind(wxEVT_SHOW, &BarHost::OnFrameShow, this);
     }
     UnregisterBars();
 }
@@ -122,6 +124,19 @@ void BarHost::OnFrameSize(wxSizeEvent& event) {
     event.Skip();
     // The docked area changes with the frame: the slid-out bar follows once it is laid out.
     if (slide_.Current()) frame_->CallAfter([this] { ApplySlide(); });
+}
+
+void BarHost::OnFrameShow(wxShowEvent& event) {
+    event.Skip();
+    if (event.IsShown() && !waitingToFloat_.empty()) frame_->CallAfter([this] { FloatWaitingPanes(); });
+}
+
+void BarHost::FloatWaitingPanes() {
+    const auto names = std::exchange(waitingToFloat_, {});
+    if (names.empty()) return;
+    for (const wxString& name : names)
+        if (wxAuiPaneInfo& info = manager_.GetPane(name); info.IsOk()) info.Float();
+    manager_.Update();
 }
 
 void BarHost::CreateBars() {
@@ -166,6 +181,7 @@ void BarHost::CreateBars() {
     mouseTimer_->Bind(wxEVT_TIMER, [this](wxTimerEvent&) { WatchMouse(); });
     frame_->Bind(wxEVT_CHILD_FOCUS, &BarHost::OnChildFocus, this);
     frame_->Bind(wxEVT_SIZE, &BarHost::OnFrameSize, this);
+    frame_->Bind(wxEVT_SHOW, &BarHost::OnFrameShow, this);
     manager_.Bind(wxEVT_AUI_PANE_CLOSE, &BarHost::OnPaneClose, this);
     // The tabs are filled when the frame applies its start layout.
 }
@@ -259,6 +275,11 @@ void BarHost::MoveToGroup(BarSlot bar, BarGroup group) {
 
 void BarHost::ApplyDefaultLayout() {
     slide_.Close();
+    waitingToFloat_.clear();
+    // The toolbars dock again where they were docked before they floated.
+    wxAuiPaneInfoArray& panes = manager_.GetAllPanes();
+    for (std::size_t i = 0; i < panes.GetCount(); ++i)
+        if (panes.Item(i).IsToolbar() && panes.Item(i).IsFloating()) panes.Item(i).Dock();
     layout_ = BarLayout::Default();
     // wxAUI keeps a dock's size for as long as the dock holds a pane, whatever size its panes
     // ask for; a layout pass with every group hidden empties the docks, so the groups come
@@ -339,6 +360,20 @@ bool BarHost::RestoreLayout(const Profile& profile) {
     for (int g = 0; g < kBarGroupCount; ++g)
         if (!panes.Contains(wxString("name=") + kGroupPlaces[g].name + ";")) return false;
     if (!manager_.LoadPerspective(panes, false)) return false;
+    // A floating pane lives in a window of its own over the frame. Made before the frame is on
+    // the screen, that window comes up first, and the window manager, which keeps such a window
+    // above its owner only when it knows the owner as it maps it, stacks the frame over it: the
+    // pane would be hidden behind the frame for good. So it waits docked and floats, at its
+    // saved place and size, once the frame is shown.
+    waitingToFloat_.clear();
+    if (!frame_->IsShown()) {
+        wxAuiPaneInfoArray& all = manager_.GetAllPanes();
+        for (std::size_t i = 0; i < all.GetCount(); ++i) {
+            if (!all.Item(i).IsFloating()) continue;
+            all.Item(i).Dock();
+            waitingToFloat_.push_back(all.Item(i).name);
+        }
+    }
     slide_.Close();
     layout_ = *layout;
     Sync();

@@ -7,6 +7,9 @@
 
 #include <array>
 #include <memory>
+#include <vector>
+
+#include <wx/string.h>
 
 #include "kovra/workbench/frame/bar_layout.h"
 #include "kovra/workbench/frame/slide_out_state.h"
@@ -21,6 +24,7 @@ class wxChildFocusEvent;
 class wxFrame;
 class wxPoint;
 class wxRect;
+class wxShowEvent;
 class wxSizeEvent;
 class wxTimer;
 class wxWindow;
@@ -77,7 +81,7 @@ public:
     void ApplyDefaultLayout();
     void SaveLayout(Profile& profile) const;
     // The saved layout; false (and nothing changed) when there is none of this version or it
-    // does not read back.
+    // does not read back. Panes saved floating float again once the frame is on the screen.
     bool RestoreLayout(const Profile& profile);
 
 private:
@@ -93,6 +97,9 @@ private:
     void OnTabRightUp(wxAuiNotebookEvent& event);
     void OnChildFocus(wxChildFocusEvent& event);
     void OnFrameSize(wxSizeEvent& event);
+    void OnFrameShow(wxShowEvent& event);
+    // Floats the panes that wait for the frame to be on the screen.
+    void FloatWaitingPanes();
     void OnStripTab(BarSlot bar, bool clicked);
     // The group's context menu at a point of the window: "Auto Hide", checked when it is.
     void ShowGroupMenu(wxWindow* window, BarGroup group, const wxPoint& at);
@@ -113,6 +120,8 @@ private:
     SlideOutState slide_;
     std::unique_ptr<wxTimer> mouseTimer_;
     bool syncing_ = false;
+    // The names of the panes restored floating while the frame was not shown yet.
+    std::vector<wxString> waitingToFloat_;
 };
 
 }  // namespace workbench

@@ -15,6 +15,7 @@
 #include "kovra/workbench/frame/escape_event.h"
 #include "kovra/workbench/frame/pin_button.h"
 #include "kovra/workbench/frame/toolbox_link.h"
+#include "kovra/workbench/frame/user_toolbars.h"
 #include "kovra/workbench/frame/window_messages.h"
 #include "kovra/workbench/output/output_bar.h"
 #include "tests/gui_support/gui_test.h"
@@ -179,6 +180,75 @@ TEST_F(FrameTest, TheLayoutSurvivesARestartAndAForeignOneIsDropped) {
     GetProfile().WriteInt("Workspace", "LayoutVersion", BarHost::kLayoutVersion);
     CMainFrame& again = MakeFrame();
     EXPECT_EQ(Tabs(again, BarGroup::Left), (Titles{"Project", "Source", "ToolBox"}));
+}
+
+// The name of the top-level window the X server shows at a point of the screen, once the mouse
+// is there: what a developer sees and reaches at that point.
+std::string WindowNameAt(const wxPoint& at) {
+    // The pointer's window is the window manager's frame; the program's window is inside it.
+    const std::string command = "xwininfo -tree -id $(xdotool mousemove --sync " + std::to_string(at.x) + " " +
+                                std::to_string(at.y) + " getmouselocation --shell | sed -n 's/^WINDOW=//p') 2>/dev/null" +
+                                " | sed -n 's/^ *0x[0-9a-f]* \"\\([^\"]*\\)\".*/\\1/p' | head -n 1";
+    std::string name;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, pipe)) name += line;
+        ::pclose(pipe);
+    }
+    while (!name.empty() && name.back() == '\n') name.pop_back();
+    return name;
+}
+
+// A bar group or a toolbar left floating comes back floating after a restart, at its place and
+// over the frame where the developer reaches it, and the default layout docks it again.
+TEST_F(FrameTest, AFloatingPaneComesBackOverTheFrameAfterARestart) {
+    UserToolbarList toolbars;
+    ASSERT_TRUE(toolbars.Add("Mine"));
+    ASSERT_TRUE(toolbars.AddCommand(0, cmd::kBuild));
+    ASSERT_TRUE(toolbars.Save(GetProfile()));
+    const struct {
+        const char* pane;
+        const char* title;
+        bool toolbar;
+    } cases[] = {{"group.bottom", "Output", false}, {"usertoolbar1", "Mine", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pane);
+        wxRect floated;
+        {
+            CMainFrame& main = MakeFrame();
+            wxAuiManager& manager = *wxAuiManager::GetManager(&main);
+            ASSERT_TRUE(manager.GetPane(c.pane).IsOk());
+            const wxPoint at = main.GetScreenRect().GetPosition() + wxPoint(300, 250);
+            manager.GetPane(c.pane).Float().FloatingPosition(at).FloatingSize(wxSize(260, 180)).Show();
+            manager.Update();
+            ASSERT_TRUE(guitest::WaitFor([&] {
+                wxAuiPaneInfo& pane = manager.GetPane(c.pane);
+                return pane.frame && pane.frame->IsShownOnScreen() && pane.frame->GetScreenRect().GetPosition() == at;
+            }));
+            floated = manager.GetPane(c.pane).frame->GetScreenRect();
+            CloseFrame();
+        }
+        CMainFrame& main = MakeFrame();
+        wxAuiManager& manager = *wxAuiManager::GetManager(&main);
+        const wxPoint middle(floated.x + floated.width / 2, floated.y + floated.height / 2);
+        std::string seen;
+        EXPECT_TRUE(guitest::WaitFor([&] {
+            const wxAuiPaneInfo& pane = manager.GetPane(c.pane);
+            seen = pane.IsFloating() ? "floating" : "docked";
+            if (!pane.IsFloating() || !pane.frame) return false;
+            const wxRect now = pane.frame->GetScreenRect();
+            seen = wxString::Format("%d,%d %dx%d", now.x, now.y, now.width, now.height).utf8_string();
+            if (now != floated) return false;
+            return (seen = WindowNameAt(middle)) == c.title;
+        })) << "the window at the floating pane's place: " << seen;
+
+        main.RunCommand(cmd::kDefaultLayout);
+        const wxAuiPaneInfo& pane = manager.GetPane(c.pane);
+        EXPECT_FALSE(pane.IsFloating());
+        EXPECT_TRUE(guitest::WaitFor([&] { return pane.window->IsShownOnScreen() && pane.window->GetParent() == &main; }));
+        if (c.toolbar) EXPECT_EQ(pane.dock_direction, wxAUI_DOCK_TOP);
+        CloseFrame();
+    }
 }
 
 TEST_F(FrameTest, AMaximisedFrameComesBackMaximisedAfterARestart) {
