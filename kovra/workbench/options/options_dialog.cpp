@@ -1,6 +1,7 @@
 #include "kovra/workbench/options/options_dialog.h"
 
 #include <wx/button.h>
+#include <wx/combo.h>
 #include <wx/sizer.h>
 
 #include "kovra/res/string_table.h"
@@ -38,12 +39,14 @@ CDlgIDEOptions::CDlgIDEOptions(wxWindow* parent, const CIDEOptions& options)
     SetEscapeId(wxID_NONE);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Cancel(); });
     Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        // Escape in a row's editor holding a changed text takes back that row's edit only. A
-        // check box takes its click at once and an untouched text holds no edit: Escape there
-        // is Cancel, as anywhere else in the dialog. (An open drop-down has the keys itself.)
+        // Escape in a row's editor holding a changed text takes back that row's edit only, and
+        // with a row's drop-down list open it closes the list only. A check box takes its click
+        // at once and an untouched text holds no edit: Escape there is Cancel, as anywhere else
+        // in the dialog.
         const wxPropertyGrid* grid = list_->GetGrid();
+        const auto* list = wxDynamicCast(grid->GetEditorControl(), wxComboCtrl);
         const bool editing = grid->GetEditorControl() && grid->IsEditorFocused() && grid->IsEditorsValueModified();
-        if (event.GetKeyCode() == WXK_ESCAPE && !editing)
+        if (event.GetKeyCode() == WXK_ESCAPE && !editing && !(list && list->IsPopupShown()))
             Cancel();
         else
             event.Skip();

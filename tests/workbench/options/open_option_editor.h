@@ -12,12 +12,11 @@
 
 namespace optionstest {
 
-// Clicks the option's value and waits until its editor has the keys; null (with the reason as a
+// Clicks the row's value and waits until its editor has the keys; false (with the reason as a
 // failure) when it did not open.
-inline wxTextCtrl* OpenEditor(workbench::CDlgIDEOptions& dialog, int optionId) {
+inline bool OpenRowEditor(workbench::CDlgIDEOptions& dialog, wxPGProperty* row) {
     wxPropertyGrid* grid = dialog.GetList()->GetGrid();
-    wxPGProperty* row = dialog.GetList()->RowOf(optionId);
-    if (!guitest::WaitFor([&] { return dialog.IsShownOnScreen() && dialog.IsActive(); })) return nullptr;
+    if (!guitest::WaitFor([&] { return dialog.IsShownOnScreen() && dialog.IsActive(); })) return false;
     grid->EnsureVisible(row);
     wxUIActionSimulator sim;
     // The window manager may still be placing the dialog: the pointer is moved again until
@@ -37,15 +36,22 @@ inline wxTextCtrl* OpenEditor(workbench::CDlgIDEOptions& dialog, int optionId) {
                       << rect.width << "x" << rect.height << " hit "
                       << (grid->HitTest(pointer).GetProperty() ? grid->HitTest(pointer).GetProperty()->GetLabel() : "none")
                       << " col " << grid->HitTest(pointer).GetColumn();
-        return nullptr;
+        return false;
     }
     sim.MouseClick();
     if (!guitest::WaitFor([&] { return grid->GetSelection() == row && grid->GetEditorControl() && grid->IsEditorFocused(); })) {
         ADD_FAILURE() << "no editor: " << (grid->GetSelection() ? grid->GetSelection()->GetLabel() : "none") << " "
                       << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetClassInfo()->GetClassName() : L"no focus");
-        return nullptr;
+        return false;
     }
-    return wxDynamicCast(grid->GetEditorControl(), wxTextCtrl);
+    return true;
+}
+
+// Clicks the option's value and waits until its editor has the keys; the editor's text control,
+// null when it has none or did not open.
+inline wxTextCtrl* OpenEditor(workbench::CDlgIDEOptions& dialog, int optionId) {
+    if (!OpenRowEditor(dialog, dialog.GetList()->RowOf(optionId))) return nullptr;
+    return wxDynamicCast(dialog.GetList()->GetGrid()->GetEditorControl(), wxTextCtrl);
 }
 
 }  // namespace optionstest

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/combo.h>
 #include <wx/propgrid/manager.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -306,6 +308,70 @@ TEST_F(OptionsDialogTest, EscapeAfterAClickOnACheckBoxOrInAnUntouchedEditorCance
         EXPECT_TRUE(closed);
     }
     EXPECT_FALSE(profile_->HasValue(CIDEOptions::kSection, "LineNum"));
+}
+
+// The rectangle once it has held for a while: a grid lays its rows out again, and scrolls, some
+// time after a row is expanded.
+wxRect Settled(const std::function<wxRect()>& rect) {
+    wxRect at = rect();
+    auto since = std::chrono::steady_clock::now();
+    guitest::WaitFor([&] {
+        const wxRect now = rect();
+        if (now != at) {
+            at = now;
+            since = std::chrono::steady_clock::now();
+        }
+        return std::chrono::steady_clock::now() - since >= std::chrono::milliseconds(300);
+    });
+    return at;
+}
+
+// A row's drop-down list (the font's Style) open: Escape closes the list only, as it does in the
+// inspector, and leaves the row as it was; the next Escape is the dialog's Cancel.
+TEST_F(OptionsDialogTest, EscapeWithARowsListOpenClosesTheListOnlyAndTheNextOneCancels) {
+    bool listShown = false;
+    bool listClosed = false;
+    bool stayed = false;
+    bool closed = false;
+    std::string style;
+    const bool ok = RunWithScript([&](CDlgIDEOptions& dialog) {
+        wxPropertyGrid* grid = dialog.GetList()->GetGrid();
+        wxPGProperty* font = dialog.GetList()->RowOf(kOptFontType);
+        ASSERT_NE(font, nullptr);
+        ASSERT_TRUE(guitest::WaitFor([&] { return dialog.IsShownOnScreen() && dialog.IsActive(); }));
+        grid->Expand(font);
+        wxPGProperty* row = font->GetPropertyByName("Style");
+        ASSERT_NE(row, nullptr);
+        const std::string before = row->GetValueAsString().utf8_string();
+        grid->EnsureVisible(row);
+        Settled([&] { return wxRect(grid->ClientToScreen(grid->GetPropertyRect(row, row).GetPosition()), wxSize()); });
+        ASSERT_TRUE(optionstest::OpenRowEditor(dialog, row));
+        auto* combo = wxDynamicCast(grid->GetEditorControl(), wxComboCtrl);
+        ASSERT_NE(combo, nullptr);
+        // The list opens with a click on the drop-down's button.
+        const wxRect box = Settled([&] { return combo->GetScreenRect(); });
+        wxUIActionSimulator sim;
+        sim.MouseMove(wxPoint(box.GetRight() - combo->GetButtonSize().x / 2, box.y + box.height / 2));
+        guitest::Pump();
+        sim.MouseClick();
+        listShown = guitest::WaitFor([&] { return combo->IsPopupShown(); });
+        ASSERT_TRUE(listShown);
+        sim.Char(WXK_ESCAPE);
+        listClosed = guitest::WaitFor([&] { return !combo->IsPopupShown(); });
+        guitest::Pump();
+        stayed = dialog.IsModal();
+        style = row->GetValueAsString().utf8_string() == before ? "kept" : row->GetValueAsString().utf8_string();
+        if (!stayed) return;
+        sim.Char(WXK_ESCAPE);
+        closed = guitest::WaitFor([&] { return !dialog.IsModal(); });
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(listShown);
+    EXPECT_TRUE(listClosed);
+    EXPECT_TRUE(stayed) << "the dialog closed with the list";
+    EXPECT_EQ(style, "kept");
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(profile_->HasValue(CIDEOptions::kSection, "FontType"));
 }
 
 TEST_F(OptionsDialogTest, ANumberRowRefusesATextInTheBalloonSayingWhyAndKeepsIt) {
