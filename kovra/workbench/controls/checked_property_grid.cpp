@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include <wx/menu.h>
 #include <wx/propgrid/editors.h>
 #include <wx/textctrl.h>
 
@@ -41,6 +42,10 @@ void TextCaret::PutInto(wxTextCtrl& typed) const {
 
 CCheckedPropertyGrid::CCheckedPropertyGrid() = default;
 
+CCheckedPropertyGrid::~CCheckedPropertyGrid() {
+    if (menuWindow_) menuWindow_->Unbind(wxEVT_MENU_CLOSE, &CCheckedPropertyGrid::OnMenuClosed, this);
+}
+
 CCheckedPropertyGrid::CCheckedPropertyGrid(wxWindow* parent, wxWindowID id, long style) {
     // Made in two steps: the grid looks its font up as it is made, and only once this class is
     // constructed does that ask the class's kept look (from a base constructor it would ask the
@@ -64,6 +69,10 @@ void CCheckedPropertyGrid::SayRefusalsOnly() {
         event.Skip();
         DescribeRowInStatusBar();
     });
+    // A menu of the window's menu bar takes the status bar while it is open and leaves it idle
+    // as it closes, with the keys back where they were: in a row, its description comes back.
+    menuWindow_ = wxGetTopLevelParent(this);
+    if (menuWindow_) menuWindow_->Bind(wxEVT_MENU_CLOSE, &CCheckedPropertyGrid::OnMenuClosed, this);
     // New typing in the editor ends what Redo could bring back, as in a text field.
     Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
         event.Skip();
@@ -299,6 +308,12 @@ void CCheckedPropertyGrid::OnChildFocused(wxChildFocusEvent& event) {
 void CCheckedPropertyGrid::OnKeysLeaving(wxFocusEvent& event) {
     event.Skip();
     // Where the keys go is known once the toolkit has moved them.
+    CallAfter([this] { DescribeRowInStatusBar(); });
+}
+
+void CCheckedPropertyGrid::OnMenuClosed(wxMenuEvent& event) {
+    event.Skip();
+    // After the window has withdrawn the menu's help.
     CallAfter([this] { DescribeRowInStatusBar(); });
 }
 

@@ -38,6 +38,9 @@ public:
     // had kept the keys: a character replaces the value, Home, End and the arrows move its caret.
     CCheckedPropertyGrid();
     CCheckedPropertyGrid(wxWindow* parent, wxWindowID id, long style);
+    ~CCheckedPropertyGrid() override;
+    CCheckedPropertyGrid(const CCheckedPropertyGrid&) = delete;
+    CCheckedPropertyGrid& operator=(const CCheckedPropertyGrid&) = delete;
     void SayRefusalsOnly();
 
     // Why the row refuses the typed text; empty when it takes it. Asked when the grid's own
@@ -88,6 +91,7 @@ private:
     void PutBackKeptText(bool settled);
     void OnEditorLeft(wxFocusEvent& event);
     void OnKeysLeaving(wxFocusEvent& event);
+    void OnMenuClosed(wxMenuEvent& event);
     void DescribeRowInStatusBar();
     void KeepCaretOfTyping(wxTextCtrl& typed);
     void OnEditorTab(wxKeyEvent& event);
@@ -96,6 +100,8 @@ private:
     void OnCaretKeyAtGrid(wxKeyEvent& event);
 
     RefusalReason refusalReason_;
+    // The window whose menus' closing is heard, while it is there.
+    wxWeakRef<wxWindow> menuWindow_;
     // A refused text kept in its editor while the focus is elsewhere; the editor's going ends it.
     wxWeakRef<wxWindow> keptEditor_;
     wxString keptText_;

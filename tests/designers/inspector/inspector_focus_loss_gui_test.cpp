@@ -506,4 +506,40 @@ TEST_F(FocusLoss, TypingInARowSurvivesAResizeOfTheMainWindow) {
     EXPECT_EQ(studio->UndoCount(), steps_ + 2);
 }
 
+// A menu of the menu bar opened and closed with Escape while a row holds typing, refused or not
+// yet taken: the keys come back to the row's editor, and with them the row's description in the
+// status bar.
+TEST_F(FocusLoss, AMenuClosedWithEscapeGivesTheRowItsDescriptionBack) {
+    const auto message = [&] { return frame->GetStatusBar()->GetStatusText(0).utf8_string(); };
+    wxUIActionSimulator sim;
+    const struct {
+        int propId;
+        const char* typed;
+        bool refused;
+    } cases[] = {{ui::kPropName, kRefusedName, true}, {ui::kPropX, "77", false}};
+    for (const auto& [propId, typed, refused] : cases) {
+        SCOPED_TRACE(typed);
+        const std::string described = Grid().RowOfProperty(propId)->GetHelpString().utf8_string();
+        ASSERT_FALSE(described.empty());
+        Type(propId, typed);
+        if (HasFatalFailure()) return;
+        if (refused) {
+            sim.Char(WXK_RETURN);
+            ASSERT_TRUE(guitest::WaitFor([] { return !controls::ShownInputErrors().empty(); }));
+        }
+        ASSERT_TRUE(guitest::WaitFor([&] { return message() == described; })) << message();
+        ASSERT_TRUE(guitest::OpenMenuWithKey('E'));
+        EXPECT_TRUE(guitest::WaitFor([&] { return message() != described; })) << message();
+        sim.Char(WXK_ESCAPE);
+        EXPECT_TRUE(guitest::WaitFor([&] { return Grid().IsEditorFocused(); }));
+        EXPECT_TRUE(guitest::WaitFor([&] { return message() == described; })) << message();
+        // The keys are the row's.
+        sim.Text("5");
+        EXPECT_TRUE(guitest::WaitFor([&] { return EditorText() == std::string(typed) + "5"; })) << EditorText();
+        sim.Char(WXK_ESCAPE);
+        EXPECT_TRUE(guitest::WaitFor([&] { return Prop(propId) == EditorText(); })) << EditorText();
+    }
+    EXPECT_EQ(studio->UndoCount(), steps_);
+}
+
 }  // namespace
