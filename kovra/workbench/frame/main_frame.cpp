@@ -44,6 +44,17 @@
 
 namespace workbench {
 namespace {
+
+// The Standard toolbar's and the status bar's shown flags are kept with the bars' layout.
+constexpr const char* kWorkspaceSection = "Workspace";
+constexpr const char* kToolbarShownEntry = "StandardToolbarShown";
+constexpr const char* kStatusBarShownEntry = "StatusBarShown";
+
+// The Form and FunctionList drop-downs have no entry in the View menu that would bring them back:
+// their toolbar is always shown and has no close box, floating or docked.
+constexpr const char* kEditorToolbarPane = "editortoolbar";
+wxAuiPaneInfo& EditorToolbarPane(wxAuiPaneInfo& pane) { return pane.CloseButton(false).Show(); }
+
 CMainFrame* theMainFrame = nullptr;
 }
 
@@ -78,7 +89,8 @@ CMainFrame::CMainFrame(FrameSetup setup)
     documents_ = CreateSourceDocuments(book_);
     if (const EditorToolbarFactory& makeDropDowns = EditorToolbarFactoryOf()) {
         wxWindow* editorBar = makeDropDowns(this, *documents_);
-        manager_.AddPane(editorBar, wxAuiPaneInfo().Name("editortoolbar").Caption("Editor").ToolbarPane().Top().Row(1));
+        wxAuiPaneInfo pane = wxAuiPaneInfo().Name(kEditorToolbarPane).Caption("Editor").ToolbarPane().Top().Row(1);
+        manager_.AddPane(editorBar, EditorToolbarPane(pane));
     }
 
     // The Output bar is the workbench's own; the other bars' content comes from the designers.
@@ -281,6 +293,14 @@ void CMainFrame::ApplyStartLayout() {
         profile.WriteInt("UserPreference", "firsttime", 1);
     } else if (!bars_->RestoreLayout(profile)) {
         bars_->ApplyDefaultLayout();
+    } else {
+        // A layout saved by an older Kovra may have the editor toolbar hidden.
+        if (wxAuiPaneInfo& editor = manager_.GetPane(kEditorToolbarPane); editor.IsOk()) {
+            EditorToolbarPane(editor);
+            manager_.Update();
+        }
+        if (wxToolBar* toolbar = GetToolBar()) toolbar->Show(profile.ReadInt(kWorkspaceSection, kToolbarShownEntry, 1) != 0);
+        if (wxStatusBar* status = GetStatusBar()) status->Show(profile.ReadInt(kWorkspaceSection, kStatusBarShownEntry, 1) != 0);
     }
 }
 
@@ -321,6 +341,8 @@ bool CMainFrame::CloseFrame(bool force) {
     if (COutputBar* output = Output()) output->RestoreStreams();
     Profile& profile = GetProfile();
     bars_->SaveLayout(profile);
+    profile.WriteInt(kWorkspaceSection, kToolbarShownEntry, GetToolBar() && GetToolBar()->IsShown() ? 1 : 0);
+    profile.WriteInt(kWorkspaceSection, kStatusBarShownEntry, GetStatusBar() && GetStatusBar()->IsShown() ? 1 : 0);
     // While the window settles back from maximised, the place it passes through is the window
     // manager's, not the developer's: the normal rectangle is the one to keep.
     const bool settling = std::chrono::steady_clock::now() < restoringUntil_;

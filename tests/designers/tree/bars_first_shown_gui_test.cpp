@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <wx/aui/auibook.h>
+#include <wx/aui/framemanager.h>
 #include <wx/notebook.h>
 #include <wx/uiaction.h>
 
@@ -291,6 +292,28 @@ TEST_F(BarsFirstShown, ABarBehindAnotherTabFillsItsGroupWhenPicked) {
         EXPECT_EQ(behind->Content()->GetSize(), behind->GetClientSize());
         EXPECT_TRUE(behind->Content()->IsShownOnScreen());
     }
+}
+
+// The Form and FunctionList drop-downs' toolbar has no entry in the View menu: it has no close box,
+// and a layout saved with it hidden (by an older Kovra, from its floating window's close box)
+// shows it again.
+TEST_F(BarsFirstShown, TheEditorToolbarCannotBeClosedForGood) {
+    designers::RegisterDesignerBars();
+    {
+        CMainFrame& main = MakeFrame();
+        wxAuiPaneInfo& pane = wxAuiManager::GetManager(&main)->GetPane("editortoolbar");
+        ASSERT_TRUE(pane.IsOk());
+        EXPECT_TRUE(pane.IsShown());
+        EXPECT_FALSE(pane.HasCloseButton());
+        pane.CloseButton(true).Hide();
+        wxAuiManager::GetManager(&main)->Update();
+        CloseFrame();
+    }
+    CMainFrame& main = MakeFrame();
+    const wxAuiPaneInfo& pane = wxAuiManager::GetManager(&main)->GetPane("editortoolbar");
+    EXPECT_TRUE(pane.IsShown());
+    EXPECT_FALSE(pane.HasCloseButton());
+    EXPECT_TRUE(guitest::WaitFor([&] { return pane.window->IsShownOnScreen(); }));
 }
 
 }  // namespace

@@ -251,6 +251,27 @@ TEST_F(FrameTest, AFloatingPaneComesBackOverTheFrameAfterARestart) {
     }
 }
 
+// The Standard toolbar and the status bar hidden from the View menu stay hidden after a restart,
+// and come back shown once shown again.
+TEST_F(FrameTest, TheStandardToolbarAndTheStatusBarKeepTheirShownStateAfterARestart) {
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown again" : "hidden");
+        {
+            CMainFrame& main = MakeFrame();
+            ASSERT_TRUE(main.GetToolBar() && main.GetStatusBar());
+            ASSERT_NE(main.GetToolBar()->IsShown(), shown);
+            ASSERT_NE(main.GetStatusBar()->IsShown(), shown);
+            main.RunCommand(cmd::kToggleToolbar);
+            main.RunCommand(cmd::kToggleStatusBar);
+            CloseFrame();
+        }
+        CMainFrame& main = MakeFrame();
+        EXPECT_EQ(main.GetToolBar()->IsShown(), shown);
+        EXPECT_EQ(main.GetStatusBar()->IsShown(), shown);
+        CloseFrame();
+    }
+}
+
 TEST_F(FrameTest, AMaximisedFrameComesBackMaximisedAfterARestart) {
     {
         CMainFrame& main = MakeFrame();
