@@ -21,8 +21,12 @@ public:
         states_[text] = expanded;
         if (id > 0) byId_[id] = expanded;
     }
-    // An item of a branch that leaves the tree; id above 0.
-    void RememberRemoved(int id, bool expanded) { removed_[id] = expanded; }
+    // An item of a branch that leaves the tree; id above 0. Its text finds it when it comes back
+    // with another id (an undone deletion gives a menu a fresh one).
+    void RememberRemoved(int id, const std::string& text, bool expanded) {
+        removed_[id] = expanded;
+        removedTexts_[text] = expanded;
+    }
     // The remembered state; a text not remembered is entered as collapsed. An item that was not
     // in the tree when remembered but was removed from it before comes back as it was, once.
     bool Recall(const std::string& text, int id = 0) {
@@ -34,9 +38,16 @@ public:
             if (const auto found = removed_.find(id); found != removed_.end()) {
                 const bool expanded = found->second;
                 removed_.erase(found);
+                removedTexts_.erase(text);
                 return expanded;
             }
         }
+        if (!states_.contains(text))
+            if (const auto found = removedTexts_.find(text); found != removedTexts_.end()) {
+                const bool expanded = found->second;
+                removedTexts_.erase(found);
+                return expanded;
+            }
         return states_[text];
     }
     // Forgets what was remembered, but not the removed branches.
@@ -55,6 +66,7 @@ public:
     void ClearAll() {
         Clear();
         removed_.clear();
+        removedTexts_.clear();
     }
     bool Empty() const { return states_.empty() && byId_.empty(); }
 
@@ -62,6 +74,7 @@ private:
     std::map<std::string, bool> states_;
     std::map<int, bool> byId_;
     std::map<int, bool> removed_;
+    std::map<std::string, bool> removedTexts_;
     std::set<int> recalled_;
 };
 

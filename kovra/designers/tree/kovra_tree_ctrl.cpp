@@ -142,7 +142,7 @@ bool CKovraTreeCtrl::DeleteNode(int id) {
     if (neighbour == GetRootItem()) neighbour = wxTreeItemId();
     // An undo of the deletion brings the branch back open where it was open.
     const auto rememberRemoved = [this](const wxTreeItemId& removed) {
-        if (const int removedId = ItemObjectId(removed); removedId > 0) expandMemory_.RememberRemoved(removedId, IsExpanded(removed));
+        if (const int removedId = ItemObjectId(removed); removedId > 0) expandMemory_.RememberRemoved(removedId, GetItemText(removed).utf8_string(), IsExpanded(removed));
         return true;
     };
     rememberRemoved(item);

@@ -69,7 +69,7 @@ TEST(ExpandMemory, AnObjectsItemGoesByItsIdWhateverItsTextThenBackToItsText) {
 // restores in between, and gives it once to the item that comes back with its id.
 TEST(ExpandMemory, ARemovedBranchComesBackAsItWasOnce) {
     designers::ExpandMemory memory;
-    memory.RememberRemoved(1010, true);
+    memory.RememberRemoved(1010, "second", true);
     // A restore before the branch is back: another form, and one that the step takes away.
     memory.Remember("mainForm", false, 1000);
     memory.Remember("third", true, 1020);
@@ -82,9 +82,13 @@ TEST(ExpandMemory, ARemovedBranchComesBackAsItWasOnce) {
     memory.EndRestore();
     // Given once: an object that takes the id later comes collapsed.
     EXPECT_FALSE(memory.Recall("other", 1010));
-    memory.RememberRemoved(1030, true);
+    memory.RememberRemoved(1030, "closed project", true);
     memory.ClearAll();
     EXPECT_FALSE(memory.Recall("closed project", 1030));
+    // An item back with another id (a menu given a fresh one) is found by its text, once.
+    memory.RememberRemoved(8011, "menu8011", true);
+    EXPECT_TRUE(memory.Recall("menu8011", 8008));
+    EXPECT_FALSE(memory.Recall("menu8011", 8008));
 }
 
 class PasteCheck : public ::testing::Test {

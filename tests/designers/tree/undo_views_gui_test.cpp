@@ -936,3 +936,61 @@ TEST_F(UndoViews, AFormDeletedOpenInTheTreeComesBackOpenAndSelectedByUndo) {
         EXPECT_EQ(wxWindow::FindFocus(), &tree);
     }
 }
+
+// A branch deleted with open nodes at every depth (a form, its menu bar, a menu showing its item)
+// comes back by undo with the same nodes open, whichever of them was deleted; a node closed
+// before stays closed.
+TEST_F(UndoViews, ADeletedBranchComesBackByUndoOpenAtEveryDepthAsItWas) {
+    Open();
+    ::ScriptedDialogs inputBox;
+    inputBox.inputs = {"second"};
+    ide::SetEditDialogs(&inputBox);
+    studio->AddForm();
+    ide::SetEditDialogs(nullptr);
+    int second = 0;
+    ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName("second", &second));
+    const int bar = IdeDispatch(ide::kResourceTreeBar, kActionAddMenuBar, second, 20, 20);
+    ASSERT_GT(bar, 0);
+    const int closedMenu = IdeDispatch(ide::kResourceTreeBar, kActionAddMenu, bar, 20, 20);
+    ASSERT_GT(closedMenu, 0);
+    ASSERT_GT(IdeDispatch(ide::kResourceTreeBar, kActionAddMenuItem, closedMenu, 20, 20), 0);
+    const int openMenu = IdeDispatch(ide::kResourceTreeBar, kActionAddMenu, bar, 20, 20);
+    ASSERT_GT(openMenu, 0);
+    ASSERT_GT(IdeDispatch(ide::kResourceTreeBar, kActionAddMenuItem, openMenu, 20, 20), 0);
+    guitest::Pump();
+    designers::CKovraTreeCtrl& tree = resources->Tree();
+    // The nodes by name: an undone deletion may give a menu a fresh id.
+    const auto node = [&](const char* name) {
+        int id = 0;
+        studio->GetCurrentProject()->ResourceRoot().FindIdByName(name, &id);
+        return id > 0 ? tree.FindNode(id) : wxTreeItemId();
+    };
+    const std::string openName = studio->GetPtr(openMenu)->Name(), closedName = studio->GetPtr(closedMenu)->Name();
+    const std::string itemName = studio->GetPtr(studio->GetPtr(openMenu)->Children().front()->Id())->Name();
+    const auto isOpen = [&](const std::string& name) {
+        const wxTreeItemId item = node(name.c_str());
+        return item.IsOk() && tree.IsExpanded(item);
+    };
+    const std::string barName = studio->GetPtr(bar)->Name();
+    for (const std::string& deleted : {std::string("second"), barName}) {
+        SCOPED_TRACE(deleted);
+        for (const std::string& name : {std::string("second"), barName, openName}) tree.Expand(node(name.c_str()));
+        tree.Collapse(node(closedName.c_str()));
+        ASSERT_TRUE(isOpen(openName));
+        int id = 0;
+        ASSERT_TRUE(studio->GetCurrentProject()->ResourceRoot().FindIdByName(deleted, &id));
+        ClickInTree(id);
+        ASSERT_TRUE(guitest::WaitFor([&] { return tree.GetSelectedObjectId() == id && tree.HasFocus(); })) << Shown();
+        sim.Char(WXK_DELETE);
+        ASSERT_TRUE(guitest::WaitFor([&] { return !node(deleted.c_str()).IsOk(); }));
+        guitest::Pump();
+        sim.Char('z', wxMOD_CONTROL);
+        ASSERT_TRUE(guitest::WaitFor([&] { return node(deleted.c_str()).IsOk(); }));
+        guitest::Pump();
+        EXPECT_TRUE(isOpen("second"));
+        EXPECT_TRUE(isOpen(barName));
+        EXPECT_TRUE(isOpen(openName));
+        EXPECT_TRUE(node(itemName.c_str()).IsOk() && tree.IsVisible(node(itemName.c_str())));
+        EXPECT_FALSE(isOpen(closedName));
+    }
+}
