@@ -91,6 +91,12 @@ void CMainFrame::InstallMessages() {
     });
     Bind(KOVRA_NOTIFY_ESCAPE, [this](EscapeNotifyEvent&) { OnNotifyEscape(*this); });
     Bind(KOVRA_OPEN_HANDED_FILE, [this](HandoffEvent& event) {
+        // A frame on its way out would drop the file with the rest of what waits: the other
+        // start is told no and opens the file itself.
+        if (askingToClose_ || closed_) {
+            event.Reply(false);
+            return;
+        }
         if (!TakeHandedFile(event)) return;
         // A hand-off that comes while a question is up must not open a page in the list that the
         // question's loop walks: it waits for the main loop.

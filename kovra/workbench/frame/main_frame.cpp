@@ -5,6 +5,7 @@
 
 
 #include <wx/display.h>
+#include <wx/scopeguard.h>
 #include <wx/statusbr.h>
 #include <wx/stc/stc.h>
 
@@ -321,6 +322,8 @@ bool CMainFrame::CloseFrame(bool force) {
     if (closed_) return true;
     if (!force) {
         const MainLoopGate::Busy asking(*gate_);
+        askingToClose_ = true;
+        wxON_BLOCK_EXIT_SET(askingToClose_, false);
         if (studio_.IsProjectOpen()) {
             // The project's close asks about the modified editors as well.
             const bool autoSave = studio_.GetOptions() && studio_.GetOptions()->GetFlag(kOptAutoSave);

@@ -229,6 +229,7 @@ private:
     std::unique_ptr<wxTimer> statusTimer_;
     bool switchingPages_ = false;
     bool closed_ = false;
+    bool askingToClose_ = false;    // the close asks its questions
     bool endRequested_ = false;     // a signal's close waits for the main loop
     bool closingBySignal_ = false;  // a signal's close is under way
 };

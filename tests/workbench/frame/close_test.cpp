@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <sstream>
 
 #include "kovra/model/core/defined.h"
@@ -242,25 +243,39 @@ TEST_F(Closing, ASignalDuringADialogClosesOnceTheDialogHasEnded) {
     EXPECT_NE(ReadText(project).find("renamedByTheTest"), std::string::npos);
 }
 
-// A file handed over while the close asks about the first of two modified editors waits: the
-// page list being walked is not changed, and the second editor is still asked about and saved.
-TEST_F(Closing, AHandOffDuringTheQuestionsOfTheCloseWaits) {
-    MakeFrame();
-    Listen();
-    const std::string first = EditLoose("first.qc");
-    const std::string second = EditLoose("second.qc");
-    const std::string handed = (tmp / "handed.qc").string();
-    std::ofstream(handed) << "int handed;\n";
-    bool taken = false;
-    prompts.whileAsking = [&](const std::string&) {
-        if (!taken) taken = HandOver(handed);
-    };
-    prompts.answers = {studio::kAnswerNo, studio::kAnswerYes};
-    ASSERT_TRUE(Close(Road::Exit));
-    EXPECT_TRUE(taken);  // answered at once, though the file waits
-    EXPECT_EQ(prompts.asked, (std::vector<std::string>{"Save changes to " + first + "?", "Save changes to " + second + "?"}));
-    EXPECT_EQ(ReadText(first), "int x;\n");
-    EXPECT_EQ(ReadText(second), "int x;\n// typed\n");
+// A file handed over while the close asks its questions is refused, whether the close goes on
+// or is cancelled: the other start opens it itself instead of being told it opened here, and the
+// page list being walked is not changed. Every editor is still asked about and saved as answered.
+TEST_F(Closing, AHandOffDuringTheQuestionsOfTheCloseIsRefused) {
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "close cancelled" : "close goes on");
+        MakeFrame();
+        Listen();
+        const std::string first = EditLoose("first.qc");
+        const std::string second = EditLoose("second.qc");
+        const std::string handed = (tmp / "handed.qc").string();
+        std::ofstream(handed) << "int handed;\n";
+        std::optional<bool> taken;
+        prompts.asked.clear();
+        prompts.whileAsking = [&](const std::string&) {
+            if (!taken) taken = HandOver(handed);
+        };
+        prompts.answers = {studio::kAnswerNo, cancel ? studio::kAnswerCancel : studio::kAnswerYes};
+        EXPECT_EQ(Close(Road::Exit), !cancel);
+        EXPECT_EQ(taken, std::optional<bool>(false));
+        EXPECT_EQ(prompts.asked, (std::vector<std::string>{"Save changes to " + first + "?", "Save changes to " + second + "?"}));
+        EXPECT_EQ(ReadText(first), "int x;\n");
+        if (cancel) {
+            // Once the close is given up, a file handed over opens here again.
+            EXPECT_TRUE(HandOver(handed));
+            ASSERT_TRUE(guitest::WaitFor([&] { return frame->Documents().OpenFiles().size() == 3; }));
+            prompts.answers = {studio::kAnswerNo, studio::kAnswerNo};
+            ASSERT_TRUE(Close(Road::Exit));
+        } else {
+            EXPECT_EQ(ReadText(second), "int x;\n// typed\n");
+        }
+        service_.reset();
+    }
 }
 
 // A file handed over while Close Project asks its question opens after the close, in the
