@@ -75,9 +75,13 @@ std::vector<wxWindow*> WindowsDialog::Selected() const {
 
 void WindowsDialog::UpdateButtons() {
     const size_t count = static_cast<size_t>(list_->GetSelectedItemCount());
+    // A button that goes grey with the keys would take them nowhere, and Escape with them.
+    const wxWindow* focus = FindFocus();
+    const bool buttonHadKeys = focus == activate_ || focus == save_ || focus == close_;
     activate_->Enable(count == 1);
     save_->Enable(count > 0);
     close_->Enable(count > 0);
+    if (buttonHadKeys && !focus->IsEnabled()) list_->SetFocus();
 }
 
 void WindowsDialog::ActivateSelected() {

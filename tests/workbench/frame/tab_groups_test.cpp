@@ -352,6 +352,33 @@ TEST_F(TabGroups, TheWindowsDialogSavesClosesAndActivatesTheChosenEditors) {
     EXPECT_EQ(main.Documents().ActivePath(), files[1].string());
 }
 
+// Once Close Window(s) has closed every editor, the button that had the keys is grey; the dialog's
+// keys still work: Escape closes it.
+TEST_F(TabGroups, EscapeClosesTheWindowsDialogOnceItsListIsEmpty) {
+    CMainFrame& main = MakeFrame();
+    MakeSample();
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+    main.Documents().CloseAll();
+    OpenThree(main);
+    bool closedByEscape = false;
+    WhenShown<WindowsDialog>([&](WindowsDialog& dialog) {
+        ASSERT_TRUE(guitest::WaitFor([&] { return dialog.IsShownOnScreen() && dialog.IsActive(); }));
+        wxListCtrl* list = dialog.List();
+        ClickRow(list, 0, false);
+        ClickRow(list, 1, true);
+        ClickRow(list, 2, true);
+        ASSERT_TRUE(guitest::WaitFor([&] { return list->GetSelectedItemCount() == 3; }));
+        ClickButton(ButtonLabelled(dialog, "&Close Window(s)"));
+        ASSERT_TRUE(guitest::WaitFor([&] { return list->GetItemCount() == 0; }));
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        closedByEscape = guitest::WaitFor([&] { return !dialog.IsModal(); });
+    });
+    main.RunCommand(cmd::kWindowsDialog);
+    ASSERT_TRUE(guitest::WaitFor([&] { return scriptDone; }, std::chrono::seconds(30)));
+    EXPECT_TRUE(closedByEscape);
+    EXPECT_EQ(main.DocumentBook()->GetPageCount(), 0u);
+}
+
 // Help > Keyboard Map... lists every entry of the menus with its menu, description and keys
 // (the menu's own first, each once, spelled as the menus spell them); the text field narrows the
 // list; Copy puts the rows shown on the clipboard.
