@@ -51,4 +51,9 @@ std::optional<wxRect> FitOnDisplays(const wxRect& saved, const std::vector<wxRec
     return fitted;
 }
 
+wxRect DefaultFramePlace(const wxSize& preferred, const wxRect& display) {
+    const wxSize size(std::min(preferred.x, display.width), std::min(preferred.y, display.height));
+    return wxRect(size).CentreIn(display);
+}
+
 }  // namespace workbench

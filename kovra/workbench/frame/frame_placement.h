@@ -25,4 +25,8 @@ std::optional<FramePlacement> ReadFramePlacement(const Profile& profile);
 // small to work in or lies on no display: the window then takes its default size and place.
 std::optional<wxRect> FitOnDisplays(const wxRect& saved, const std::vector<wxRect>& displays);
 
+// The window's rectangle when the profile keeps none: its default size in the middle of the
+// display's work area, made smaller where the work area is.
+wxRect DefaultFramePlace(const wxSize& preferred, const wxRect& display);
+
 }  // namespace workbench

@@ -120,8 +120,11 @@ CMainFrame::CMainFrame(FrameSetup setup)
     findWorker_ = std::make_unique<FindInFilesWorker>();
 
     // The rectangle to come back to from maximised, as the profile keeps it; without one, the
-    // default size in the middle of the screen.
-    if (!startPlace_) normalRect_ = wxRect(GetSize()).CentreIn(wxGetClientDisplayRect());
+    // default size in the middle of the screen, no larger than the screen.
+    if (!startPlace_) {
+        normalRect_ = DefaultFramePlace(GetSize(), wxGetClientDisplayRect());
+        if (normalRect_.GetSize() != GetSize()) SetSize(normalRect_.GetSize());
+    }
     auto keepNormal = [this](wxEvent& event) {
         event.Skip();
         // Until the window is up, the places it passes through are the toolkit's and the window

@@ -14,6 +14,7 @@
 #include "kovra/workbench/app/splash_picture.h"
 #include "kovra/workbench/app/start_request.h"
 #include "kovra/workbench/frame/command_ids.h"
+#include "kovra/workbench/frame/frame_placement.h"
 #include "kovra/workbench/frame/page_order.h"
 #include "kovra/workbench/frame/recent_projects.h"
 #include "kovra/workbench/frame/toolbar_layout.h"
@@ -34,6 +35,22 @@ TEST(ToolbarLayout, TheChosenOrderRoundTripsAndAnythingIncompleteFallsBackToEver
         EXPECT_EQ(ToolbarLayout::Parse(text, 4).Shown(), everyButton) << text;
     EXPECT_EQ(ToolbarLayout::FromOrder({0, 0, 1, 2}, 4).Shown(), everyButton);
     EXPECT_EQ(ToolbarLayout::FromOrder({3, ~2, 1, 0}, 4).Shown(), (std::vector<int>{3, 1, 0}));
+}
+
+// Without a saved place the window takes its default size in the middle of the work area, no
+// larger than the work area (a small screen, a panel along an edge).
+TEST(FramePlacement, TheDefaultPlaceFitsTheWorkArea) {
+    const wxSize preferred(1200, 800);
+    const struct {
+        wxRect display;
+        wxRect expected;
+    } cases[] = {
+        {{0, 0, 1920, 1080}, {360, 140, 1200, 800}},
+        {{0, 0, 1024, 600}, {0, 0, 1024, 600}},
+        {{0, 32, 1280, 768}, {40, 32, 1200, 768}},
+        {{1920, 0, 1366, 720}, {1920 + 83, 0, 1200, 720}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(workbench::DefaultFramePlace(preferred, c.display), c.expected) << c.display.x << "," << c.display.y;
 }
 
 TEST(RecentProjects, MostRecentFirstWithoutDuplicatesAtMostEightKeptInTheProfile) {
