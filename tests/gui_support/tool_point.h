@@ -1,17 +1,16 @@
-// Where a test's mouse goes to click a button of a toolbar as a developer does. wx on GTK cannot
-// say where a tool lies (its FindToolForPosition is not implemented there), so the toolkit is
-// asked for the place of the tool's item.
+// Where a test's mouse goes to click a button of a toolbar as a developer does.
 #pragma once
 
 #include <optional>
 
 #include <wx/gdicmn.h>
 
-class wxToolBar;
+class wxAuiToolBar;
 
 namespace guitest {
 
-// The screen point in the middle of the tool's button; none when the toolbar does not show it.
-std::optional<wxPoint> ToolPoint(wxToolBar& toolbar, int toolId);
+// The screen point in the middle of the tool's button; none when the toolbar does not show it
+// (hidden, or the button gone into the overflow of a bar too narrow for it).
+std::optional<wxPoint> ToolPoint(const wxAuiToolBar& toolbar, int toolId);
 
 }  // namespace guitest

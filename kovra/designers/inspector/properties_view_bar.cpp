@@ -6,7 +6,7 @@
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
-#include <wx/toolbar.h>
+#include <wx/aui/auibar.h>
 
 #include "kovra/designers/inspector/inspected_object.h"
 #include "kovra/designers/inspector/properties_list.h"
@@ -22,7 +22,7 @@
 #include "kovra/project/services/ide_services.h"
 #include "kovra/res/string_table.h"
 #include "kovra/workbench/controls/input_error_balloon.h"
-#include "kovra/workbench/controls/kovra_toolbar.h"
+#include "kovra/workbench/controls/flat_toolbar_art.h"
 #include "kovra/workbench/frame/command_descriptions.h"
 
 namespace designers {
@@ -37,16 +37,17 @@ wxString GroupName(int data) { return wxString::Format("group%d", data); }
 
 CPropertiesViewBar::CPropertiesViewBar(wxWindow* parent)
     : wxPanel(parent, wxID_ANY),
-      toolBar_(new controls::CKovraToolBar(this, wxID_ANY, wxTB_HORIZONTAL | wxTB_FLAT)),
+      toolBar_(new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxAUI_TB_HORIZONTAL)),
       grid_(new CPropertiesList(this)),
       description_(new CRowDescription(this)) {
-    // Two toggle buttons the bar keeps one of pressed, not radio buttons: GTK measures a radio
-    // button's mark (never shown on a toolbar) with the theme's SVG picture of it, the only SVG
-    // the start-up would render.
-    toolBar_->AddCheckTool(kCmdSortCategorized, "Categorized", wxArtProvider::GetBitmap(wxART_REPORT_VIEW, wxART_TOOLBAR),
-                           wxNullBitmap, res::LoadString(kCmdSortCategorized), workbench::CommandDescription(kCmdSortCategorized));
-    toolBar_->AddCheckTool(kCmdSortAlphabetic, "Alphabetic", wxArtProvider::GetBitmap(wxART_LIST_VIEW, wxART_TOOLBAR),
-                           wxNullBitmap, res::LoadString(kCmdSortAlphabetic), workbench::CommandDescription(kCmdSortAlphabetic));
+    // Two check buttons the bar keeps one of pressed: a click on the pressed one leaves it down.
+    controls::UseFlatLook(*toolBar_);
+    toolBar_->AddTool(kCmdSortCategorized, "Categorized", wxArtProvider::GetBitmap(wxART_REPORT_VIEW, wxART_TOOLBAR),
+                      wxNullBitmap, wxITEM_CHECK, res::LoadString(kCmdSortCategorized),
+                      workbench::CommandDescription(kCmdSortCategorized), nullptr);
+    toolBar_->AddTool(kCmdSortAlphabetic, "Alphabetic", wxArtProvider::GetBitmap(wxART_LIST_VIEW, wxART_TOOLBAR),
+                      wxNullBitmap, wxITEM_CHECK, res::LoadString(kCmdSortAlphabetic),
+                      workbench::CommandDescription(kCmdSortAlphabetic), nullptr);
     toolBar_->Realize();
     toolBar_->ToggleTool(kCmdSortCategorized, true);
     toolBar_->Bind(wxEVT_TOOL, [this](wxCommandEvent&) { SetAlphabetic(false); }, kCmdSortCategorized);
@@ -133,6 +134,7 @@ void CPropertiesViewBar::SetAlphabetic(bool alphabetic) {
     // A click on the pressed button lets it up: it goes down again.
     toolBar_->ToggleTool(kCmdSortAlphabetic, alphabetic);
     toolBar_->ToggleTool(kCmdSortCategorized, !alphabetic);
+    toolBar_->Refresh();
     if (alphabetic == alphabetic_) return;
     alphabetic_ = alphabetic;
     grid_->EndEditItem(true);

@@ -9,7 +9,7 @@
 #include "kovra/workbench/frame/command_ids.h"
 
 class wxPropertyGridEvent;
-class wxToolBar;
+class wxAuiToolBar;
 
 namespace ui {
 class Defined;
@@ -70,7 +70,7 @@ private:
     // The input box for a long text row; the accepted text goes through the edit road.
     void EditLongText(int propId);
 
-    wxToolBar* toolBar_;
+    wxAuiToolBar* toolBar_;
     CPropertiesList* grid_;
     CRowDescription* description_;
     bool alphabetic_ = false;

@@ -1,8 +1,7 @@
-// The small filled triangle GTK's theme shows as a "pan" arrow (a toolbar's overflow arrow, a
-// tree's expander), drawn by the program on a cairo context of the toolkit. Looking the arrow up
-// in the desktop's icon theme loads that whole theme and renders an SVG, which is most of what a
-// start-up spends before its window shows; the shape is the theme's own, so drawing it keeps the
-// look.
+// The small filled triangle GTK's theme shows as a "pan" arrow (a tree's expander), drawn by the
+// program on a cairo context of the toolkit. Looking the arrow up in the desktop's icon theme
+// loads that whole theme and renders an SVG, which is most of what a start-up spends before its
+// window shows; the shape is the theme's own, so drawing it keeps the look.
 #pragma once
 
 namespace controls {

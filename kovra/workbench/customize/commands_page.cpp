@@ -172,8 +172,8 @@ private:
         const wxPoint point = wxGetMousePosition();
         if (const int toolbar = ToolbarAt(point); toolbar != wxNOT_FOUND) {
             AddToToolbar(toolbar);
-        } else if (const wxToolBar* standard = frame_.GetToolBar();
-                   standard && standard->IsShown() && standard->GetScreenRect().Contains(point)) {
+        } else if (const wxAuiToolBar* standard = frame_.StandardToolbar();
+                   frame_.IsStandardToolbarShown() && standard->GetScreenRect().Contains(point)) {
             DropOnStandardToolbar();
         } else {
             ShowHint("Drop the command on a toolbar.");

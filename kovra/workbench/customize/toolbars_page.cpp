@@ -65,7 +65,7 @@ private:
         const UserToolbarList toolbars = UserToolbarList::Load(GetProfile());
         list_->Clear();
         list_->Append("Standard");
-        list_->Check(0, frame_.GetToolBar() && frame_.GetToolBar()->IsShown());
+        list_->Check(0, frame_.IsStandardToolbarShown());
         for (std::size_t i = 0; i < toolbars.Size(); ++i) {
             list_->Append(wxString::FromUTF8(toolbars.At(i).name));
             list_->Check(static_cast<unsigned>(i + 1), frame_.UserToolbars().IsShown(i));
@@ -95,10 +95,7 @@ private:
     void Checked(int row) {
         const bool show = list_->IsChecked(static_cast<unsigned>(row));
         if (row == 0) {
-            if (wxToolBar* toolbar = frame_.GetToolBar()) {
-                toolbar->Show(show);
-                frame_.SendSizeEvent();
-            }
+            frame_.ShowStandardToolbar(show);
         } else {
             frame_.UserToolbars().Show(static_cast<std::size_t>(row - 1), show);
         }

@@ -211,11 +211,6 @@ void CMainFrame::RefreshRecentMenu() {
                RecentProjectList::MenuText(static_cast<int>(i), paths[i]).c_str());
 }
 
-void CMainFrame::CreateToolbar() {
-    CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL, WxIdOf(cmd::kToggleToolbar))->SetName("Standard");
-    FillToolbar();
-}
-
 void CMainFrame::CreateStatusPanes() {
     // The message pane, the caret position, then the Caps, Num and Scroll lock states.
     wxStatusBar* status = CreateStatusBar(5, wxSTB_DEFAULT_STYLE, WxIdOf(cmd::kToggleStatusBar));

@@ -25,7 +25,6 @@
 #include "kovra/workbench/controls/digit_key.h"
 #include "kovra/workbench/controls/kovra_art.h"
 #include "kovra/workbench/controls/kovra_renderer.h"
-#include "kovra/workbench/controls/kovra_toolbar.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/find/find_in_files_worker.h"
 #include "kovra/workbench/frame/command_ids.h"
@@ -198,10 +197,6 @@ wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id
     return status;
 }
 
-wxToolBar* CMainFrame::OnCreateToolBar(long style, wxWindowID id, const wxString& name) {
-    return new controls::CKovraToolBar(this, id, style, name);
-}
-
 wxAuiNotebook* CMainFrame::DocumentBook() const { return book_; }
 
 COutputBar* CMainFrame::Output() const { return dynamic_cast<COutputBar*>(bars_->Content(BarSlot::Output)); }
@@ -303,7 +298,9 @@ void CMainFrame::ApplyStartLayout() {
             EditorToolbarPane(editor);
             manager_.Update();
         }
-        if (wxToolBar* toolbar = GetToolBar()) toolbar->Show(profile.ReadInt(kWorkspaceSection, kToolbarShownEntry, 1) != 0);
+        // A layout saved before the Standard toolbar was one of its panes leaves it where it was
+        // made, at the top.
+        ShowStandardToolbar(profile.ReadInt(kWorkspaceSection, kToolbarShownEntry, 1) != 0);
         if (wxStatusBar* status = GetStatusBar()) status->Show(profile.ReadInt(kWorkspaceSection, kStatusBarShownEntry, 1) != 0);
     }
 }
@@ -347,7 +344,7 @@ bool CMainFrame::CloseFrame(bool force) {
     if (COutputBar* output = Output()) output->RestoreStreams();
     Profile& profile = GetProfile();
     bars_->SaveLayout(profile);
-    profile.WriteInt(kWorkspaceSection, kToolbarShownEntry, GetToolBar() && GetToolBar()->IsShown() ? 1 : 0);
+    profile.WriteInt(kWorkspaceSection, kToolbarShownEntry, IsStandardToolbarShown() ? 1 : 0);
     profile.WriteInt(kWorkspaceSection, kStatusBarShownEntry, GetStatusBar() && GetStatusBar()->IsShown() ? 1 : 0);
     // While the window settles back from maximised, the place it passes through is the window
     // manager's, not the developer's: the normal rectangle is the one to keep.

@@ -119,6 +119,13 @@ public:
     void RefreshRecentMenu();
     // Fills the Standard toolbar again with the buttons of the profile's layout.
     void FillToolbar();
+    // The Standard toolbar: a pane of the frame's layout, docked at the top above the editor
+    // toolbar until the developer drags it elsewhere.
+    wxAuiToolBar* StandardToolbar() const { return standard_; }
+    bool IsStandardToolbarShown() const;
+    void ShowStandardToolbar(bool show);
+    // Shown and docked at its place of the default layout.
+    void DockStandardToolbar();
     // Rebuilds the user-defined tools' entries of the Tools menu from the profile.
     void RefreshToolsMenu();
     // The toolbars' menu: the Standard toolbar, the bars, the developer's toolbars, Customize.
@@ -156,8 +163,6 @@ public:
 protected:
     // The status bar keeps its class's look once looked up, as the frame's other windows do.
     wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
-    // The Standard toolbar is the program's toolbar, with its own overflow arrow.
-    wxToolBar* OnCreateToolBar(long style, wxWindowID id, const wxString& name) override;
 
 private:
     wxRect normalRect_;  // the window when not maximised, for the profile
@@ -213,6 +218,7 @@ private:
     wxMenu* projectMenu_ = nullptr;
     wxMenu* toolsMenu_ = nullptr;
     wxMenu* toolbarsMenu_ = nullptr;
+    wxAuiToolBar* standard_ = nullptr;  // owned by the frame as a child window
     std::unique_ptr<UserToolbarHost> userToolbars_;
     KeyBindings keys_;
     struct Command {

@@ -36,8 +36,7 @@ bool InRowEditor(const wxWindow* window) {
     return false;
 }
 
-// Whether the press is on a button of a toolbar drawn by wx (the developer's own toolbars; the
-// Standard toolbar's buttons are the toolkit's, whose presses never come here).
+// Whether the press is on a button of one of the toolbars wx draws (every toolbar of Kovra's).
 bool OnToolbarButton(const wxWindow* window, const wxEvent& event) {
     const auto* bar = wxDynamicCast(window, wxAuiToolBar);
     const auto* mouse = dynamic_cast<const wxMouseEvent*>(&event);

@@ -2,19 +2,19 @@
 // a right click and as View > Toolbars), the developer's own toolbars' View commands, and the
 // Customize command. The profile keeps every choice.
 #include <wx/artprov.h>
+#include <wx/aui/auibar.h>
 #include <wx/menu.h>
 #include <wx/rearrangectrl.h>
-#include <wx/toolbar.h>
 
 #include "kovra/project/profile.h"
 #include "kovra/workbench/controls/kovra_art.h"
-#include "kovra/workbench/controls/toolbar_menu_request.h"
 #include "kovra/workbench/customize/customize_dialog.h"
 #include <algorithm>
 
 #include "kovra/workbench/frame/command_descriptions.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/frame_commands.h"
+#include "kovra/workbench/frame/frame_toolbar.h"
 #include "kovra/workbench/frame/main_frame.h"
 #include "kovra/workbench/frame/toolbar_layout.h"
 #include "kovra/workbench/frame/user_toolbar_host.h"
@@ -54,6 +54,11 @@ bool ToolbarTipsShown() { return GetProfile().ReadInt(kToolbarSection, kToolTips
 int ToolbarImageSide() { return GetProfile().ReadInt(kToolbarSection, kLargeIconsEntry, 0) ? 24 : 16; }
 
 namespace {
+
+constexpr const char* kStandardPane = "standardtoolbar";
+
+// Its place in the default layout: the first row at the top, above the editor toolbar.
+wxAuiPaneInfo& AtStandardPlace(wxAuiPaneInfo& pane) { return pane.Dock().Top().Layer(10).Row(0).Position(0); }
 
 // The bars whose toggles the toolbars' menu lists, in the View menu's order.
 constexpr struct {
@@ -111,34 +116,57 @@ void ResetStandardToolbar(CMainFrame& frame) {
     const int count = static_cast<int>(StandardToolbarButtons().size());
     GetProfile().WriteString(kToolbarSection, kToolbarEntry, ToolbarLayout::Default(count).Format());
     frame.FillToolbar();
-    if (wxToolBar* toolbar = frame.GetToolBar(); toolbar && !toolbar->IsShown()) {
-        toolbar->Show();
-        frame.SendSizeEvent();
-    }
+    frame.ShowStandardToolbar(true);
+}
+
+void CMainFrame::CreateToolbar() {
+    standard_ = NewFrameToolbar(*this, "Standard", wxAUI_TB_OVERFLOW);
+    FillToolbar();
+    wxAuiPaneInfo pane = wxAuiPaneInfo().Name(kStandardPane).Caption("Standard").ToolbarPane();
+    manager_.AddPane(standard_, AtStandardPlace(pane));
+}
+
+bool CMainFrame::IsStandardToolbarShown() const {
+    return standard_ && const_cast<wxAuiManager&>(manager_).GetPane(standard_).IsShown();
+}
+
+void CMainFrame::ShowStandardToolbar(bool show) {
+    if (!standard_ || IsStandardToolbarShown() == show) return;
+    manager_.GetPane(standard_).Show(show);
+    manager_.Update();
+}
+
+void CMainFrame::DockStandardToolbar() {
+    if (!standard_) return;
+    AtStandardPlace(manager_.GetPane(standard_)).Show();
+    manager_.Update();
 }
 
 void CMainFrame::FillToolbar() {
-    wxToolBar* toolbar = GetToolBar();
-    if (!toolbar) return;
-    toolbar->ClearTools();
+    if (!standard_) return;
+    standard_->ClearTools();
     const wxSize size(ToolbarImageSide(), ToolbarImageSide());
-    toolbar->SetToolBitmapSize(size);
+    standard_->SetToolBitmapSize(size);
     const bool tips = ToolbarTipsShown();
     const auto& buttons = StandardToolbarButtons();
     for (int index : SavedLayout().Shown()) {
         const ToolbarButton& button = buttons[index];
         if (button.command == 0) {
-            toolbar->AddSeparator();
+            standard_->AddSeparator();
             continue;
         }
         const wxBitmap art = CommandImage(button.art, size.x);
         // Find in Files carries the check mark of a running search.
         const wxItemKind kind = button.command == cmd::kFindInFiles ? wxITEM_CHECK : wxITEM_NORMAL;
-        toolbar->AddTool(WxIdOf(button.command), button.label, art, wxNullBitmap, kind, tips ? button.label : "",
-                         CommandDescription(button.command));
+        standard_->AddTool(WxIdOf(button.command), button.label, art, wxNullBitmap, kind, tips ? button.label : "",
+                           CommandDescription(button.command), nullptr);
     }
-    toolbar->Realize();
-    SendSizeEvent();
+    standard_->Realize();
+    // The pane takes the bar's new size; the bar is filled first while the frame is made.
+    if (wxAuiPaneInfo& pane = manager_.GetPane(standard_); pane.IsOk()) {
+        pane.BestSize(standard_->GetBestSize());
+        manager_.Update();
+    }
 }
 
 void CMainFrame::AppendToolbarEntries(wxMenu* menu) {
@@ -183,12 +211,6 @@ void AddToolbarCommands(CMainFrame& frame) {
                 event.Enable(index < frame.UserToolbars().Count());
                 event.Check(frame.UserToolbars().IsShown(index));
             });
-    }
-    if (wxToolBar* toolbar = frame.GetToolBar()) {
-        // A right click on a button, and one anywhere else on the toolbar, show the toolbars' menu.
-        toolbar->Bind(wxEVT_CONTEXT_MENU, [&frame](wxContextMenuEvent&) { ShowToolbarMenu(frame); });
-        toolbar->Bind(wxEVT_TOOL_RCLICKED, [&frame](wxCommandEvent&) { ShowToolbarMenu(frame); });
-        controls::OnToolbarMenuRequest(*toolbar, [&frame] { ShowToolbarMenu(frame); });
     }
     frame.ApplyUserToolbars();
 }

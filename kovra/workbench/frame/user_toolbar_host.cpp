@@ -3,10 +3,10 @@
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 
-#include "kovra/workbench/frame/aui_toolbar_help.h"
 #include "kovra/workbench/frame/command_catalog.h"
 #include "kovra/workbench/frame/command_descriptions.h"
 #include "kovra/workbench/frame/frame_commands.h"
+#include "kovra/workbench/frame/frame_toolbar.h"
 #include "kovra/workbench/frame/main_frame.h"
 #include "kovra/workbench/frame/user_toolbars.h"
 
@@ -29,12 +29,7 @@ void UserToolbarHost::Sync(const UserToolbarList& list) {
     for (std::size_t i = 0; i < list.Size(); ++i) {
         const wxString caption = wxString::FromUTF8(list.At(i).name);
         if (i == bars_.size()) {
-            auto* bar = new wxAuiToolBar(&frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                         wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_TEXT | wxAUI_TB_HORZ_TEXT | wxAUI_TB_GRIPPER);
-            bar->SetName(PaneName(i));
-            bar->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowToolbarMenu(frame_); });
-            bar->Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, [this](wxAuiToolBarEvent&) { ShowToolbarMenu(frame_); });
-            GiveToolHelpInStatusBar(*bar, frame_);
+            wxAuiToolBar* bar = NewFrameToolbar(frame_, PaneName(i), wxAUI_TB_TEXT | wxAUI_TB_HORZ_TEXT);
             bars_.push_back(bar);
             Fill(*bar, list.At(i).commands);
             manager_.AddPane(bar, wxAuiPaneInfo().Name(PaneName(i)).Caption(caption).ToolbarPane().Top().Row(2));

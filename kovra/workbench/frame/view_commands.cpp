@@ -52,14 +52,14 @@ void AddViewCommands(CMainFrame& frame) {
         const bool focus = command.focus;
         frame.AddCommand(command.activate, [&frame, bar, focus] { ActivateBar(frame, bar, focus); });
     }
-    frame.AddCommand(cmd::kDefaultLayout, [&frame] { frame.Bars().ApplyDefaultLayout(); });
+    frame.AddCommand(cmd::kDefaultLayout, [&frame] {
+        frame.Bars().ApplyDefaultLayout();
+        frame.DockStandardToolbar();
+    });
     frame.AddCommand(
         cmd::kToggleToolbar,
-        [&frame] {
-            frame.GetToolBar()->Show(!frame.GetToolBar()->IsShown());
-            frame.SendSizeEvent();
-        },
-        [&frame](wxUpdateUIEvent& event) { event.Check(frame.GetToolBar() && frame.GetToolBar()->IsShown()); });
+        [&frame] { frame.ShowStandardToolbar(!frame.IsStandardToolbarShown()); },
+        [&frame](wxUpdateUIEvent& event) { event.Check(frame.IsStandardToolbarShown()); });
     frame.AddCommand(
         cmd::kToggleStatusBar,
         [&frame] {

@@ -7,7 +7,7 @@
 
 #include <wx/clipbrd.h>
 #include <wx/textctrl.h>
-#include <wx/toolbar.h>
+#include <wx/aui/auibar.h>
 #include <wx/uiaction.h>
 
 #include <string>
@@ -75,11 +75,10 @@ protected:
     }
     bool ToolbarOffers(int command) {
         frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-        return frame->GetToolBar() && frame->GetToolBar()->GetToolEnabled(frame->WxIdOf(command));
+        return frame->StandardToolbar()->GetToolEnabled(frame->WxIdOf(command));
     }
     void ClickTool(int command) {
-        ASSERT_NE(frame->GetToolBar(), nullptr);
-        const std::optional<wxPoint> at = guitest::ToolPoint(*frame->GetToolBar(), frame->WxIdOf(command));
+        const std::optional<wxPoint> at = guitest::ToolPoint(*frame->StandardToolbar(), frame->WxIdOf(command));
         ASSERT_TRUE(at.has_value()) << "the button is not in view";
         guitest::ClickAt(*at);
     }

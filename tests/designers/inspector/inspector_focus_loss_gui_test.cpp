@@ -14,7 +14,7 @@
 
 #include <wx/stc/stc.h>
 #include <wx/textctrl.h>
-#include <wx/toolbar.h>
+#include <wx/aui/auibar.h>
 #include <wx/uiaction.h>
 
 #include <array>
@@ -35,6 +35,7 @@
 #include "tests/designers/inspector/row_point.h"
 #include "tests/designers/tree/tree_item_point.h"
 #include "tests/gui_support/gui_test.h"
+#include "tests/gui_support/tool_point.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
 extern char** environ;
@@ -132,14 +133,11 @@ protected:
         EXPECT_EQ(Prop(ui::kPropName), "okButton");
     }
 
-    // The screen point of the Inspection bar's Alphabetical button: the second of its two
-    // buttons of one size, packed from the left (the toolkit says nothing of where a tool is).
+    // The screen point of the Inspection bar's Alphabetical button.
     wxPoint AlphabeticalButtonPoint() {
         for (wxWindow* child : inspector_->GetChildren())
-            if (auto* bar = wxDynamicCast(child, wxToolBar)) {
-                const wxSize packed = bar->GetBestSize();
-                return bar->ClientToScreen(wxPoint(packed.x * 3 / 4, packed.y / 2));
-            }
+            if (auto* bar = wxDynamicCast(child, wxAuiToolBar))
+                return guitest::ToolPoint(*bar, designers::kCmdSortAlphabetic).value_or(wxDefaultPosition);
         return wxDefaultPosition;
     }
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
-#include <wx/toolbar.h>
+#include <wx/aui/auibar.h>
 #include <wx/uiaction.h>
 
 #include "bars_fixture.h"
@@ -17,6 +17,7 @@
 #include "kovra/project/services/ide_dispatch.h"
 #include "kovra/model/palm/check_box.h"
 #include "kovra/model/core/factory.h"
+#include "tests/gui_support/tool_point.h"
 
 namespace {
 
@@ -136,17 +137,19 @@ TEST_F(InspectorTest, AFormByCategoryAndAlphabetically) {
 // a click on the other switches both, a click on the pressed one leaves all as it is.
 TEST_F(InspectorTest, TheOrderButtonsKeepTheShownOrdersOnePressed) {
     inspector->SetObject(kMainForm);
-    wxToolBar* bar = nullptr;
+    wxAuiToolBar* bar = nullptr;
     for (wxWindow* child : inspector->GetChildren())
-        if (auto* found = wxDynamicCast(child, wxToolBar)) bar = found;
+        if (auto* found = wxDynamicCast(child, wxAuiToolBar)) bar = found;
     ASSERT_NE(bar, nullptr);
-    // Its two buttons of one size, packed from the left.
-    const wxSize packed = bar->GetBestSize();
-    const wxPoint categorized = bar->ClientToScreen(wxPoint(packed.x / 4, packed.y / 2));
-    const wxPoint alphabetic = bar->ClientToScreen(wxPoint(packed.x * 3 / 4, packed.y / 2));
+    ASSERT_TRUE(guitest::WaitFor([&] { return bar->IsShownOnScreen(); }));
+    const auto categorizedAt = guitest::ToolPoint(*bar, designers::kCmdSortCategorized);
+    const auto alphabeticAt = guitest::ToolPoint(*bar, designers::kCmdSortAlphabetic);
+    ASSERT_TRUE(categorizedAt && alphabeticAt);
+    const wxPoint categorized = *categorizedAt;
+    const wxPoint alphabetic = *alphabeticAt;
     const auto pressed = [&](bool alphabetical) {
-        return inspector->IsAlphabetic() == alphabetical && bar->GetToolState(designers::kCmdSortAlphabetic) == alphabetical &&
-               bar->GetToolState(designers::kCmdSortCategorized) == !alphabetical;
+        return inspector->IsAlphabetic() == alphabetical && bar->GetToolToggled(designers::kCmdSortAlphabetic) == alphabetical &&
+               bar->GetToolToggled(designers::kCmdSortCategorized) == !alphabetical;
     };
     EXPECT_TRUE(pressed(false));
     for (const auto& [at, alphabetical] : {std::pair{categorized, false}, std::pair{alphabetic, true},

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <wx/stc/stc.h>
 #include <wx/textctrl.h>
+#include <wx/aui/auibar.h>
 #include <wx/uiaction.h>
 
 #include <csignal>
@@ -36,6 +37,7 @@
 #include "tests/designers/inspector/row_point.h"
 #include "tests/designers/tree/tree_item_point.h"
 #include "tests/gui_support/gui_test.h"
+#include "tests/gui_support/tool_point.h"
 #include "tests/gui_support/next_message_box.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
@@ -320,11 +322,11 @@ TEST_F(PendingEdit, UndoIsOfferedWhileARowsEditorIsOpen) {
     wxMenuItem* undo = frame->GetMenuBar()->FindItem(frame->WxIdOf(workbench::cmd::kEditUndo));
     wxMenuItem* redo = frame->GetMenuBar()->FindItem(frame->WxIdOf(workbench::cmd::kEditRedo));
     ASSERT_TRUE(undo && redo);
-    wxToolBar* toolbar = frame->GetToolBar();
+    wxAuiToolBar* toolbar = frame->StandardToolbar();
     ASSERT_NE(toolbar, nullptr);
     const auto offered = [&](wxMenuItem* item) {
         frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-        const bool onToolbar = toolbar->FindById(item->GetId()) == nullptr || toolbar->GetToolEnabled(item->GetId());
+        const bool onToolbar = toolbar->FindTool(item->GetId()) == nullptr || toolbar->GetToolEnabled(item->GetId());
         return item->IsEnabled() && onToolbar;
     };
     EXPECT_TRUE(guitest::WaitFor([&] { return offered(undo); }));

@@ -8,7 +8,6 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/textctrl.h>
-#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include <functional>
@@ -109,15 +108,9 @@ protected:
     void ClickTool(Toolbar which, int command) {
         const int id = frame->WxIdOf(command);
         std::optional<wxPoint> at;
-        if (which == Toolbar::Standard) {
-            ASSERT_NE(frame->GetToolBar(), nullptr);
-            at = guitest::ToolPoint(*frame->GetToolBar(), id);
-        } else {
-            wxAuiToolBar* own = frame->UserToolbars().Bar(0);
-            ASSERT_NE(own, nullptr);
-            const wxRect tool = own->GetToolRect(id);
-            if (!tool.IsEmpty()) at = own->ClientToScreen(tool.GetPosition() + tool.GetSize() / 2);
-        }
+        const wxAuiToolBar* bar = which == Toolbar::Standard ? frame->StandardToolbar() : frame->UserToolbars().Bar(0);
+        ASSERT_NE(bar, nullptr);
+        at = guitest::ToolPoint(*bar, id);
         ASSERT_TRUE(at.has_value()) << "the button is not in view";
         guitest::ClickAt(*at);
     }

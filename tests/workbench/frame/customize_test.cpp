@@ -20,7 +20,6 @@
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
 #include <wx/timer.h>
-#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include "kovra/project/profile.h"
@@ -35,6 +34,7 @@
 #include "kovra/workbench/frame/user_toolbars.h"
 #include "kovra/workbench/frame/user_tools.h"
 #include "tests/gui_support/gui_test.h"
+#include "tests/gui_support/tool_point.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
 namespace {
@@ -260,7 +260,9 @@ TEST_F(Customize, ToolbarsKeysAndOptionsFromTheDialog) {
         // Options: large images on the toolbars.
         ShowPage(book, 4);
         Click(Named<wxCheckBox>(dialog, "largeIcons"));
-        EXPECT_TRUE(guitest::WaitFor([&] { return main.GetToolBar()->GetToolBitmapSize() == wxSize(24, 24); }));
+        EXPECT_TRUE(guitest::WaitFor([&] {
+            return main.StandardToolbar()->GetToolBitmap(main.WxIdOf(cmd::kBuild)).GetSize() == wxSize(24, 24);
+        }));
     });
     EXPECT_EQ(GetProfile().ReadString(kToolbarSection, "User1Buttons", ""), std::to_string(cmd::kBuild));
     EXPECT_EQ(GetProfile().ReadString("Keyboard", "Key1", ""), "Ctrl+Shift+K");
@@ -281,8 +283,9 @@ TEST_F(Customize, ToolbarsKeysAndOptionsFromTheDialog) {
     {
         guitest::PopupChooser chooser(main, 8);
         wxUIActionSimulator sim;
-        wxToolBar* standard = main.GetToolBar();
-        sim.MouseMove(standard->GetScreenRect().GetLeft() + 14, standard->GetScreenRect().GetTop() + standard->GetSize().y / 2);
+        const auto onNew = guitest::ToolPoint(*main.StandardToolbar(), main.WxIdOf(cmd::kProjectNew));
+        ASSERT_TRUE(onNew.has_value());
+        sim.MouseMove(*onNew);
         guitest::Pump();
         sim.MouseClick(wxMOUSE_BTN_RIGHT);
         ASSERT_TRUE(guitest::WaitFor([&] { return chooser.Opened(); }));
@@ -403,7 +406,7 @@ TEST_F(Customize, ACommandDraggedOntoAToolbarStaysThereAfterARestart) {
     GetProfile().WriteString(kToolbarSection, kToolbarEntry, "0,1,2,3,4,5,6,7,~8,9,10,11");
     CMainFrame& main = MakeFrame();
     ASSERT_EQ(main.UserToolbars().Count(), 1u);
-    ASSERT_EQ(main.GetToolBar()->FindById(main.WxIdOf(cmd::kEditRedo)), nullptr);
+    ASSERT_EQ(main.StandardToolbar()->FindTool(main.WxIdOf(cmd::kEditRedo)), nullptr);
     wxAuiToolBar* bar = main.UserToolbars().Bar(0);
     InCustomizeDialog([&](CCustomizeDialog& dialog) {
         // The dialog moved aside, clear of the toolbar, as a developer would.
@@ -424,11 +427,11 @@ TEST_F(Customize, ACommandDraggedOntoAToolbarStaysThereAfterARestart) {
         }));
 
         // The Standard toolbar takes back one of its own buttons that was taken off, and no other.
-        wxToolBar* standard = main.GetToolBar();
+        wxAuiToolBar* standard = main.StandardToolbar();
         const wxPoint onStandard = standard->GetScreenRect().GetPosition() + wxPoint(standard->GetSize().x - 20, standard->GetSize().y / 2);
         SelectRow(Named<wxListBox>(dialog, "categories"), "Edit");
         DragRow(commands, "Redo", onStandard);
-        EXPECT_TRUE(guitest::WaitFor([&] { return standard->FindById(main.WxIdOf(cmd::kEditRedo)) != nullptr; }));
+        EXPECT_TRUE(guitest::WaitFor([&] { return standard->FindTool(main.WxIdOf(cmd::kEditRedo)) != nullptr; }));
         SelectRow(Named<wxListBox>(dialog, "categories"), "File");
         DragRow(commands, "Print Preview...", onStandard);
         EXPECT_TRUE(guitest::WaitFor([&] {
@@ -437,7 +440,7 @@ TEST_F(Customize, ACommandDraggedOntoAToolbarStaysThereAfterARestart) {
         })) << HintOf(dialog);
         // The message shows whole on the page.
         EXPECT_TRUE(InsidePage(Named<wxWindow>(dialog, "commandsHint"), "commandsPage"));
-        EXPECT_EQ(standard->FindById(main.WxIdOf(cmd::kFilePrintPreview)), nullptr);
+        EXPECT_EQ(standard->FindTool(main.WxIdOf(cmd::kFilePrintPreview)), nullptr);
     });
     EXPECT_EQ(UserToolbarList::Load(GetProfile()).At(0).commands, (std::vector<int>{cmd::kEditCut, cmd::kBuild}));
     EXPECT_EQ(bar->GetToolCount(), 2);
@@ -448,7 +451,7 @@ TEST_F(Customize, ACommandDraggedOntoAToolbarStaysThereAfterARestart) {
     ASSERT_EQ(again.UserToolbars().Count(), 1u);
     EXPECT_NE(again.UserToolbars().Bar(0)->FindTool(again.WxIdOf(cmd::kBuild)), nullptr);
     EXPECT_EQ(again.UserToolbars().Bar(0)->GetToolCount(), 2);
-    EXPECT_NE(again.GetToolBar()->FindById(again.WxIdOf(cmd::kEditRedo)), nullptr);
+    EXPECT_NE(again.StandardToolbar()->FindTool(again.WxIdOf(cmd::kEditRedo)), nullptr);
 }
 
 TEST_F(Customize, ADevelopersToolbarComesBackWithTheProgram) {
@@ -508,14 +511,14 @@ bool SamePicture(const wxBitmap& shown, const wxImage& expected) {
 // commands, small and large, not the desktop's icon theme's.
 TEST_F(Customize, TheToolbarsAndMenusShowKovrasOwnPictures) {
     CMainFrame& main = MakeFrame();
-    wxToolBar* standard = main.GetToolBar();
+    wxAuiToolBar* standard = main.StandardToolbar();
     wxMenuBar* menus = main.GetMenuBar();
     for (const ToolbarButton& button : StandardToolbarButtons()) {
         if (!button.command) continue;
         SCOPED_TRACE(button.label);
-        const wxToolBarToolBase* tool = standard->FindById(main.WxIdOf(button.command));
+        const wxAuiToolBarItem* tool = standard->FindTool(main.WxIdOf(button.command));
         ASSERT_NE(tool, nullptr);
-        EXPECT_TRUE(SamePicture(tool->GetNormalBitmap(), BuiltInPicture(button.art, 16)));
+        EXPECT_TRUE(SamePicture(tool->GetBitmapFor(standard), BuiltInPicture(button.art, 16)));
         // Find In Files is a check entry in its menu: it has no picture there.
         if (button.command != cmd::kFindInFiles)
             EXPECT_TRUE(SamePicture(menus->FindItem(main.WxIdOf(button.command))->GetBitmap(), BuiltInPicture(button.art, 16)));
@@ -523,7 +526,7 @@ TEST_F(Customize, TheToolbarsAndMenusShowKovrasOwnPictures) {
 
     GetProfile().WriteInt(kToolbarSection, kLargeIconsEntry, 1);
     main.FillToolbar();
-    EXPECT_TRUE(SamePicture(standard->FindById(main.WxIdOf(cmd::kEditPaste))->GetNormalBitmap(), BuiltInPicture(controls::kArtPaste, 24)));
+    EXPECT_TRUE(SamePicture(standard->FindTool(main.WxIdOf(cmd::kEditPaste))->GetBitmapFor(standard), BuiltInPicture(controls::kArtPaste, 24)));
     UserToolbarList list;
     list.Add("Build Bar");
     list.AddCommand(0, cmd::kBuild);
@@ -542,14 +545,20 @@ TEST_F(Customize, TheToolbarsAndMenusShowKovrasOwnPictures) {
 TEST_F(Customize, TheToolbarMenuComesUpAnywhereOnTheStandardToolbar) {
     CMainFrame& main = MakeFrame();
     main.Raise();
-    wxToolBar* standard = main.GetToolBar();
+    wxAuiToolBar* standard = main.StandardToolbar();
+    ASSERT_TRUE(guitest::WaitFor([&] { return standard->IsShownOnScreen(); }));
     int opened = 0;
     main.Bind(wxEVT_MENU_OPEN, [&opened](wxMenuEvent& event) {
         event.Skip();
         ++opened;
     });
-    const wxRect bar = standard->GetScreenRect();
-    for (const wxPoint at : {wxPoint(bar.GetRight() - 30, bar.y + bar.height / 2), wxPoint(bar.x + 14, bar.y + bar.height / 2)}) {
+    // Between Save Project and Cut lies the separator; New Project is a button.
+    const wxRect save = standard->GetToolRect(main.WxIdOf(cmd::kProjectSave));
+    const wxRect cut = standard->GetToolRect(main.WxIdOf(cmd::kEditCut));
+    const wxPoint beside = standard->ClientToScreen(wxPoint((save.GetRight() + cut.GetLeft()) / 2, save.y + save.height / 2));
+    const auto onButton = guitest::ToolPoint(*standard, main.WxIdOf(cmd::kProjectNew));
+    ASSERT_TRUE(onButton.has_value());
+    for (const wxPoint at : {beside, *onButton}) {
         SCOPED_TRACE(at.x);
         const int before = opened;
         const bool shown = main.Bars().IsShown(BarSlot::Output);

@@ -15,7 +15,6 @@
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
-#include <wx/toolbar.h>
 #include <wx/uiaction.h>
 
 #include "kovra/project/profile.h"
@@ -109,12 +108,12 @@ TEST_F(FrameTest, ToolbarButtonsSayWhatTheyDoWhileThePointerRestsOnThemAndReadyO
 
     // The Standard toolbar's Build button, with a row's description in the pane before.
     main.SetStatusText(kStale, 0);
-    const auto build = guitest::ToolPoint(*main.GetToolBar(), main.WxIdOf(cmd::kBuild));
+    const auto build = guitest::ToolPoint(*main.StandardToolbar(), main.WxIdOf(cmd::kBuild));
     ASSERT_TRUE(build.has_value());
     sim.MouseMove(*build);
     EXPECT_TRUE(Says(main, CommandDescription(cmd::kBuild)));
     // Straight onto its neighbour, Find In Files.
-    const auto find = guitest::ToolPoint(*main.GetToolBar(), main.WxIdOf(cmd::kFindInFiles));
+    const auto find = guitest::ToolPoint(*main.StandardToolbar(), main.WxIdOf(cmd::kFindInFiles));
     ASSERT_TRUE(find.has_value());
     sim.MouseMove(*find);
     EXPECT_TRUE(Says(main, CommandDescription(cmd::kFindInFiles)));
@@ -175,10 +174,10 @@ TEST_F(FrameTest, EveryMenuEntryCarriesItsCommandsDescription) {
     EXPECT_GT(checked, 50);
 
     // The Standard toolbar's buttons carry theirs for the status bar.
-    wxToolBar* standard = main.GetToolBar();
-    for (size_t i = 0; i < standard->GetToolsCount(); ++i) {
-        const wxToolBarToolBase* tool = standard->GetToolByPos(static_cast<int>(i));
-        if (tool->IsSeparator()) continue;
+    wxAuiToolBar* standard = main.StandardToolbar();
+    for (size_t i = 0; i < standard->GetToolCount(); ++i) {
+        const wxAuiToolBarItem* tool = standard->FindToolByIndex(static_cast<int>(i));
+        if (tool->GetKind() == wxITEM_SEPARATOR) continue;
         EXPECT_EQ(tool->GetLongHelp().utf8_string(), CommandDescription(main.CommandOf(tool->GetId()))) << tool->GetLabel();
         EXPECT_FALSE(tool->GetLongHelp().empty()) << tool->GetLabel();
     }

@@ -258,15 +258,16 @@ TEST_F(FrameTest, TheStandardToolbarAndTheStatusBarKeepTheirShownStateAfterARest
         SCOPED_TRACE(shown ? "shown again" : "hidden");
         {
             CMainFrame& main = MakeFrame();
-            ASSERT_TRUE(main.GetToolBar() && main.GetStatusBar());
-            ASSERT_NE(main.GetToolBar()->IsShown(), shown);
+            ASSERT_TRUE(main.StandardToolbar() && main.GetStatusBar());
+            ASSERT_NE(main.IsStandardToolbarShown(), shown);
             ASSERT_NE(main.GetStatusBar()->IsShown(), shown);
             main.RunCommand(cmd::kToggleToolbar);
             main.RunCommand(cmd::kToggleStatusBar);
             CloseFrame();
         }
         CMainFrame& main = MakeFrame();
-        EXPECT_EQ(main.GetToolBar()->IsShown(), shown);
+        EXPECT_EQ(main.IsStandardToolbarShown(), shown);
+        EXPECT_EQ(main.StandardToolbar()->IsShownOnScreen(), shown);
         EXPECT_EQ(main.GetStatusBar()->IsShown(), shown);
         CloseFrame();
     }
