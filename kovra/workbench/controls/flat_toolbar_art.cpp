@@ -72,9 +72,11 @@ void FlatToolBarArt::DrawButton(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem&
     const bool disabled = item.GetState() & wxAUI_BUTTON_STATE_DISABLED;
     wxBitmap image = item.GetBitmapFor(wnd);
     if (disabled) {
-        // A button given no picture of its own for the disabled state shows its image greyed.
+        // A button given no picture of its own for the disabled state shows its image faded
+        // towards the bar's colour, light or dark.
         const wxBitmap own = item.GetDisabledBitmapFor(wnd);
-        image = own.IsOk() ? own : image.IsOk() ? image.ConvertToDisabled() : image;
+        const auto brightness = static_cast<unsigned char>(Face().GetLuminance() * 255 + 0.5);
+        image = own.IsOk() ? own : image.IsOk() ? image.ConvertToDisabled(brightness) : image;
     }
     const wxString label = (m_flags & wxAUI_TB_TEXT) ? item.GetLabel() : wxString();
     dc.SetFont(m_font);
