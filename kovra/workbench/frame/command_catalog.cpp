@@ -41,6 +41,8 @@ void AddEntries(CMainFrame& frame, const wxMenu& menu, std::vector<CatalogEntry>
 }  // namespace
 
 std::vector<CommandCategory> MenuCatalog(CMainFrame& frame) {
+    // The lists among the entries (recent projects, tools, toolbars, editors) are the menus'.
+    frame.MakeMenuItems();
     std::vector<CommandCategory> catalog;
     if (wxMenuBar* bar = frame.GetMenuBar()) {
         for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
@@ -52,12 +54,16 @@ std::vector<CommandCategory> MenuCatalog(CMainFrame& frame) {
     return catalog;
 }
 
-std::vector<CommandCategory> CommandCatalog(CMainFrame& frame) {
-    std::vector<CommandCategory> catalog = MenuCatalog(frame);
+CommandCategory EditorCategory() {
     CommandCategory editor{"Editor", {}};
     for (const viewcmd::MenuEntry& entry : viewcmd::ContextMenu())
         if (entry.command) editor.commands.push_back(EntryOf(entry.command, entry.text));
-    catalog.push_back(std::move(editor));
+    return editor;
+}
+
+std::vector<CommandCategory> CommandCatalog(CMainFrame& frame) {
+    std::vector<CommandCategory> catalog = MenuCatalog(frame);
+    catalog.push_back(EditorCategory());
     return catalog;
 }
 

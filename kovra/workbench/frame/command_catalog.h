@@ -23,8 +23,10 @@ struct CommandCategory {
 };
 
 // The menu bar's categories: each menu's entries (and its submenus'), a command once, with the key
-// the program gives it.
+// the program gives it. Makes the menus' entries when they are not made yet.
 std::vector<CommandCategory> MenuCatalog(CMainFrame& frame);
+// The source editor's own commands, as "Editor".
+CommandCategory EditorCategory();
 // The menu bar's categories, then "Editor" with the source editor's own commands.
 std::vector<CommandCategory> CommandCatalog(CMainFrame& frame);
 // The command's text in the catalogue; "command N" when it has none.

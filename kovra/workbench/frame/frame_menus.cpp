@@ -1,6 +1,4 @@
 // The main frame's menu bar, Standard toolbar, status bar and accelerators.
-#include <cstring>
-
 #include <wx/accel.h>
 #include <wx/bitmap.h>
 #include <wx/menu.h>
@@ -13,15 +11,17 @@
 #include "kovra/workbench/frame/command_descriptions.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/frame_commands.h"
+#include "kovra/workbench/frame/main_menus.h"
 #include "kovra/workbench/frame/main_frame.h"
 #include "kovra/workbench/frame/message_pane.h"
+#include "kovra/workbench/controls/accelerator_refresh.h"
+#include "kovra/workbench/controls/menu_bar_press.h"
 #include "kovra/workbench/controls/menu_images.h"
 
 namespace workbench {
 
 wxMenuItem* CMainFrame::Append(wxMenu* menu, int id, const char* text, wxItemKind kind) {
     ownCommandIds_.insert(id);
-    if (const char* tab = std::strchr(text, '\t')) ownKeys_[id] = tab + 1;
     auto* item = new wxMenuItem(menu, WxIdOf(id), wxString::FromUTF8(text), CommandDescription(id), kind);
     // A command with a toolbar image shows it in the menus too (a check mark has no room for one).
     const char* art = kind == wxITEM_NORMAL ? CommandArt(id) : nullptr;
@@ -32,105 +32,61 @@ wxMenuItem* CMainFrame::Append(wxMenu* menu, int id, const char* text, wxItemKin
 }
 
 void CMainFrame::CreateMenus() {
-    using namespace cmd;
-    auto* file = new wxMenu;
-    Append(file, kFileOpen, "&Open...\tCtrl+O");
-    Append(file, kFileClose, "&Close");
-    file->AppendSeparator();
-    Append(file, kFileSave, "&Save\tCtrl+S");
-    Append(file, kFileSaveAs, "Save &As...");
-    file->AppendSeparator();
-    Append(file, kFilePrint, "&Print...\tCtrl+P");
-    Append(file, kFilePrintPreview, "Print Pre&view...");
-    Append(file, kFilePrintSetup, "P&rint Setup...");
-    file->AppendSeparator();
-    Append(file, kAppExit, "E&xit\tCtrl+Q");
-
-    auto* edit = new wxMenu;
-    Append(edit, kEditUndo, "&Undo\tCtrl+Z");
-    Append(edit, kEditRedo, "&Redo\tCtrl+Y");
-    edit->AppendSeparator();
-    Append(edit, kEditCut, "Cu&t\tCtrl+X");
-    Append(edit, kEditCopy, "&Copy\tCtrl+C");
-    Append(edit, kEditPaste, "&Paste\tCtrl+V");
-    Append(edit, kEditSelectAll, "Select &All\tCtrl+A");
-    edit->AppendSeparator();
-    Append(edit, kFindInFiles, "Find &In Files...\tCtrl+I", wxITEM_CHECK);
-
-    auto* view = new wxMenu;
-    Append(view, kToggleToolbar, "Standard Toolbar", wxITEM_CHECK);
-    Append(view, kToggleStatusBar, "Status Bar", wxITEM_CHECK);
-    view->AppendSeparator();
-    Append(view, kToggleProject, "Project &Resource", wxITEM_CHECK);
-    Append(view, kToggleSource, "Project &Source", wxITEM_CHECK);
-    Append(view, kToggleToolBox, "Tool &Box", wxITEM_CHECK);
-    Append(view, kToggleFormDesigner, "&Form Designer", wxITEM_CHECK);
-    Append(view, kToggleMenuDesigner, "&Menu Designer", wxITEM_CHECK);
-    Append(view, kToggleInspection, "&Inspection", wxITEM_CHECK);
-    Append(view, kToggleOutput, "&Output", wxITEM_CHECK);
-    view->AppendSeparator();
-    Append(view, kActivateProject, "Activate Project Resource\tAlt+0");
-    Append(view, kActivateSource, "Activate Project Source\tAlt+1");
-    Append(view, kActivateInspection, "Activate Inspection\tAlt+2");
-    Append(view, kActivateFormDesigner, "Activate Form Designer\tAlt+3");
-    Append(view, kActivateOutput, "Activate Output\tAlt+4");
-    Append(view, kActivateToolBox, "Activate ToolBox\tAlt+5");
-    Append(view, kActivateMenuDesigner, "Activate Menu Designer\tAlt+6");
-    view->AppendSeparator();
-    Append(view, kDefaultLayout, "Default Layout\tAlt+D");
-    Append(view, kMagnify, "Magnify Mode\tCtrl+M", wxITEM_CHECK);
-    view->AppendSeparator();
-    // The toolbars' menu stands at the place of its placeholder (RefreshToolbarMenus).
-    toolbarsMenu_ = new wxMenu;
-    view->Append(WxIdOf(kToolbarsPlaceholder), "&Toolbars", toolbarsMenu_);
-
-    projectMenu_ = new wxMenu;
-    Append(projectMenu_, kProjectNew, "&New Project...");
-    Append(projectMenu_, kProjectOpen, "&Open Project...\tCtrl+Shift+O");
-    Append(projectMenu_, kProjectClose, "&Close Project");
-    Append(projectMenu_, kProjectSave, "&Save Project\tCtrl+Shift+S");
-    projectMenu_->AppendSeparator();
-    auto* add = new wxMenu;
-    Append(add, kAddSourceFile, "&Source Code...");
-    Append(add, kAddGadgetFile, "&Gadget Declaration...");
-    Append(add, kAddLanguageFile, "Language File...");
-    projectMenu_->AppendSubMenu(add, "&Add");
-    Append(projectMenu_, kInsertNewFile, "Insert N&ew File...");
-    projectMenu_->AppendSeparator();
-    Append(projectMenu_, kBuild, "&Build\tF7");
-    projectMenu_->AppendSeparator();
-    // The recent projects follow this separator (RefreshRecentMenu).
-
-    toolsMenu_ = new wxMenu;
-    auto* tools = toolsMenu_;
-    Append(tools, kOptions, "&Options...");
-    Append(tools, kCustomize, "&Customize...");
-    tools->AppendSeparator();
-    // The user-defined tools follow this separator (RefreshToolsMenu).
-
-    // The open editors come first, filled in as the menu opens.
-    auto* window = new wxMenu;
-    Append(window, kWindowsDialog, "Windows...");
-
-    auto* help = new wxMenu;
-    Append(help, kHelpTopics, "Help &Topics...");
-    Append(help, kKeyboardMap, "&Keyboard Map...");
-    help->AppendSeparator();
-    Append(help, kEmulatorWebPage, "Palm OS &Emulator");
-    Append(help, kSimulatorWebPage, "Palm OS &Simulator");
-    Append(help, kCreatorIdWebPage, "Palm OS &Creator ID");
-    help->AppendSeparator();
-    Append(help, kAppAbout, "&About Kovra...");
-
+    // Only the titles: the entries are not on the screen until a menu opens, so they are made
+    // once the window is drawn and idle, or the moment anything needs them (MakeMenuItems).
     auto* bar = new wxMenuBar;
-    bar->Append(file, "&File");
-    bar->Append(edit, "&Edit");
-    bar->Append(view, "&View");
-    bar->Append(projectMenu_, "&Project");
-    bar->Append(tools, "&Tools");
-    bar->Append(window, "&Window");
-    bar->Append(help, "&Help");
+    for (const MenuTitle& menu : MainMenus()) bar->Append(new wxMenu, menu.title);
+    for (const auto& [command, key] : MenuOwnKeys()) ownCommandIds_.insert(command);
     SetMenuBar(bar);
+    // A key reaches the frame's key hook before the toolkit's accelerators and mnemonics (see
+    // OnCharHook); a press on a title comes here before the toolkit opens its menu.
+    controls::OnMenuBarPress(*bar, [this] { MakeMenuItems(); });
+    // The frame's own paint goes to the layout manager, which keeps it: its handlers hear of it
+    // first.
+    manager_.Bind(wxEVT_PAINT, &CMainFrame::MakeMenuItemsWhenDrawn, this);
+}
+
+void CMainFrame::MakeMenuItemsWhenDrawn(wxPaintEvent& event) {
+    event.Skip();
+    manager_.Unbind(wxEVT_PAINT, &CMainFrame::MakeMenuItemsWhenDrawn, this);
+    // After the rest of this draw, once the program is idle.
+    CallAfter([this] { MakeMenuItems(); });
+}
+
+void CMainFrame::AppendEntries(wxMenu& menu, const std::vector<MenuEntry>& entries) {
+    for (const MenuEntry& entry : entries) {
+        if (entry.isSubmenu) {
+            auto* sub = new wxMenu;
+            AppendEntries(*sub, entry.submenu);
+            menu.Append(entry.command ? WxIdOf(entry.command) : wxID_ANY, wxString::FromUTF8(entry.text), sub);
+        } else if (entry.command) {
+            Append(&menu, entry.command, entry.text, entry.kind);
+        } else {
+            menu.AppendSeparator();
+        }
+    }
+}
+
+void CMainFrame::MakeMenuItems() {
+    if (menuItemsMade_) return;
+    menuItemsMade_ = true;
+    wxMenuBar* bar = GetMenuBar();
+    if (!bar) return;
+    const std::vector<MenuTitle>& menus = MainMenus();
+    for (std::size_t i = 0; i < menus.size(); ++i) AppendEntries(*bar->GetMenu(i), menus[i].entries);
+    auto menuTitled = [bar](const char* title) { return bar->GetMenu(static_cast<std::size_t>(bar->FindMenu(title))); };
+    projectMenu_ = menuTitled("Project");
+    toolsMenu_ = menuTitled("Tools");
+    windowMenu_ = menuTitled("Window");
+    toolbarsMenu_ = bar->FindItem(WxIdOf(cmd::kToolbarsPlaceholder))->GetSubMenu();
+    // The lists, as they are now.
+    RefreshToolbarMenus();
+    RefreshRecentMenu();
+    RefreshToolsMenu();
+    RefreshWindowMenu();
+    for (std::size_t i = 0; i < bar->GetMenuCount(); ++i) ShowKeys(*bar->GetMenu(i));
+    // The key being handled now may be one of the entries'.
+    controls::RefreshAccelerators(*this);
 }
 
 namespace {
@@ -150,9 +106,12 @@ std::vector<std::pair<const char*, int>> ProgramKeys() {
 
 void CMainFrame::ApplyKeys() {
     keys_ = KeyBindings{};
-    for (const CommandCategory& category : CommandCatalog(*this))
-        for (const CatalogEntry& entry : category.commands)
-            if (!entry.key.empty()) keys_.AddFixed(entry.key, entry.command);
+    // The menus' own keys first: where the editor's commands name the same key, the menu's
+    // command has it.
+    for (const auto& [command, key] : MenuOwnKeys())
+        if (!key.empty()) keys_.AddFixed(key, command);
+    for (const CatalogEntry& entry : EditorCategory().commands)
+        if (!entry.key.empty()) keys_.AddFixed(entry.key, entry.command);
     // Ctrl+Tab goes through the documents in their most recent order.
     keys_.AddFixed("Ctrl+Tab", 0);
     keys_.AddFixed("Ctrl+Shift+Tab", 0);
@@ -167,7 +126,8 @@ void CMainFrame::ApplyKeys() {
     for (const auto& [key, command] : ProgramKeys()) add(key, command);
     for (const auto& [key, command] : keys_.Assigned()) add(key, command);
     SetAcceleratorTable(wxAcceleratorTable(static_cast<int>(table.size()), table.data()));
-    if (wxMenuBar* bar = GetMenuBar())
+    // Menus not made yet show the keys as they are made.
+    if (wxMenuBar* bar = GetMenuBar(); bar && menuItemsMade_)
         for (size_t i = 0; i < bar->GetMenuCount(); ++i) ShowKeys(*bar->GetMenu(i));
 }
 
@@ -193,8 +153,8 @@ void CMainFrame::ShowKeys(wxMenu& menu) {
 }
 
 std::string CMainFrame::OwnKeyOf(int command) const {
-    const auto found = ownKeys_.find(command);
-    return found == ownKeys_.end() ? std::string() : found->second;
+    const auto found = MenuOwnKeys().find(command);
+    return found == MenuOwnKeys().end() ? std::string() : found->second;
 }
 
 void CMainFrame::RefreshRecentMenu() {

@@ -407,6 +407,9 @@ std::optional<int> ShiftedDigitKey(const KeyBindings& keys, const wxKeyEvent& ev
 }  // namespace
 
 void CMainFrame::OnCharHook(wxKeyEvent& event) {
+    // The key may be a menu's: the toolkit looks for accelerators and mnemonics among the menus'
+    // entries only after this hook.
+    MakeMenuItems();
     const bool ctrl = event.GetModifiers() & wxMOD_CONTROL;
     if (const std::optional<int> command = ShiftedDigitKey(keys_, event); command && *command) {
         RunCommand(*command);

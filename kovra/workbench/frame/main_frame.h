@@ -48,6 +48,7 @@ class FrameUi;
 class EditorUi;
 class SourceDocuments;
 class UserToolbarHost;
+struct MenuEntry;
 
 // What the frame is made with. Tests pass scripted prompts and dialogs and an emulator on
 // ports of their own; the program passes only the studio.
@@ -115,8 +116,15 @@ public:
     // The caption: the open project, and the active editor's name with its modified mark.
     void UpdateTitle();
 
+    // Makes the entries of the menu bar's menus now, when they are not made yet. The frame makes
+    // them once its window is drawn and idle, or earlier when a key or a press on the bar may
+    // open a menu; whatever reads or changes the entries asks for them here first.
+    void MakeMenuItems();
+    bool MenuItemsMade() const { return menuItemsMade_; }
     // Rebuilds the recent-project entries of the Project menu.
     void RefreshRecentMenu();
+    // Puts the open editors at the top of the Window menu when they changed.
+    void RefreshWindowMenu();
     // Fills the Standard toolbar again with the buttons of the profile's layout.
     void FillToolbar();
     // The Standard toolbar: a pane of the frame's layout, docked at the top above the editor
@@ -173,6 +181,8 @@ private:
     friend class FrameLinkImpl;
 
     void CreateMenus();
+    // The window's first paint: the menus' entries are made once it is drawn and idle.
+    void MakeMenuItemsWhenDrawn(wxPaintEvent& event);
     // Sets the keys named beside the menu's entries (see ApplyKeys).
     void ShowKeys(wxMenu& menu);
     void RefreshToolbarMenus();
@@ -198,6 +208,8 @@ private:
     void CtrlReleased();
     // Appends a menu entry of one of our commands.
     wxMenuItem* Append(wxMenu* menu, int id, const char* text, wxItemKind kind = wxITEM_NORMAL);
+    // Appends the described entries, submenus with theirs.
+    void AppendEntries(wxMenu& menu, const std::vector<MenuEntry>& entries);
 
     CDevStudio& studio_;
     wxString flyBy_;  // the help the message pane shows, until the menu closes or the pointer leaves
@@ -219,6 +231,9 @@ private:
     wxMenu* toolsMenu_ = nullptr;
     wxMenu* toolbarsMenu_ = nullptr;
     wxAuiToolBar* standard_ = nullptr;  // owned by the frame as a child window
+    wxMenu* windowMenu_ = nullptr;
+    std::vector<wxString> windowEntries_;  // the editors' entries the Window menu shows
+    bool menuItemsMade_ = false;
     std::unique_ptr<UserToolbarHost> userToolbars_;
     KeyBindings keys_;
     struct Command {
@@ -227,7 +242,6 @@ private:
     };
     std::map<int, Command> commands_;
     std::set<int> ownCommandIds_;
-    std::map<int, std::string> ownKeys_;  // each menu command's key of its own, as the menus were made
     std::map<int, int> wxIds_;       // command -> window id, for the commands above the limit
     std::map<int, int> commandIds_;  // window id -> command
     std::unique_ptr<wxEventFilter> keyFilter_;

@@ -1,6 +1,5 @@
 // The Window menu: the open editors (the active one checked), chosen to activate them, and the
 // Windows dialog; the Help menu's Keyboard Map.
-#include <memory>
 #include <vector>
 
 #include <wx/aui/auibook.h>
@@ -16,12 +15,6 @@
 
 namespace workbench {
 namespace {
-
-wxMenu* WindowMenu(CMainFrame& frame) {
-    wxMenuBar* bar = frame.GetMenuBar();
-    const int index = bar ? bar->FindMenu("Window") : wxNOT_FOUND;
-    return index == wxNOT_FOUND ? nullptr : bar->GetMenu(static_cast<size_t>(index));
-}
 
 // The texts of the editors' entries, numbered as their mnemonics.
 std::vector<wxString> EditorEntries(CMainFrame& frame) {
@@ -51,6 +44,14 @@ void FillWindowMenu(CMainFrame& frame, wxMenu& menu, const std::vector<wxString>
 
 }  // namespace
 
+void CMainFrame::RefreshWindowMenu() {
+    if (!windowMenu_) return;
+    std::vector<wxString> entries = EditorEntries(*this);
+    if (entries == windowEntries_) return;
+    FillWindowMenu(*this, *windowMenu_, entries);
+    windowEntries_ = std::move(entries);
+}
+
 void AddWindowCommands(CMainFrame& frame) {
     for (int command = cmd::kWindowFirst; command <= cmd::kWindowLast; ++command) {
         const size_t index = static_cast<size_t>(command - cmd::kWindowFirst);
@@ -70,15 +71,9 @@ void AddWindowCommands(CMainFrame& frame) {
     // The toolkit sizes a menu before it tells that the menu opens, so the entries follow the
     // editors while the menu is closed: when the book says its list may have changed, and the
     // list or a title did.
-    auto filled = std::make_shared<std::vector<wxString>>();
-    frame.EditorArea().Bind(EVT_EDITORS_CHANGED, [&frame, filled](wxCommandEvent& event) {
+    frame.EditorArea().Bind(EVT_EDITORS_CHANGED, [&frame](wxCommandEvent& event) {
         event.Skip();
-        std::vector<wxString> entries = EditorEntries(frame);
-        if (entries == *filled) return;
-        if (wxMenu* menu = WindowMenu(frame)) {
-            FillWindowMenu(frame, *menu, entries);
-            *filled = std::move(entries);
-        }
+        frame.RefreshWindowMenu();
     });
 }
 
