@@ -1,11 +1,12 @@
 // The Standard toolbar as a pane of the frame's layout: shown or hidden as the developer left it,
-// back at the top with the default layout, found at the top after a layout
-// saved without it, and its buttons that do not fit a narrow window put in its overflow.
+// docked on a side and back at the top with the default layout, found at the top after a layout
+// saved without it, and its buttons that do not fit a narrow window reached through its overflow.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include <wx/aui/auibar.h>
+#include <wx/aui/framemanager.h>
 #include <wx/uiaction.h>
 
 #include "kovra/project/profile.h"
@@ -32,6 +33,12 @@ bool ShownAt(CMainFrame& main, const wxRect& place) {
 
 bool Hidden(CMainFrame& main) {
     return guitest::WaitFor([&] { return !main.IsStandardToolbarShown() && !main.StandardToolbar()->IsShownOnScreen(); });
+}
+
+// Shown docked on the left side, its buttons one above the other.
+bool Upright(CMainFrame& main) {
+    const wxRect place = PlaceOf(main);
+    return main.StandardToolbar()->IsShownOnScreen() && place.x <= 4 && place.height > 4 * place.width;
 }
 
 wxRect DefaultPlace(CMainFrame& main) {
@@ -68,7 +75,23 @@ TEST_F(FrameTest, TheStandardToolbarHiddenByItsMenuStaysHiddenAfterARestartAndDe
         // Alt+D, the default layout, shows it at its place again.
         wxUIActionSimulator().Char('d', wxMOD_ALT);
         EXPECT_TRUE(ShownAt(main, top));
+
+        // Docked on the left side it stands upright, and stays there after a restart. (Set as
+        // the manager docks a toolbar dropped there: at the size the bar asks for upright.)
+        wxAuiToolBar* bar = main.StandardToolbar();
+        wxAuiManager* manager = wxAuiManager::GetManager(bar);
+        ASSERT_NE(manager, nullptr);
+        manager->GetPane(bar).Left().Row(0).Layer(10).BestSize(bar->GetHintSize(wxAUI_DOCK_LEFT));
+        manager->Update();
+        EXPECT_TRUE(guitest::WaitFor([&] { return Upright(main); }));
+        CloseFrame();
     }
+    CMainFrame& main = MakeFrame();
+    main.Raise();
+    EXPECT_TRUE(guitest::WaitFor([&] { return Upright(main); }));
+    // The default layout brings it back at the top, lying down again.
+    wxUIActionSimulator().Char('d', wxMOD_ALT);
+    EXPECT_TRUE(ShownAt(main, top));
 }
 
 // A layout saved by a Kovra whose Standard toolbar was not one of its panes names no pane for it:
@@ -103,18 +126,39 @@ TEST_F(FrameTest, ALayoutSavedWithoutAPaneForTheStandardToolbarShowsItAtTheTop) 
 }
 
 // In a window too narrow for the toolbar, the buttons that do not fit leave the bar for its
-// overflow, and come back as the window widens.
-TEST_F(FrameTest, TheStandardToolbarsButtonsThatDoNotFitGoToItsOverflow) {
+// overflow menu, whose entry runs the command as the button does; they come back as the window
+// widens.
+TEST_F(FrameTest, TheStandardToolbarsButtonsThatDoNotFitAreRunFromItsOverflowMenu) {
     CMainFrame& main = MakeFrame();
+    MakeSample();
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
     wxAuiToolBar* bar = main.StandardToolbar();
     DefaultPlace(main);
     const wxSize wide = main.GetSize();
     const int build = main.WxIdOf(cmd::kBuild);
     ASSERT_TRUE(guitest::ToolPoint(*bar, build).has_value());
-    EXPECT_TRUE(bar->GetOverflowVisible());
-    main.SetSize(wxSize(260, wide.y));
-    EXPECT_TRUE(guitest::WaitFor([&] { return !bar->GetToolFits(build) && bar->GetToolFits(main.WxIdOf(cmd::kProjectNew)); }));
+    // Narrower than the toolbar, not narrower than the menu bar, which the frame keeps whole.
+    main.SetSize(wxSize(370, wide.y));
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        return main.GetSize().x == 370 && !bar->GetToolFits(build) && bar->GetToolFits(main.WxIdOf(cmd::kProjectNew)) &&
+               bar->GetScreenRect().GetRight() <= main.GetScreenRect().GetRight();
+    }));
     EXPECT_FALSE(guitest::ToolPoint(*bar, build).has_value());
+    // The menu lists the buttons that do not fit, in their order: Build's place among them.
+    int place = 0;
+    for (int i = 0; bar->FindToolByIndex(i)->GetId() != build; ++i)
+        if (!bar->GetToolFitsByIndex(i) && bar->FindToolByIndex(i)->GetKind() != wxITEM_SEPARATOR) ++place;
+    {
+        guitest::PopupChooser chooser(main, place);
+        const wxRect client = bar->GetClientRect();
+        guitest::ClickAt(bar->ClientToScreen(wxPoint(client.GetRight() - 6, client.y + client.height / 2)));
+        ASSERT_TRUE(guitest::WaitFor([&] { return chooser.Opened(); }));
+        ASSERT_GT(chooser.Shown().size(), static_cast<std::size_t>(place));
+        EXPECT_EQ(chooser.Shown()[static_cast<std::size_t>(place)], "Build");
+        // Find In Files, a check button, is there too.
+        EXPECT_EQ(chooser.Shown().back(), "Find In Files");
+        EXPECT_TRUE(WaitForBuildLine("Build completed")) << BuildText();
+    }
     main.SetSize(wide);
     EXPECT_TRUE(guitest::WaitFor([&] { return guitest::ToolPoint(*bar, build).has_value(); }));
 }
