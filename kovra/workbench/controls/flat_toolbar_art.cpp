@@ -23,7 +23,9 @@ constexpr double kPressed = 0.24;
 constexpr double kRule = 0.20;  // separators, the gripper's dots
 constexpr double kDisabledText = 0.55;
 
-wxColour Face() { return wxSystemSettings::GetColour(wxSYS_COLOUR_3DFACE); }
+// The theme's window colour, on which the bar stands as the toolkit's toolbar does (the menu
+// bar has no colour of its own in GTK's themes: it is the window's).
+wxColour Face() { return wxSystemSettings::GetColour(wxSYS_COLOUR_MENUBAR); }
 wxColour Ink() { return wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT); }
 
 wxColour Mix(const wxColour& from, const wxColour& to, double amount) {

@@ -3,10 +3,12 @@
 // saved without it, and its buttons that do not fit a narrow window reached through its overflow.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
+#include <wx/image.h>
 #include <wx/uiaction.h>
 
 #include "kovra/project/profile.h"
@@ -161,6 +163,42 @@ TEST_F(FrameTest, TheStandardToolbarsButtonsThatDoNotFitAreRunFromItsOverflowMen
     }
     main.SetSize(wide);
     EXPECT_TRUE(guitest::WaitFor([&] { return guitest::ToolPoint(*bar, build).has_value(); }));
+}
+
+// The toolbar stands flat on the window's own colour (the menu bar's, above it): a button at
+// rest has nothing around it, the one under the pointer a highlight that stands out from the bar.
+// (The colours are the theme's the program started with: a dark variant switched to while it
+// runs reaches the toolkit's widgets, not the colours wx reads for the windows it draws.)
+TEST_F(FrameTest, TheStandardToolbarIsFlatOnTheWindowsColour) {
+    CMainFrame& main = MakeFrame();
+    wxAuiToolBar* bar = main.StandardToolbar();
+    DefaultPlace(main);
+    const int open = main.WxIdOf(cmd::kProjectOpen);
+    const int save = main.WxIdOf(cmd::kProjectSave);
+    const auto shot = (tmp / "window.png").string();
+    // The pointer rests on Open Project.
+    wxUIActionSimulator sim;
+    sim.MouseMove(*guitest::ToolPoint(*bar, open) + wxPoint(0, 1));
+    sim.MouseMove(*guitest::ToolPoint(*bar, open));
+    ASSERT_TRUE(guitest::WaitFor([&] { return bar->FindTool(open)->GetState() & wxAUI_BUTTON_STATE_HOVER; }));
+    ASSERT_TRUE(guitest::CaptureWindow(&main, shot));
+    wxImage image;
+    ASSERT_TRUE(image.LoadFile(shot, wxBITMAP_TYPE_PNG));
+    const wxPoint origin = main.GetScreenPosition();
+    const auto level = [&](const wxPoint& screen) {
+        const wxPoint at = screen - origin;
+        return (image.GetRed(at.x, at.y) + image.GetGreen(at.x, at.y) + image.GetBlue(at.x, at.y)) / 3;
+    };
+    // The menu bar's empty end; a point of the bar between its buttons' pictures, and one in
+    // each button's corner.
+    const int window = level(wxPoint(main.GetScreenRect().GetRight() - 4, bar->GetScreenPosition().y - 4));
+    const wxRect atRest = bar->GetToolRect(save);
+    const wxRect hovered = bar->GetToolRect(open);
+    const wxPoint corner(4, 4);
+    const int face = level(bar->ClientToScreen(wxPoint(atRest.x, 1)));
+    EXPECT_NEAR(face, window, 2);
+    EXPECT_EQ(level(bar->ClientToScreen(atRest.GetPosition() + corner)), face);
+    EXPECT_GE(std::abs(level(bar->ClientToScreen(hovered.GetPosition() + corner)) - face), 10);
 }
 
 }  // namespace
