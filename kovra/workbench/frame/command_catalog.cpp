@@ -1,9 +1,8 @@
 #include "kovra/workbench/frame/command_catalog.h"
 
-#include <wx/menu.h>
-
 #include "kovra/workbench/editor/view_commands.h"
 #include "kovra/workbench/frame/main_frame.h"
+#include "kovra/workbench/frame/main_menus.h"
 
 namespace workbench {
 namespace {
@@ -20,36 +19,36 @@ CatalogEntry EntryOf(int command, const std::string& label) {
     return entry;
 }
 
-void AddEntries(CMainFrame& frame, const wxMenu& menu, std::vector<CatalogEntry>& entries) {
-    for (const wxMenuItem* item : menu.GetMenuItems()) {
-        if (item->IsSeparator()) continue;
-        if (const wxMenu* sub = item->GetSubMenu()) {
-            AddEntries(frame, *sub, entries);
-            continue;
+void Add(CMainFrame& frame, int command, const std::string& text, std::vector<CatalogEntry>& entries) {
+    for (const CatalogEntry& entry : entries)
+        if (entry.command == command) return;
+    // The key is the command's own, whatever key the entry shows beside it.
+    CatalogEntry entry = EntryOf(command, text);
+    entry.key = frame.OwnKeyOf(command);
+    entries.push_back(std::move(entry));
+}
+
+void AddEntries(CMainFrame& frame, const std::vector<MenuEntry>& menu, std::vector<CatalogEntry>& entries) {
+    for (const MenuEntry& entry : menu) {
+        if (entry.isSubmenu) {
+            AddEntries(frame, entry.submenu, entries);
+        } else if (entry.list != MenuList::None) {
+            for (const ListedEntry& listed : frame.EntriesOf(entry.list))
+                if (listed.command) Add(frame, listed.command, listed.text, entries);
+        } else if (entry.command) {
+            Add(frame, entry.command, entry.text, entries);
         }
-        const int command = frame.CommandOf(item->GetId());
-        bool known = false;
-        for (const CatalogEntry& entry : entries) known = known || entry.command == command;
-        if (known) continue;
-        // The label names a key the developer gave when the command has none of its own.
-        CatalogEntry entry = EntryOf(command, item->GetItemLabel().utf8_string());
-        entry.key = frame.OwnKeyOf(command);
-        entries.push_back(std::move(entry));
     }
 }
 
 }  // namespace
 
 std::vector<CommandCategory> MenuCatalog(CMainFrame& frame) {
-    // The lists among the entries (recent projects, tools, toolbars, editors) are the menus'.
-    frame.MakeMenuItems();
     std::vector<CommandCategory> catalog;
-    if (wxMenuBar* bar = frame.GetMenuBar()) {
-        for (size_t i = 0; i < bar->GetMenuCount(); ++i) {
-            CommandCategory category{bar->GetMenuLabelText(i).utf8_string(), {}};
-            AddEntries(frame, *bar->GetMenu(i), category.commands);
-            catalog.push_back(std::move(category));
-        }
+    for (const MenuTitle& menu : MainMenus()) {
+        CommandCategory category{EntryOf(0, menu.title).text, {}};
+        AddEntries(frame, menu.entries, category.commands);
+        catalog.push_back(std::move(category));
     }
     return catalog;
 }

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-class wxMenuBar;
-
 namespace workbench {
 
 class CMainFrame;
@@ -23,7 +21,8 @@ struct CommandCategory {
 };
 
 // The menu bar's categories: each menu's entries (and its submenus'), a command once, with the key
-// the program gives it. Makes the menus' entries when they are not made yet.
+// the program gives it. Read from the menus' description and the lists as they are now, so the
+// menus' entries need not be made.
 std::vector<CommandCategory> MenuCatalog(CMainFrame& frame);
 // The source editor's own commands, as "Editor".
 CommandCategory EditorCategory();

@@ -13,6 +13,7 @@ class wxWindow;
 namespace workbench {
 
 class CMainFrame;
+struct ListedEntry;
 
 void AddProjectCommands(CMainFrame& frame);  // New, Open, Save, Close, the recent projects
 void AddBuildCommand(CMainFrame& frame);     // Build
@@ -50,8 +51,13 @@ inline constexpr const char* kToolTipsEntry = "ToolTips";
 inline constexpr const char* kLargeIconsEntry = "LargeIcons";
 bool ToolbarTipsShown();
 int ToolbarImageSide();  // in pixels: 16, or 24 with large images
-// The toolbars' menu (the Standard toolbar, the bars, the developer's toolbars, Customize) at
-// the mouse, as a right click on any toolbar shows it.
+// The entries of the lists among the menus' entries, as they are now (CMainFrame::EntriesOf):
+// the toolbars' menu (the Standard toolbar, the bars, the developer's toolbars, Customize), the
+// user-defined tools, the open editors.
+std::vector<ListedEntry> ToolbarMenuEntries();
+std::vector<ListedEntry> UserToolEntries();
+std::vector<ListedEntry> OpenEditorEntries(CMainFrame& frame);
+// The toolbars' menu at the mouse, as a right click on any toolbar shows it.
 void ShowToolbarMenu(CMainFrame& frame);
 // The Standard toolbar's buttons chosen and ordered in a dialog over parent; false when cancelled.
 bool ArrangeStandardToolbar(CMainFrame& frame, wxWindow* parent);

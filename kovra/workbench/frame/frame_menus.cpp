@@ -55,6 +55,7 @@ void CMainFrame::MakeMenuItemsWhenDrawn(wxPaintEvent& event) {
 
 void CMainFrame::AppendEntries(wxMenu& menu, const std::vector<MenuEntry>& entries) {
     for (const MenuEntry& entry : entries) {
+        if (entry.list != MenuList::None) continue;  // filled by the lists' refreshes
         if (entry.isSubmenu) {
             auto* sub = new wxMenu;
             AppendEntries(*sub, entry.submenu);
@@ -65,6 +66,34 @@ void CMainFrame::AppendEntries(wxMenu& menu, const std::vector<MenuEntry>& entri
             menu.AppendSeparator();
         }
     }
+}
+
+void CMainFrame::AppendListed(wxMenu& menu, const std::vector<ListedEntry>& entries) {
+    for (const ListedEntry& entry : entries) {
+        if (entry.command)
+            Append(&menu, entry.command, entry.text.c_str(), entry.kind);
+        else
+            menu.AppendSeparator();
+    }
+}
+
+std::vector<ListedEntry> CMainFrame::EntriesOf(MenuList list) {
+    switch (list) {
+        case MenuList::Toolbars: return ToolbarMenuEntries();
+        case MenuList::UserTools: return UserToolEntries();
+        case MenuList::OpenEditors: return OpenEditorEntries(*this);
+        case MenuList::RecentProjects: {
+            const auto& paths = recent_.Paths();
+            if (paths.empty()) return {{cmd::kRecentProjectFirst, "Recent Project", wxITEM_NORMAL}};
+            std::vector<ListedEntry> entries;
+            for (std::size_t i = 0; i < paths.size(); ++i)
+                entries.push_back({cmd::kRecentProjectFirst + static_cast<int>(i),
+                                   RecentProjectList::MenuText(static_cast<int>(i), paths[i]), wxITEM_NORMAL});
+            return entries;
+        }
+        case MenuList::None: break;
+    }
+    return {};
 }
 
 void CMainFrame::MakeMenuItems() {
@@ -161,14 +190,7 @@ void CMainFrame::RefreshRecentMenu() {
     if (!projectMenu_) return;
     for (int id = cmd::kRecentProjectFirst; id <= cmd::kRecentProjectLast; ++id)
         if (projectMenu_->FindItem(WxIdOf(id))) projectMenu_->Destroy(WxIdOf(id));
-    const auto& paths = recent_.Paths();
-    if (paths.empty()) {
-        Append(projectMenu_, cmd::kRecentProjectFirst, "Recent Project");
-        return;
-    }
-    for (std::size_t i = 0; i < paths.size(); ++i)
-        Append(projectMenu_, cmd::kRecentProjectFirst + static_cast<int>(i),
-               RecentProjectList::MenuText(static_cast<int>(i), paths[i]).c_str());
+    AppendListed(*projectMenu_, EntriesOf(MenuList::RecentProjects));
 }
 
 void CMainFrame::CreateStatusPanes() {

@@ -24,6 +24,7 @@
 #include "kovra/workbench/frame/command_rules.h"
 #include "kovra/workbench/frame/key_bindings.h"
 #include "kovra/workbench/frame/main_loop_gate.h"
+#include "kovra/workbench/frame/main_menus.h"
 #include "kovra/workbench/frame/page_order.h"
 #include "kovra/workbench/frame/recent_projects.h"
 #include "kovra/workbench/frame/size_freeze.h"
@@ -48,7 +49,6 @@ class FrameUi;
 class EditorUi;
 class SourceDocuments;
 class UserToolbarHost;
-struct MenuEntry;
 
 // What the frame is made with. Tests pass scripted prompts and dialogs and an emulator on
 // ports of their own; the program passes only the studio.
@@ -121,6 +121,8 @@ public:
     // open a menu; whatever reads or changes the entries asks for them here first.
     void MakeMenuItems();
     bool MenuItemsMade() const { return menuItemsMade_; }
+    // The entries a list of the menus has now, whether the menus' entries are made or not.
+    std::vector<ListedEntry> EntriesOf(MenuList list);
     // Rebuilds the recent-project entries of the Project menu.
     void RefreshRecentMenu();
     // Puts the open editors at the top of the Window menu when they changed.
@@ -210,6 +212,7 @@ private:
     wxMenuItem* Append(wxMenu* menu, int id, const char* text, wxItemKind kind = wxITEM_NORMAL);
     // Appends the described entries, submenus with theirs.
     void AppendEntries(wxMenu& menu, const std::vector<MenuEntry>& entries);
+    void AppendListed(wxMenu& menu, const std::vector<ListedEntry>& entries);
 
     CDevStudio& studio_;
     wxString flyBy_;  // the help the message pane shows, until the menu closes or the pointer leaves
@@ -232,7 +235,7 @@ private:
     wxMenu* toolbarsMenu_ = nullptr;
     wxAuiToolBar* standard_ = nullptr;  // owned by the frame as a child window
     wxMenu* windowMenu_ = nullptr;
-    std::vector<wxString> windowEntries_;  // the editors' entries the Window menu shows
+    std::vector<ListedEntry> windowEntries_;  // the editors' entries the Window menu shows
     bool menuItemsMade_ = false;
     std::unique_ptr<UserToolbarHost> userToolbars_;
     KeyBindings keys_;

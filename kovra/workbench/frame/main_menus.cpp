@@ -10,6 +10,11 @@ namespace {
 MenuEntry Item(int command, const char* text, wxItemKind kind = wxITEM_NORMAL) { return {command, text, kind, {}, false}; }
 MenuEntry Check(int command, const char* text) { return Item(command, text, wxITEM_CHECK); }
 MenuEntry Separator() { return {}; }
+MenuEntry List(MenuList list) {
+    MenuEntry entry;
+    entry.list = list;
+    return entry;
+}
 MenuEntry Submenu(int command, const char* text, std::vector<MenuEntry> entries) {
     return {command, text, wxITEM_NORMAL, std::move(entries), true};
 }
@@ -36,17 +41,18 @@ std::vector<MenuTitle> Describe() {
           Item(kActivateOutput, "Activate Output\tAlt+4"), Item(kActivateToolBox, "Activate ToolBox\tAlt+5"),
           Item(kActivateMenuDesigner, "Activate Menu Designer\tAlt+6"), Separator(), Item(kDefaultLayout, "Default Layout\tAlt+D"),
           Check(kMagnify, "Magnify Mode\tCtrl+M"), Separator(),
-          // Filled with the toolbars as the profile has them (CMainFrame::RefreshToolbarMenus).
-          Submenu(kToolbarsPlaceholder, "&Toolbars", {})}},
+          Submenu(kToolbarsPlaceholder, "&Toolbars", {List(MenuList::Toolbars)})}},
         {"&Project",
          {Item(kProjectNew, "&New Project..."), Item(kProjectOpen, "&Open Project...\tCtrl+Shift+O"),
           Item(kProjectClose, "&Close Project"), Item(kProjectSave, "&Save Project\tCtrl+Shift+S"), Separator(),
           Submenu(0, "&Add",
                   {Item(kAddSourceFile, "&Source Code..."), Item(kAddGadgetFile, "&Gadget Declaration..."),
                    Item(kAddLanguageFile, "Language File...")}),
-          Item(kInsertNewFile, "Insert N&ew File..."), Separator(), Item(kBuild, "&Build\tF7"), Separator()}},
-        {"&Tools", {Item(kOptions, "&Options..."), Item(kCustomize, "&Customize..."), Separator()}},
-        {"&Window", {Item(kWindowsDialog, "Windows...")}},
+          Item(kInsertNewFile, "Insert N&ew File..."), Separator(), Item(kBuild, "&Build\tF7"), Separator(),
+          List(MenuList::RecentProjects)}},
+        {"&Tools", {Item(kOptions, "&Options..."), Item(kCustomize, "&Customize..."), Separator(), List(MenuList::UserTools)}},
+        // The open editors, when there are any, with a separator after them.
+        {"&Window", {List(MenuList::OpenEditors), Item(kWindowsDialog, "Windows...")}},
         {"&Help",
          {Item(kHelpTopics, "Help &Topics..."), Item(kKeyboardMap, "&Keyboard Map..."), Separator(),
           Item(kEmulatorWebPage, "Palm OS &Emulator"), Item(kSimulatorWebPage, "Palm OS &Simulator"),

@@ -169,19 +169,22 @@ void CMainFrame::FillToolbar() {
     }
 }
 
-void CMainFrame::AppendToolbarEntries(wxMenu* menu) {
-    Append(menu, cmd::kToggleToolbar, "Standard Toolbar", wxITEM_CHECK);
-    for (const auto& toggle : kBarToggles) Append(menu, toggle.command, toggle.text, wxITEM_CHECK);
+std::vector<ListedEntry> ToolbarMenuEntries() {
+    std::vector<ListedEntry> entries{{cmd::kToggleToolbar, "Standard Toolbar", wxITEM_CHECK}};
+    for (const auto& toggle : kBarToggles) entries.push_back({toggle.command, toggle.text, wxITEM_CHECK});
     const UserToolbarList list = UserToolbarList::Load(GetProfile());
     for (std::size_t i = 0; i < list.Size(); ++i) {
         // A name is shown as it stands: an "&" in it is no mnemonic.
         wxString name = wxString::FromUTF8(list.At(i).name);
         name.Replace("&", "&&");
-        Append(menu, cmd::kUserToolbarFirst + static_cast<int>(i), name.utf8_str(), wxITEM_CHECK);
+        entries.push_back({cmd::kUserToolbarFirst + static_cast<int>(i), name.utf8_string(), wxITEM_CHECK});
     }
-    menu->AppendSeparator();
-    Append(menu, cmd::kCustomize, "&Customize...");
+    entries.push_back({});
+    entries.push_back({cmd::kCustomize, "&Customize...", wxITEM_NORMAL});
+    return entries;
 }
+
+void CMainFrame::AppendToolbarEntries(wxMenu* menu) { AppendListed(*menu, EntriesOf(MenuList::Toolbars)); }
 
 void CMainFrame::RefreshToolbarMenus() {
     if (!toolbarsMenu_) return;

@@ -79,18 +79,24 @@ bool RunUserTool(CMainFrame& frame, std::size_t index) {
     return true;
 }
 
-void CMainFrame::RefreshToolsMenu() {
-    if (!toolsMenu_) return;
-    for (int id = cmd::kUserToolFirst; id <= cmd::kUserToolLast; ++id)
-        if (toolsMenu_->FindItem(WxIdOf(id))) toolsMenu_->Destroy(WxIdOf(id));
+std::vector<ListedEntry> UserToolEntries() {
+    std::vector<ListedEntry> entries;
     const UserToolList tools = UserToolList::Load(GetProfile());
     for (std::size_t i = 0; i < tools.Size(); ++i) {
         // The text is the developer's own: a tab in it would be taken for a key.
         std::string text = tools.At(i).menuText;
         for (char& c : text)
             if (c == '\t') c = ' ';
-        Append(toolsMenu_, cmd::kUserToolFirst + static_cast<int>(i), text.c_str());
+        entries.push_back({cmd::kUserToolFirst + static_cast<int>(i), std::move(text), wxITEM_NORMAL});
     }
+    return entries;
+}
+
+void CMainFrame::RefreshToolsMenu() {
+    if (!toolsMenu_) return;
+    for (int id = cmd::kUserToolFirst; id <= cmd::kUserToolLast; ++id)
+        if (toolsMenu_->FindItem(WxIdOf(id))) toolsMenu_->Destroy(WxIdOf(id));
+    AppendListed(*toolsMenu_, EntriesOf(MenuList::UserTools));
 }
 
 void AddUserToolCommands(CMainFrame& frame) {

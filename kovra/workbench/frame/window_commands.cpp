@@ -16,17 +16,8 @@
 namespace workbench {
 namespace {
 
-// The texts of the editors' entries, numbered as their mnemonics.
-std::vector<wxString> EditorEntries(CMainFrame& frame) {
-    wxAuiNotebook* book = frame.DocumentBook();
-    const size_t count = std::min<size_t>(book->GetPageCount(), cmd::kWindowLast - cmd::kWindowFirst + 1);
-    std::vector<wxString> entries;
-    for (size_t i = 0; i < count; ++i) entries.push_back(wxString::Format("&%d %s", static_cast<int>(i + 1), book->GetPageText(i)));
-    return entries;
-}
-
 // The editors' entries at the menu's top, then a separator.
-void FillWindowMenu(CMainFrame& frame, wxMenu& menu, const std::vector<wxString>& entries) {
+void FillWindowMenu(CMainFrame& frame, wxMenu& menu, const std::vector<ListedEntry>& entries) {
     while (menu.GetMenuItemCount() > 0) {
         wxMenuItem* first = menu.FindItemByPosition(0);
         const int command = frame.CommandOf(first->GetId());
@@ -35,8 +26,8 @@ void FillWindowMenu(CMainFrame& frame, wxMenu& menu, const std::vector<wxString>
     }
     const int active = frame.DocumentBook()->GetSelection();
     for (size_t i = 0; i < entries.size(); ++i) {
-        const int command = cmd::kWindowFirst + static_cast<int>(i);
-        wxMenuItem* item = menu.Insert(i, frame.WxIdOf(command), entries[i], CommandDescription(command), wxITEM_CHECK);
+        const int command = entries[i].command;
+        wxMenuItem* item = menu.Insert(i, frame.WxIdOf(command), wxString::FromUTF8(entries[i].text), CommandDescription(command), entries[i].kind);
         item->Check(static_cast<int>(i) == active);
     }
     if (!entries.empty()) menu.InsertSeparator(entries.size());
@@ -44,9 +35,20 @@ void FillWindowMenu(CMainFrame& frame, wxMenu& menu, const std::vector<wxString>
 
 }  // namespace
 
+std::vector<ListedEntry> OpenEditorEntries(CMainFrame& frame) {
+    wxAuiNotebook* book = frame.DocumentBook();
+    const size_t count = std::min<size_t>(book->GetPageCount(), cmd::kWindowLast - cmd::kWindowFirst + 1);
+    std::vector<ListedEntry> entries;
+    // Numbered as their mnemonics.
+    for (size_t i = 0; i < count; ++i)
+        entries.push_back({cmd::kWindowFirst + static_cast<int>(i),
+                           wxString::Format("&%d %s", static_cast<int>(i + 1), book->GetPageText(i)).utf8_string(), wxITEM_CHECK});
+    return entries;
+}
+
 void CMainFrame::RefreshWindowMenu() {
     if (!windowMenu_) return;
-    std::vector<wxString> entries = EditorEntries(*this);
+    std::vector<ListedEntry> entries = EntriesOf(MenuList::OpenEditors);
     if (entries == windowEntries_) return;
     FillWindowMenu(*this, *windowMenu_, entries);
     windowEntries_ = std::move(entries);

@@ -27,6 +27,7 @@
 #include "kovra/workbench/frame/command_descriptions.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/key_bindings.h"
+#include "kovra/workbench/frame/user_toolbars.h"
 #include "tests/gui_support/gui_test.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
@@ -200,11 +201,16 @@ std::vector<std::tuple<std::string, std::string, int>> ShownEntries(CMainFrame& 
     return entries;
 }
 
-TEST_F(EarlyMenus, TheCommandCatalogAndTheKeysAreCompleteBeforeAnyMenuIsMade) {
+TEST_F(EarlyMenus, TheCommandCatalogAndTheKeysAreCompleteBeforeTheMenusEntriesAreMade) {
     // A key the developer gave Close before this start.
     KeyBindings given;
     ASSERT_FALSE(given.Assign("Ctrl+Alt+K", cmd::kFileClose));
     ASSERT_TRUE(given.SaveAssigned(GetProfile()));
+    // A toolbar of the developer's, whose buttons are named from the catalog as the frame is made.
+    UserToolbarList toolbars;
+    toolbars.Add("Mine & Yours");
+    toolbars.AddCommand(0, cmd::kOptions);
+    toolbars.Save(GetProfile());
     CMainFrame& main = MakeHeldFrame();
     // The lists change before the entries are made: a project opens with a source.
     MakeSample();
@@ -218,10 +224,11 @@ TEST_F(EarlyMenus, TheCommandCatalogAndTheKeysAreCompleteBeforeAnyMenuIsMade) {
     EXPECT_EQ(main.Keys().CommandOf(NormalizeKey("Ctrl+S")), cmd::kFileSave);
     EXPECT_EQ(main.Keys().CommandOf(NormalizeKey("Ctrl+Alt+K")), cmd::kFileClose);
 
-    // Customize's catalog, asked for first, holds every entry the menus then show, the lists
-    // among them.
+    // Customize's catalog, asked for first, needs no entry made, and holds every entry the
+    // menus then show, the lists among them, with the text they show.
     const std::vector<CommandCategory> catalog = CommandCatalog(main);
-    ASSERT_TRUE(main.MenuItemsMade());
+    EXPECT_FALSE(main.MenuItemsMade());
+    main.MakeMenuItems();
     const auto entries = ShownEntries(main);
     ASSERT_GT(entries.size(), 50u);
     for (const auto& [title, text, command] : entries) {
@@ -231,6 +238,7 @@ TEST_F(EarlyMenus, TheCommandCatalogAndTheKeysAreCompleteBeforeAnyMenuIsMade) {
                 for (const CatalogEntry& entry : category.commands)
                     if (entry.command == command) found = &entry;
         ASSERT_NE(found, nullptr) << title << " > " << text;
+        EXPECT_EQ(found->text, text);
         if (!found->key.empty()) EXPECT_EQ(main.Keys().CommandOf(NormalizeKey(found->key)), command) << text;
     }
     const auto has = [&](int command) {
@@ -241,6 +249,7 @@ TEST_F(EarlyMenus, TheCommandCatalogAndTheKeysAreCompleteBeforeAnyMenuIsMade) {
     EXPECT_TRUE(has(cmd::kRecentProjectFirst));
     EXPECT_TRUE(has(cmd::kWindowFirst));
     EXPECT_TRUE(has(cmd::kToggleToolbar));
+    EXPECT_TRUE(has(cmd::kUserToolbarFirst));
     // The entry made late shows the developer's key beside it.
     wxMenuItem* close = main.GetMenuBar()->FindItem(main.WxIdOf(cmd::kFileClose));
     ASSERT_NE(close, nullptr);
