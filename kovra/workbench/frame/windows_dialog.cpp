@@ -75,13 +75,13 @@ std::vector<wxWindow*> WindowsDialog::Selected() const {
 
 void WindowsDialog::UpdateButtons() {
     const size_t count = static_cast<size_t>(list_->GetSelectedItemCount());
-    // A button that goes grey with the keys would take them nowhere, and Escape with them.
-    const wxWindow* focus = FindFocus();
-    const bool buttonHadKeys = focus == activate_ || focus == save_ || focus == close_;
     activate_->Enable(count == 1);
     save_->Enable(count > 0);
     close_->Enable(count > 0);
-    if (buttonHadKeys && !focus->IsEnabled()) list_->SetFocus();
+}
+
+void WindowsDialog::KeepKeysFrom(const wxWindow* pressed) {
+    if (pressed == close_ && !close_->IsEnabled()) list_->SetFocus();
 }
 
 void WindowsDialog::ActivateSelected() {
@@ -104,12 +104,14 @@ void WindowsDialog::SaveSelected() {
 }
 
 void WindowsDialog::CloseSelected() {
+    const wxWindow* keys = FindFocus();
     // Each is asked about in turn; a Cancel keeps that editor and those after it.
     for (wxWindow* page : Selected()) {
         if (frame_.DocumentBook()->GetPageIndex(page) == wxNOT_FOUND) continue;
         if (!frame_.Documents().ClosePage(page)) break;
     }
     Refill();
+    KeepKeysFrom(keys);
 }
 
 }  // namespace workbench

@@ -14,6 +14,7 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/stc/stc.h>
 #include <wx/clipbrd.h>
@@ -353,30 +354,51 @@ TEST_F(TabGroups, TheWindowsDialogSavesClosesAndActivatesTheChosenEditors) {
 }
 
 // Once Close Window(s) has closed every editor, the button that had the keys is grey; the dialog's
-// keys still work: Escape closes it.
+// keys still work: Escape closes it. So too when closing asked about a modified editor, the
+// question taking the keys while it was up, as the real message box does.
 TEST_F(TabGroups, EscapeClosesTheWindowsDialogOnceItsListIsEmpty) {
-    CMainFrame& main = MakeFrame();
-    MakeSample();
-    ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
-    main.Documents().CloseAll();
-    OpenThree(main);
-    bool closedByEscape = false;
-    WhenShown<WindowsDialog>([&](WindowsDialog& dialog) {
-        ASSERT_TRUE(guitest::WaitFor([&] { return dialog.IsShownOnScreen() && dialog.IsActive(); }));
-        wxListCtrl* list = dialog.List();
-        ClickRow(list, 0, false);
-        ClickRow(list, 1, true);
-        ClickRow(list, 2, true);
-        ASSERT_TRUE(guitest::WaitFor([&] { return list->GetSelectedItemCount() == 3; }));
-        ClickButton(ButtonLabelled(dialog, "&Close Window(s)"));
-        ASSERT_TRUE(guitest::WaitFor([&] { return list->GetItemCount() == 0; }));
-        wxUIActionSimulator().Char(WXK_ESCAPE);
-        closedByEscape = guitest::WaitFor([&] { return !dialog.IsModal(); });
-    });
-    main.RunCommand(cmd::kWindowsDialog);
-    ASSERT_TRUE(guitest::WaitFor([&] { return scriptDone; }, std::chrono::seconds(30)));
-    EXPECT_TRUE(closedByEscape);
-    EXPECT_EQ(main.DocumentBook()->GetPageCount(), 0u);
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked ? "a question asked" : "no question");
+        CMainFrame& main = MakeFrame();
+        MakeSample();
+        ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+        main.Documents().CloseAll();
+        const auto files = OpenThree(main);
+        if (asked) main.Documents().ActiveEditor()->AppendText("x");
+        prompts.answers = {studio::kAnswerNo};
+        prompts.whileAsking = [&](const std::string&) {
+            wxDialog question(wxGetActiveWindow(), wxID_ANY, "Save changes?");
+            auto* no = new wxButton(&question, wxID_CANCEL, "No");
+            wxTimer answer;
+            answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+                if (wxWindow::FindFocus() == no) question.EndModal(wxID_CANCEL);
+            });
+            answer.Start(50);
+            question.ShowModal();
+        };
+        scriptDone = false;
+        bool closedByEscape = false;
+        WhenShown<WindowsDialog>([&](WindowsDialog& dialog) {
+            ASSERT_TRUE(guitest::WaitFor([&] { return dialog.IsShownOnScreen() && dialog.IsActive(); }));
+            wxListCtrl* list = dialog.List();
+            ClickRow(list, 0, false);
+            ClickRow(list, 1, true);
+            ClickRow(list, 2, true);
+            ASSERT_TRUE(guitest::WaitFor([&] { return list->GetSelectedItemCount() == 3; }));
+            ClickButton(ButtonLabelled(dialog, "&Close Window(s)"));
+            ASSERT_TRUE(guitest::WaitFor([&] { return list->GetItemCount() == 0 && dialog.IsActive(); }));
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+            closedByEscape = guitest::WaitFor([&] { return !dialog.IsModal(); });
+        });
+        main.RunCommand(cmd::kWindowsDialog);
+        ASSERT_TRUE(guitest::WaitFor([&] { return scriptDone; }, std::chrono::seconds(30)));
+        EXPECT_TRUE(closedByEscape);
+        EXPECT_EQ(prompts.asked.size(), asked ? 1u : 0u);
+        EXPECT_EQ(main.DocumentBook()->GetPageCount(), 0u);
+        EXPECT_EQ(Read(files[2]), SourceOf("three"));
+        prompts.asked.clear();
+        CloseFrame();
+    }
 }
 
 // Help > Keyboard Map... lists every entry of the menus with its menu, description and keys
