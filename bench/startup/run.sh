@@ -29,7 +29,9 @@ def start(args):
 for args in programs.values():
   start(args)  # fills the profile and the disk cache
 times = {name: [] for name in programs}
-for _ in range(11):
+# One start can take a tenth longer or shorter than the next on a busy machine: 21 starts each
+# keep the medians, and so the ratio, from swinging with them.
+for _ in range(21):
   for name, args in programs.items():
       times[name].append(start(args))
 kovra, bare = statistics.median(times["kovra"]), statistics.median(times["bare"])
