@@ -23,6 +23,15 @@ void GiveToolHelpInStatusBar(wxAuiToolBar& bar, wxFrame& frame) {
         *shown = nullptr;
         frame.DoGiveHelp(wxString(), false);
     });
+    // A button whose command opens a dialog loses the pointer to it while the bar is disabled,
+    // so the bar never hears it leave: the help goes as the button runs its command, and comes
+    // back with the next move over a button.
+    bar.Bind(wxEVT_MENU, [&frame, shown](wxCommandEvent& event) {
+        event.Skip();
+        if (!*shown) return;
+        *shown = nullptr;
+        frame.DoGiveHelp(wxString(), false);
+    });
 }
 
 }  // namespace workbench

@@ -8,7 +8,8 @@ class wxFrame;
 namespace workbench {
 
 // While the pointer rests on one of the bar's buttons, the frame's status bar says the button's
-// long help; once it leaves the buttons, the frame takes the help back.
+// long help; once it leaves the buttons, or the button runs its command, the frame takes the help
+// back.
 void GiveToolHelpInStatusBar(wxAuiToolBar& bar, wxFrame& frame);
 
 }  // namespace workbench

@@ -15,11 +15,13 @@
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "kovra/project/profile.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/command_descriptions.h"
+#include "kovra/workbench/find/find_in_files_dlg.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/user_toolbar_host.h"
 #include "kovra/workbench/frame/user_toolbars.h"
@@ -132,6 +134,56 @@ TEST_F(FrameTest, ToolbarButtonsSayWhatTheyDoWhileThePointerRestsOnThemAndReadyO
     }
     sim.MouseMove(Away(main));
     EXPECT_TRUE(Says(main, "Ready"));
+}
+
+// A button that opens a dialog: the pointer goes from the button to the dialog and the dialog is
+// closed; the pane says "Ready", not the button's help, once the pointer works elsewhere.
+TEST_F(FrameTest, AToolbarButtonThatOpensADialogLeavesNoHelpBehindOnceTheDialogClosed) {
+    CMainFrame& main = MakeFrame();
+    MakeSample();
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+    main.Raise();
+    ASSERT_TRUE(guitest::WaitFor([&] { return main.IsActive(); }));
+    wxUIActionSimulator sim;
+    sim.MouseMove(Away(main));
+    guitest::Pump();
+    const auto find = guitest::ToolPoint(*main.StandardToolbar(), main.WxIdOf(cmd::kFindInFiles));
+    ASSERT_TRUE(find.has_value());
+    sim.MouseMove(*find);
+    ASSERT_TRUE(Says(main, CommandDescription(cmd::kFindInFiles)));
+
+    // Inside the dialog's own loop: the pointer onto the dialog, then Escape.
+    bool inDialog = false;
+    wxTimer poll;
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<CFindInFilesDlg*>(window); dialog && dialog->IsModal() && dialog->IsActive()) {
+                poll.Stop();
+                inDialog = true;
+                const wxRect area = dialog->GetScreenRect();
+                sim.MouseMove(area.GetPosition() + wxPoint(area.width / 2, area.height / 2));
+                guitest::Pump();
+                sim.Char(WXK_ESCAPE);
+                if (!guitest::WaitFor([&] { return !dialog->IsModal(); })) {
+                    ADD_FAILURE() << "the Find In Files dialog stayed open";
+                    dialog->EndModal(wxID_CANCEL);
+                }
+                return;
+            }
+    });
+    poll.Start(50);
+    sim.MouseClick();
+    ASSERT_TRUE(guitest::WaitFor([&] { return inDialog; }, 10s));
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (dynamic_cast<CFindInFilesDlg*>(window)) return false;
+        return true;
+    }));
+    guitest::ClickAt(Away(main));
+    EXPECT_TRUE(Says(main, "Ready"));
+    // Back on the button, its help shows again.
+    sim.MouseMove(*find);
+    EXPECT_TRUE(Says(main, CommandDescription(cmd::kFindInFiles)));
 }
 
 // Every entry of the menu bar, the entries made from the developer's lists among them, carries
