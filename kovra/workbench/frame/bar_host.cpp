@@ -134,8 +134,9 @@ void BarHost::OnFrameShow(wxShowEvent& event) {
 void BarHost::FloatWaitingPanes() {
     const auto names = std::exchange(waitingToFloat_, {});
     if (names.empty()) return;
-    for (const wxString& name : names)
-        if (wxAuiPaneInfo& info = manager_.GetPane(name); info.IsOk()) info.Float();
+    for (const WaitingPane& waiting : names)
+        if (wxAuiPaneInfo& info = manager_.GetPane(waiting.name); info.IsOk())
+            info.Float().Row(waiting.row).Position(waiting.position);
     manager_.Update();
 }
 
@@ -365,13 +366,22 @@ bool BarHost::RestoreLayout(const Profile& profile) {
     // above its owner only when it knows the owner as it maps it, stacks the frame over it: the
     // pane would be hidden behind the frame for good. So it waits docked and floats, at its
     // saved place and size, once the frame is shown.
+    // It waits in a row of its own past the others of its side: at its saved place, where a
+    // docked pane may stand now, it would shove that pane aside for good.
     waitingToFloat_.clear();
     if (!frame_->IsShown()) {
         wxAuiPaneInfoArray& all = manager_.GetAllPanes();
         for (std::size_t i = 0; i < all.GetCount(); ++i) {
-            if (!all.Item(i).IsFloating()) continue;
-            all.Item(i).Dock();
-            waitingToFloat_.push_back(all.Item(i).name);
+            wxAuiPaneInfo& pane = all.Item(i);
+            if (!pane.IsFloating()) continue;
+            waitingToFloat_.push_back({pane.name, pane.dock_row, pane.dock_pos});
+            int row = 0;
+            for (std::size_t j = 0; j < all.GetCount(); ++j) {
+                const wxAuiPaneInfo& other = all.Item(j);
+                if (other.dock_direction == pane.dock_direction && other.dock_layer == pane.dock_layer)
+                    row = std::max(row, other.dock_row + 1);
+            }
+            pane.Dock().Row(row).Position(0);
         }
     }
     slide_.Close();

@@ -120,8 +120,14 @@ private:
     SlideOutState slide_;
     std::unique_ptr<wxTimer> mouseTimer_;
     bool syncing_ = false;
-    // The names of the panes restored floating while the frame was not shown yet.
-    std::vector<wxString> waitingToFloat_;
+    // The panes restored floating while the frame was not shown yet, with the row and position
+    // they dock at again.
+    struct WaitingPane {
+        wxString name;
+        int row;
+        int position;
+    };
+    std::vector<WaitingPane> waitingToFloat_;
 };
 
 }  // namespace workbench

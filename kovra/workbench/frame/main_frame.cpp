@@ -54,6 +54,8 @@ constexpr const char* kStatusBarShownEntry = "StatusBarShown";
 // their toolbar is always shown and has no close box, floating or docked.
 constexpr const char* kEditorToolbarPane = "editortoolbar";
 wxAuiPaneInfo& EditorToolbarPane(wxAuiPaneInfo& pane) { return pane.CloseButton(false).Show(); }
+// Its place in the default layout: the second row at the top, below the Standard toolbar.
+wxAuiPaneInfo& AtEditorToolbarPlace(wxAuiPaneInfo& pane) { return pane.Dock().Top().Layer(10).Row(1).Position(0); }
 
 CMainFrame* theMainFrame = nullptr;
 }
@@ -89,8 +91,8 @@ CMainFrame::CMainFrame(FrameSetup setup)
     documents_ = CreateSourceDocuments(book_);
     if (const EditorToolbarFactory& makeDropDowns = EditorToolbarFactoryOf()) {
         wxWindow* editorBar = makeDropDowns(this, *documents_);
-        wxAuiPaneInfo pane = wxAuiPaneInfo().Name(kEditorToolbarPane).Caption("Editor").ToolbarPane().Top().Row(1);
-        manager_.AddPane(editorBar, EditorToolbarPane(pane));
+        wxAuiPaneInfo pane = wxAuiPaneInfo().Name(kEditorToolbarPane).Caption("Editor").ToolbarPane();
+        manager_.AddPane(editorBar, EditorToolbarPane(AtEditorToolbarPlace(pane)));
     }
 
     // The Output bar is the workbench's own; the other bars' content comes from the designers.
@@ -303,6 +305,13 @@ void CMainFrame::ApplyStartLayout() {
         ShowStandardToolbar(profile.ReadInt(kWorkspaceSection, kToolbarShownEntry, 1) != 0);
         if (wxStatusBar* status = GetStatusBar()) status->Show(profile.ReadInt(kWorkspaceSection, kStatusBarShownEntry, 1) != 0);
     }
+}
+
+void CMainFrame::DockEditorToolbar() {
+    wxAuiPaneInfo& editor = manager_.GetPane(kEditorToolbarPane);
+    if (!editor.IsOk()) return;
+    EditorToolbarPane(AtEditorToolbarPlace(editor));
+    manager_.Update();
 }
 
 void CMainFrame::StopWorkers() {

@@ -136,6 +136,8 @@ public:
     void ShowStandardToolbar(bool show);
     // Shown and docked at its place of the default layout.
     void DockStandardToolbar();
+    // Shown and docked at its place of the default layout, below the Standard toolbar.
+    void DockEditorToolbar();
     // Rebuilds the user-defined tools' entries of the Tools menu from the profile.
     void RefreshToolsMenu();
     // The toolbars' menu: the Standard toolbar, the bars, the developer's toolbars, Customize.

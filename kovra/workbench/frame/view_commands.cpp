@@ -55,6 +55,7 @@ void AddViewCommands(CMainFrame& frame) {
     frame.AddCommand(cmd::kDefaultLayout, [&frame] {
         frame.Bars().ApplyDefaultLayout();
         frame.DockStandardToolbar();
+        frame.DockEditorToolbar();
     });
     frame.AddCommand(
         cmd::kToggleToolbar,
