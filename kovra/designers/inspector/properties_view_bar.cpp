@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/artprov.h>
+#include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
@@ -23,6 +24,7 @@
 #include "kovra/res/string_table.h"
 #include "kovra/workbench/controls/input_error_balloon.h"
 #include "kovra/workbench/controls/flat_toolbar_art.h"
+#include "kovra/workbench/frame/aui_toolbar_help.h"
 #include "kovra/workbench/frame/command_descriptions.h"
 
 namespace designers {
@@ -52,6 +54,8 @@ CPropertiesViewBar::CPropertiesViewBar(wxWindow* parent)
     toolBar_->ToggleTool(kCmdSortCategorized, true);
     toolBar_->Bind(wxEVT_TOOL, [this](wxCommandEvent&) { SetAlphabetic(false); }, kCmdSortCategorized);
     toolBar_->Bind(wxEVT_TOOL, [this](wxCommandEvent&) { SetAlphabetic(true); }, kCmdSortAlphabetic);
+    // The buttons say what they do in the main window's status bar, as its own toolbar's do.
+    if (auto* frame = wxDynamicCast(wxGetTopLevelParent(parent), wxFrame)) workbench::GiveToolHelpInStatusBar(*toolBar_, *frame);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(toolBar_, 0, wxEXPAND);

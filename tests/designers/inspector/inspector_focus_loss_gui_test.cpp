@@ -30,6 +30,7 @@
 #include "kovra/model/project_root/project.h"
 #include "kovra/project/services/bar_registry.h"
 #include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/frame/command_descriptions.h"
 #include "kovra/workbench/instance/handoff_event.h"
 #include "kovra/workbench/controls/input_error_balloon.h"
 #include "tests/designers/inspector/row_point.h"
@@ -458,6 +459,22 @@ TEST_F(FocusLoss, TheStatusBarDescribesTheRowOnlyWhileARowHasTheKeys) {
     EXPECT_TRUE(guitest::WaitFor([&] { return resources->Tree().HasFocus(); }));
     EXPECT_TRUE(guitest::WaitFor([&] { return message() == "Ready"; })) << message();
     clickOnTheRow();
+}
+
+// The order buttons say what they do in the status bar while the pointer rests on them, as the
+// main window's toolbar buttons do, and the pane says "Ready" again once the pointer has left.
+TEST_F(FocusLoss, TheOrderButtonsSayWhatTheyDoInTheStatusBar) {
+    const auto message = [&] { return frame->GetStatusBar()->GetStatusText(0).utf8_string(); };
+    const wxPoint alphabetical = AlphabeticalButtonPoint();
+    ASSERT_NE(alphabetical, wxDefaultPosition);
+    wxUIActionSimulator sim;
+    sim.MouseMove(alphabetical);
+    const std::string said = workbench::CommandDescription(designers::kCmdSortAlphabetic);
+    ASSERT_FALSE(said.empty());
+    EXPECT_TRUE(guitest::WaitFor([&] { return message() == said; })) << message();
+    wxWindow* book = frame->DocumentBook();
+    sim.MouseMove(book->GetScreenRect().GetPosition() + book->GetSize() / 2);
+    EXPECT_TRUE(guitest::WaitFor([&] { return message() == "Ready"; })) << message();
 }
 
 // The main window freezes itself while it takes a new size, and the grid is thawed with it: a
