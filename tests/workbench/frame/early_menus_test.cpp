@@ -29,17 +29,13 @@
 #include "kovra/workbench/frame/key_bindings.h"
 #include "kovra/workbench/frame/user_toolbars.h"
 #include "tests/gui_support/gui_test.h"
+#include "tests/project/temp_folder.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
 namespace {
 
 using namespace workbench;
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // Calls made with CallAfter (the idle making of the menus' entries among them) wait while it
 // lives; the toolkit's own events (drawing, keys, clicks) go on.
@@ -148,7 +144,7 @@ TEST_F(EarlyMenus, KeysAndMnemonicsTypedBeforeTheIdleMakingReachTheMenusCommands
         if (road.build)
             EXPECT_TRUE(WaitForBuildLine("Build completed")) << BuildText();
         else
-            EXPECT_TRUE(guitest::WaitFor([&] { return Read(source) == "xint a;\n"; })) << Read(source);
+            EXPECT_TRUE(guitest::WaitFor([&] { return ReadText(source) == "xint a;\n"; })) << ReadText(source);
         CloseFrame();
     }
 
@@ -180,7 +176,7 @@ TEST_F(EarlyMenus, AMenuTitleClickedBeforeTheIdleMakingOpensWithItsEntries) {
     }
     ASSERT_EQ(main.GetStatusBar()->GetStatusText(0), save);
     sim.Char(WXK_RETURN);
-    EXPECT_TRUE(guitest::WaitFor([&] { return Read(source) == "xint a;\n"; })) << Read(source);
+    EXPECT_TRUE(guitest::WaitFor([&] { return ReadText(source) == "xint a;\n"; })) << ReadText(source);
 }
 
 // Every entry of the menus as the developer sees them once made, as (menu, text, command).

@@ -12,6 +12,7 @@
 
 #include "kovra/workbench/editor/source_documents.h"
 #include "tests/gui_support/gui_test.h"
+#include "tests/project/temp_folder.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
 namespace {
@@ -33,11 +34,6 @@ public:
 private:
     studio::Prompts& prompts_;
 };
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 class FileCommands : public frametest::FrameTest {
 protected:
@@ -74,7 +70,7 @@ TEST_F(FileCommands, SaveSaveAsAndCloseReachTheActiveSourceFileFromTheMenuAndKey
     EXPECT_TRUE(guitest::WaitFor([&] { return TabText(main) == "first.qc*"; })) << TabText(main);
     EXPECT_TRUE(guitest::WaitFor([&] { return main.GetTitle().EndsWith(" - [first.qc*]"); })) << main.GetTitle();
     sim.Char('s', wxMOD_CONTROL);
-    EXPECT_TRUE(guitest::WaitFor([&] { return Read(source) == "xint a;\n"; })) << Read(source);
+    EXPECT_TRUE(guitest::WaitFor([&] { return ReadText(source) == "xint a;\n"; })) << ReadText(source);
     EXPECT_TRUE(guitest::WaitFor([&] { return TabText(main) == "first.qc"; })) << TabText(main);
     EXPECT_TRUE(guitest::WaitFor([&] { return main.GetTitle().EndsWith(" - [first.qc]"); })) << main.GetTitle();
 
@@ -82,7 +78,7 @@ TEST_F(FileCommands, SaveSaveAsAndCloseReachTheActiveSourceFileFromTheMenuAndKey
     editorUi.savePath = (tmp / "second").string();
     ChooseFromFileMenu('a');
     const fs::path second = tmp / "second.qc";
-    EXPECT_TRUE(guitest::WaitFor([&] { return Read(second) == "xint a;\n"; }));
+    EXPECT_TRUE(guitest::WaitFor([&] { return ReadText(second) == "xint a;\n"; }));
     EXPECT_EQ(main.Documents().ActivePath(), second.string());
     EXPECT_TRUE(guitest::WaitFor([&] { return TabText(main) == "second.qc"; })) << TabText(main);
 
@@ -91,7 +87,7 @@ TEST_F(FileCommands, SaveSaveAsAndCloseReachTheActiveSourceFileFromTheMenuAndKey
     sim.Text("y");
     EXPECT_TRUE(guitest::WaitFor([&] { return TabText(main) == "second.qc*"; })) << TabText(main);
     ChooseFromFileMenu('s');
-    EXPECT_TRUE(guitest::WaitFor([&] { return Read(second) == "xyint a;\n"; })) << Read(second);
+    EXPECT_TRUE(guitest::WaitFor([&] { return ReadText(second) == "xyint a;\n"; })) << ReadText(second);
 
     // File > Close of a modified text asks first; Cancel keeps the page, No closes it unsaved.
     FocusEditor(main);
@@ -107,8 +103,8 @@ TEST_F(FileCommands, SaveSaveAsAndCloseReachTheActiveSourceFileFromTheMenuAndKey
     ChooseFromFileMenu('c');
     EXPECT_TRUE(guitest::WaitFor([&] { return main.DocumentBook()->GetPageCount() == 0; }));
     EXPECT_EQ(prompts.asked.size(), 2u);
-    EXPECT_EQ(Read(second), "xyint a;\n");
-    EXPECT_EQ(Read(source), "xint a;\n");
+    EXPECT_EQ(ReadText(second), "xyint a;\n");
+    EXPECT_EQ(ReadText(source), "xint a;\n");
     EXPECT_TRUE(guitest::WaitFor([&] { return !main.GetTitle().Contains("["); })) << main.GetTitle();
     main.Documents().SetEditorUi(nullptr);
 }

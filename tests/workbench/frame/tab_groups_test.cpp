@@ -32,17 +32,13 @@
 #include "kovra/workbench/frame/tab_group_layout.h"
 #include "kovra/workbench/frame/windows_dialog.h"
 #include "tests/gui_support/gui_test.h"
+#include "tests/project/temp_folder.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
 namespace {
 
 using namespace workbench;
 namespace fs = std::filesystem;
-
-std::string Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 class TabGroups : public frametest::FrameTest {
 protected:
@@ -314,8 +310,8 @@ TEST_F(TabGroups, TheWindowsDialogSavesClosesAndActivatesTheChosenEditors) {
         EXPECT_EQ(list->GetSelectedItemCount(), 2);
         EXPECT_EQ(list->GetItemState(1, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
         EXPECT_EQ(list->GetItemState(3, wxLIST_STATE_SELECTED), wxLIST_STATE_SELECTED);
-        EXPECT_EQ(Read(files[1]), "z" + SourceOf("two"));
-        EXPECT_EQ(Read(files[3]), "z" + SourceOf("four"));
+        EXPECT_EQ(ReadText(files[1]), "z" + SourceOf("two"));
+        EXPECT_EQ(ReadText(files[3]), "z" + SourceOf("four"));
         EXPECT_TRUE(prompts.asked.empty());
 
         // "three.qc", modified now, closed with "one.qc": it is asked about, the answer No lets
@@ -332,7 +328,7 @@ TEST_F(TabGroups, TheWindowsDialogSavesClosesAndActivatesTheChosenEditors) {
         EXPECT_TRUE(guitest::WaitFor([&] { return Names(list) == std::vector<std::string>{"two.qc", "four.qc"}; }));
         ASSERT_EQ(prompts.asked.size(), 1u);
         EXPECT_NE(prompts.asked[0].find("three.qc"), std::string::npos) << prompts.asked[0];
-        EXPECT_EQ(Read(files[2]), SourceOf("three"));
+        EXPECT_EQ(ReadText(files[2]), SourceOf("three"));
         EXPECT_EQ(main.DocumentBook()->GetPageCount(), 2u);
 
         // Activate: "two.qc" comes to the front and the dialog closes.
@@ -395,7 +391,7 @@ TEST_F(TabGroups, EscapeClosesTheWindowsDialogOnceItsListIsEmpty) {
         EXPECT_TRUE(closedByEscape);
         EXPECT_EQ(prompts.asked.size(), asked ? 1u : 0u);
         EXPECT_EQ(main.DocumentBook()->GetPageCount(), 0u);
-        EXPECT_EQ(Read(files[2]), SourceOf("three"));
+        EXPECT_EQ(ReadText(files[2]), SourceOf("three"));
         prompts.asked.clear();
         CloseFrame();
     }
