@@ -174,6 +174,10 @@ void UseFlatLook(wxAuiToolBar& bar) {
     bar.SetToolBorderPadding(0);
     bar.SetToolPacking(0);
     bar.SetMargins(kBarMargin, kBarMargin, kBarMargin, kBarMargin);
+    // A toolbar is worked with the mouse and does nothing with keys. Taking them, the first bar of
+    // the window would get the keys the window gives away as it shows, and what the developer
+    // then types would go nowhere; Tab would stop on it too.
+    bar.SetCanFocus(false);
 }
 
 }  // namespace controls

@@ -25,7 +25,8 @@ public:
     int ShowDropDown(wxWindow* wnd, const wxAuiToolBarItemArray& items) override;
 };
 
-// Gives the bar our look and the spacing of the toolkit's toolbar buttons.
+// Gives the bar our look and the spacing of the toolkit's toolbar buttons, and, like the toolkit's
+// toolbar, leaves the keys to the other windows (see UseFlatLook).
 void UseFlatLook(wxAuiToolBar& bar);
 
 }  // namespace controls

@@ -160,6 +160,9 @@ CMainFrame::CMainFrame(FrameSetup setup)
         event.Skip();
         if (!event.IsShown() || placed_) return;
         placed_ = true;
+        // The keys start in the editor in front, where the developer left off, not in whatever
+        // window comes first in the window's order (a button of the editor toolbar).
+        if (wxStyledTextCtrl* editor = documents_->ActiveEditor()) editor->SetFocus();
         if (startPlace_ && !IsMaximized() && GetPosition() != startPlace_->GetPosition()) Move(startPlace_->GetPosition());
         startPlace_.reset();
     });

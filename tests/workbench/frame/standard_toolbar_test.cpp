@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
 #include <wx/image.h>
+#include <wx/stc/stc.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "kovra/project/profile.h"
+#include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "tests/gui_support/gui_test.h"
 #include "tests/gui_support/tool_point.h"
@@ -48,6 +53,49 @@ wxRect DefaultPlace(CMainFrame& main) {
     EXPECT_TRUE(guitest::WaitFor([&] { return main.StandardToolbar()->IsShownOnScreen(); }));
     guitest::Pump();
     return PlaceOf(main);
+}
+
+// A toolbar is worked with the mouse, as the toolkit's own toolbar is: neither the keys the window
+// gives away as it shows nor Tab go to one, so what the developer types first reaches a window that
+// takes it.
+TEST_F(FrameTest, NoToolbarTakesTheKeys) {
+    CMainFrame& main = MakeFrame();
+    ASSERT_TRUE(guitest::WaitFor([&] { return main.IsActive() && wxWindow::FindFocus() != nullptr; }));
+    const auto inToolbar = [] {
+        for (wxWindow* window = wxWindow::FindFocus(); window; window = window->GetParent())
+            if (wxDynamicCast(window, wxAuiToolBar)) return true;
+        return false;
+    };
+    EXPECT_FALSE(inToolbar());
+    wxUIActionSimulator sim;
+    for (int i = 0; i < 12; ++i) {
+        sim.Char(WXK_TAB);
+        guitest::Pump();
+        EXPECT_FALSE(inToolbar()) << "after " << i + 1 << " Tab";
+    }
+}
+
+// A start with a source open in front (its project's editors come back): what the developer types
+// first goes into that editor, whichever window had the keys while the main window was made.
+TEST_F(FrameTest, AtStartTheKeysAreInTheEditorInFront) {
+    const std::filesystem::path file = tmp / "started.qc";
+    std::ofstream(file) << "int x;\n";
+    workbench::FrameSetup setup;
+    setup.studio = studio.get();
+    setup.prompts = &prompts;
+    setup.dialogs = &dialogs;
+    frame = new CMainFrame(std::move(setup));
+    ASSERT_TRUE(frame->Documents().Open(file.string()));
+    wxStyledTextCtrl* editor = frame->Documents().ActiveEditor();
+    ASSERT_NE(editor, nullptr);
+    // As the toolkit gives them to the first window that takes keys (a button of the editor
+    // toolbar, which these tests do not make).
+    auto* first = new wxTextCtrl(frame, wxID_ANY);
+    first->SetFocus();
+    ASSERT_TRUE(guitest::ShowAndActivate(frame));
+    EXPECT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == editor; }));
+    wxUIActionSimulator().Text("ok");
+    EXPECT_TRUE(guitest::WaitFor([&] { return editor->GetText().StartsWith("ok"); })) << editor->GetText().utf8_string();
 }
 
 TEST_F(FrameTest, TheStandardToolbarHiddenByItsMenuStaysHiddenAfterARestartAndDefaultLayoutBringsItBackAtTheTop) {
