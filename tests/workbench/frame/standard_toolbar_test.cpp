@@ -177,7 +177,7 @@ TEST_F(FrameTest, ALayoutSavedWithoutAPaneForTheStandardToolbarShowsItAtTheTop) 
 
 // In a window too narrow for the toolbar, the buttons that do not fit leave the bar for its
 // overflow menu, whose entry runs the command as the button does; they come back as the window
-// widens.
+// widens, and the arrow then opens no menu.
 TEST_F(FrameTest, TheStandardToolbarsButtonsThatDoNotFitAreRunFromItsOverflowMenu) {
     CMainFrame& main = MakeFrame();
     MakeSample();
@@ -211,6 +211,14 @@ TEST_F(FrameTest, TheStandardToolbarsButtonsThatDoNotFitAreRunFromItsOverflowMen
     }
     main.SetSize(wide);
     EXPECT_TRUE(guitest::WaitFor([&] { return guitest::ToolPoint(*bar, build).has_value(); }));
+    // With every button in sight the arrow has nothing to list: no empty menu opens.
+    {
+        guitest::PopupChooser chooser(main, 0);
+        const wxRect client = bar->GetClientRect();
+        guitest::ClickAt(bar->ClientToScreen(wxPoint(client.GetRight() - 6, client.y + client.height / 2)));
+        guitest::Pump();
+        EXPECT_FALSE(chooser.Opened());
+    }
 }
 
 // The toolbar stands flat on the window's own colour (the menu bar's, above it): a button at
