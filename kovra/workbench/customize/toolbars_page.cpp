@@ -12,6 +12,7 @@
 
 #include "kovra/project/profile.h"
 #include "kovra/project/studio_ui.h"
+#include "kovra/workbench/controls/keys_from_grey.h"
 #include "kovra/workbench/customize/customize_pages.h"
 #include "kovra/workbench/customize/page_button.h"
 #include "kovra/workbench/frame/command_catalog.h"
@@ -76,6 +77,7 @@ private:
     }
 
     void ShowSelected() {
+        const wxWindow* keys = FindFocus();
         const int row = list_->GetSelection();
         const bool standard = row == 0;
         rename_->Enable(row > 0);
@@ -90,6 +92,8 @@ private:
                 buttonsList_->Append(wxString::FromUTF8(CommandName(catalog, command)));
         }
         removeButton_->Enable(row > 0 && buttonsList_->GetCount() > 0);
+        // Delete on the last toolbar, Remove Button on the last button.
+        controls::PassKeysFromGrey(keys, *list_);
     }
 
     void Checked(int row) {

@@ -9,6 +9,7 @@
 #include <wx/sizer.h>
 
 #include "kovra/support/cp1252.h"
+#include "kovra/workbench/controls/keys_from_grey.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/main_frame.h"
 
@@ -80,10 +81,6 @@ void WindowsDialog::UpdateButtons() {
     close_->Enable(count > 0);
 }
 
-void WindowsDialog::KeepKeysFrom(const wxWindow* pressed) {
-    if (pressed == close_ && !close_->IsEnabled()) list_->SetFocus();
-}
-
 void WindowsDialog::ActivateSelected() {
     const auto selected = Selected();
     if (selected.size() != 1) return;
@@ -111,7 +108,8 @@ void WindowsDialog::CloseSelected() {
         if (!frame_.Documents().ClosePage(page)) break;
     }
     Refill();
-    KeepKeysFrom(keys);
+    // A question asked on the way had the keys meanwhile: the button pressed is what counts.
+    controls::PassKeysFromGrey(keys, *list_);
 }
 
 }  // namespace workbench

@@ -29,10 +29,6 @@ public:
 private:
     std::vector<wxWindow*> Selected() const;
     void UpdateButtons();
-    // After a Close: the button that had the keys when it was pressed is grey once no row is left,
-    // and a grey button takes no keys, Escape among them; they go to the list then. (A question
-    // asked on the way has had the keys meanwhile.)
-    void KeepKeysFrom(const wxWindow* pressed);
 
     CMainFrame& frame_;
     wxListCtrl* list_ = nullptr;

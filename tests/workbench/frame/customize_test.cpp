@@ -309,6 +309,28 @@ TEST_F(Customize, ToolbarsKeysAndOptionsFromTheDialog) {
     EXPECT_TRUE(guitest::WaitFor([&] { return !editor->GetModify(); })) << "the key did not save";
 }
 
+// Delete on the last of the developer's toolbars leaves Delete grey; the keys it had go to the
+// list of toolbars, so Escape still closes the dialog.
+TEST_F(Customize, EscapeClosesTheDialogAfterTheLastToolbarIsDeleted) {
+    UserToolbarList toolbars;
+    toolbars.Add("Mine");
+    toolbars.Save(GetProfile());
+    CMainFrame& main = MakeFrame();
+    ASSERT_EQ(main.UserToolbars().Count(), 1u);
+    bool closedByEscape = false;
+    InCustomizeDialog([&](CCustomizeDialog& dialog) {
+        ShowPage(Named<wxNotebook>(dialog, "customizePages"), 1);
+        auto* list = Named<wxListBox>(dialog, "toolbarList");
+        SelectRow(list, "Mine");
+        Click(Named<wxButton>(dialog, "deleteToolbar"));
+        ASSERT_TRUE(guitest::WaitFor([&] { return list->GetCount() == 1 && main.UserToolbars().Count() == 0; }));
+        EXPECT_FALSE(Named<wxButton>(dialog, "deleteToolbar")->IsEnabled());
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        closedByEscape = guitest::WaitFor([&] { return !dialog.IsModal(); });
+    });
+    EXPECT_TRUE(closedByEscape);
+}
+
 // The line under the key field says what the key pressed does now: after Assign it names the
 // command just given the key, after Remove of that key it is free again.
 TEST_F(Customize, TheKeyFieldsLineFollowsAssignAndRemove) {
