@@ -30,14 +30,18 @@ TextFieldState FieldState(wxTextEntryBase& field) {
 }
 
 // The question goes to the X server and waits for the clipboard's owner, so the answer is kept
-// for a moment: the update passes come at every idle time.
+// for a moment: the update passes come at every idle time. While a question waits, the toolkit
+// runs events, an update pass among them: while the clipboard is open, that pass takes the last
+// answer rather than open it a second time.
 bool ClipboardHasText() {
     static wxLongLong askedAt = 0;
     static bool hasText = false;
     const wxLongLong now = wxGetLocalTimeMillis();
-    if (askedAt != 0 && now - askedAt < 500 && now >= askedAt) return hasText;
-    wxClipboardLocker locker;
-    hasText = !!locker && wxTheClipboard->IsSupported(wxDF_UNICODETEXT);
+    if (wxTheClipboard->IsOpened() || (askedAt != 0 && now - askedAt < 500 && now >= askedAt)) return hasText;
+    {
+        wxClipboardLocker locker;
+        hasText = !!locker && wxTheClipboard->IsSupported(wxDF_UNICODETEXT);
+    }
     askedAt = wxGetLocalTimeMillis();
     return hasText;
 }

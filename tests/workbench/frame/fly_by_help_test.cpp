@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -45,6 +46,39 @@ std::string Message(CMainFrame& main) { return main.GetStatusBar()->GetStatusTex
 ::testing::AssertionResult Says(CMainFrame& main, const std::string& text) {
     if (guitest::WaitFor([&] { return Message(main) == text; }, 5s)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the pane says \"" << Message(main) << "\", not \"" << text << "\"";
+}
+
+// Rests the pointer on a toolbar button until the pane says text, the way a hand does: it follows
+// the button if the window manager still moves the window on a loaded machine, and it never
+// holds perfectly still. Under load the toolkit at times drops the single motion a simulated
+// jump makes (it asks X for motion as hints); a real pointer's next motion gets through, so the
+// pointer trembles by a pixel inside the button until the pane answers. On failure, says where
+// the pointer and the button were.
+::testing::AssertionResult RestsOn(CMainFrame& main, const wxAuiToolBar& bar, int command, const std::string& text) {
+    wxUIActionSimulator sim;
+    std::optional<wxPoint> aim;
+    auto moved = std::chrono::steady_clock::now();
+    int tremble = 0;
+    const bool said = guitest::WaitFor(
+        [&] {
+            if (Message(main) == text) return true;
+            const auto point = guitest::ToolPoint(bar, main.WxIdOf(command));
+            const auto now = std::chrono::steady_clock::now();
+            if (point && (point != aim || now - moved > 300ms)) {
+                tremble = point != aim ? 0 : 1 - tremble;
+                aim = point;
+                sim.MouseMove(*aim + wxPoint(tremble, 0));
+                moved = now;
+            }
+            return false;
+        },
+        5s);
+    if (said) return ::testing::AssertionSuccess();
+    const wxPoint pointer = wxGetMousePosition();
+    auto failure = ::testing::AssertionFailure() << "the pane says \"" << Message(main) << "\", not \"" << text
+                                                 << "\"; pointer at " << pointer.x << "," << pointer.y;
+    if (aim) failure << ", button's middle at " << aim->x << "," << aim->y;
+    return failure;
 }
 
 // A point of the screen inside the editor area, away from every bar and button.
@@ -110,15 +144,9 @@ TEST_F(FrameTest, ToolbarButtonsSayWhatTheyDoWhileThePointerRestsOnThemAndReadyO
 
     // The Standard toolbar's Build button, with a row's description in the pane before.
     main.SetStatusText(kStale, 0);
-    const auto build = guitest::ToolPoint(*main.StandardToolbar(), main.WxIdOf(cmd::kBuild));
-    ASSERT_TRUE(build.has_value());
-    sim.MouseMove(*build);
-    EXPECT_TRUE(Says(main, CommandDescription(cmd::kBuild)));
+    EXPECT_TRUE(RestsOn(main, *main.StandardToolbar(), cmd::kBuild, CommandDescription(cmd::kBuild)));
     // Straight onto its neighbour, Find In Files.
-    const auto find = guitest::ToolPoint(*main.StandardToolbar(), main.WxIdOf(cmd::kFindInFiles));
-    ASSERT_TRUE(find.has_value());
-    sim.MouseMove(*find);
-    EXPECT_TRUE(Says(main, CommandDescription(cmd::kFindInFiles)));
+    EXPECT_TRUE(RestsOn(main, *main.StandardToolbar(), cmd::kFindInFiles, CommandDescription(cmd::kFindInFiles)));
     sim.MouseMove(Away(main));
     EXPECT_TRUE(Says(main, "Ready"));
 
@@ -126,12 +154,8 @@ TEST_F(FrameTest, ToolbarButtonsSayWhatTheyDoWhileThePointerRestsOnThemAndReadyO
     wxAuiToolBar* mine = main.UserToolbars().Bar(0);
     ASSERT_NE(mine, nullptr);
     ASSERT_TRUE(guitest::WaitFor([&] { return mine->IsShownOnScreen(); }));
-    for (int command : {cmd::kEditCut, cmd::kOptions}) {
-        const wxRect rect = mine->GetToolRect(main.WxIdOf(command));
-        ASSERT_FALSE(rect.IsEmpty()) << command;
-        sim.MouseMove(mine->ClientToScreen(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2)));
-        EXPECT_TRUE(Says(main, CommandDescription(command))) << command;
-    }
+    for (int command : {cmd::kEditCut, cmd::kOptions})
+        EXPECT_TRUE(RestsOn(main, *mine, command, CommandDescription(command))) << command;
     sim.MouseMove(Away(main));
     EXPECT_TRUE(Says(main, "Ready"));
 }
