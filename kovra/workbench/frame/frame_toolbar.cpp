@@ -1,6 +1,8 @@
 #include "kovra/workbench/frame/frame_toolbar.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include "kovra/workbench/controls/flat_toolbar_art.h"
 #include "kovra/workbench/frame/aui_toolbar_help.h"
@@ -8,6 +10,18 @@
 #include "kovra/workbench/frame/main_frame.h"
 
 namespace workbench {
+namespace {
+
+// A menu shown from the bar takes the pointer away without the bar hearing it leave: the button
+// under the right click would stay lit. The bar's own handling of a leave lets go of it.
+void ForgetHoverIfPointerLeft(wxAuiToolBar& bar) {
+    if (!bar.IsShownOnScreen() || bar.GetScreenRect().Contains(wxGetMousePosition())) return;
+    wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
+    leave.SetEventObject(&bar);
+    bar.GetEventHandler()->ProcessEvent(leave);
+}
+
+}  // namespace
 
 wxAuiToolBar* NewFrameToolbar(CMainFrame& frame, const wxString& name, long style) {
     auto* bar = new wxAuiToolBar(&frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -15,8 +29,14 @@ wxAuiToolBar* NewFrameToolbar(CMainFrame& frame, const wxString& name, long styl
     bar->SetName(name);
     controls::UseFlatLook(*bar);
     // A right click on a button, and one anywhere else on the bar, show the toolbars' menu.
-    bar->Bind(wxEVT_CONTEXT_MENU, [&frame](wxContextMenuEvent&) { ShowToolbarMenu(frame); });
-    bar->Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, [&frame](wxAuiToolBarEvent&) { ShowToolbarMenu(frame); });
+    // Customize... chosen in the menu may delete this very bar.
+    const auto showMenu = [&frame, bar] {
+        const wxWeakRef<wxAuiToolBar> shown(bar);
+        ShowToolbarMenu(frame);
+        if (shown) ForgetHoverIfPointerLeft(*shown);
+    };
+    bar->Bind(wxEVT_CONTEXT_MENU, [showMenu](wxContextMenuEvent&) { showMenu(); });
+    bar->Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, [showMenu](wxAuiToolBarEvent&) { showMenu(); });
     GiveToolHelpInStatusBar(*bar, frame);
     return bar;
 }

@@ -2,6 +2,7 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
+#include <wx/evtloop.h>
 
 #include "kovra/workbench/frame/command_catalog.h"
 #include "kovra/workbench/frame/command_descriptions.h"
@@ -17,14 +18,29 @@ wxString PaneName(std::size_t index) { return wxString::Format("usertoolbar%zu",
 
 }  // namespace
 
-UserToolbarHost::UserToolbarHost(CMainFrame& frame, wxAuiManager& manager) : frame_(frame), manager_(manager) {}
+UserToolbarHost::UserToolbarHost(CMainFrame& frame, wxAuiManager& manager) : frame_(frame), manager_(manager) {
+    frame_.Bind(wxEVT_IDLE, &UserToolbarHost::OnIdle, this);
+}
+
+UserToolbarHost::~UserToolbarHost() { frame_.Unbind(wxEVT_IDLE, &UserToolbarHost::OnIdle, this); }
+
+void UserToolbarHost::OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    if (retired_.empty()) return;
+    // Inside a dialog's or a menu's loop the removed bar's handler may still be under way.
+    const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (!loop || !loop->IsMain()) return;
+    for (wxAuiToolBar* bar : retired_) bar->Destroy();
+    retired_.clear();
+}
 
 void UserToolbarHost::Sync(const UserToolbarList& list) {
     while (bars_.size() > list.Size()) {
         wxAuiToolBar* gone = bars_.back();
         bars_.pop_back();
         manager_.DetachPane(gone);
-        gone->Destroy();
+        gone->Hide();
+        retired_.push_back(gone);
     }
     for (std::size_t i = 0; i < list.Size(); ++i) {
         const wxString caption = wxString::FromUTF8(list.At(i).name);

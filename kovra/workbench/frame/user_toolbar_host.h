@@ -7,6 +7,7 @@
 
 class wxAuiManager;
 class wxAuiToolBar;
+class wxIdleEvent;
 class wxWindow;
 
 namespace workbench {
@@ -17,6 +18,9 @@ class UserToolbarList;
 class UserToolbarHost {
 public:
     UserToolbarHost(CMainFrame& frame, wxAuiManager& manager);
+    ~UserToolbarHost();
+    UserToolbarHost(const UserToolbarHost&) = delete;
+    UserToolbarHost& operator=(const UserToolbarHost&) = delete;
 
     // Makes the toolbars follow the list: new ones shown, gone ones removed, buttons anew.
     void Sync(const UserToolbarList& list);
@@ -28,10 +32,15 @@ public:
 
 private:
     void Fill(wxAuiToolBar& bar, const std::vector<int>& commands);
+    void OnIdle(wxIdleEvent& event);
 
     CMainFrame& frame_;
     wxAuiManager& manager_;
     std::vector<wxAuiToolBar*> bars_;  // owned by the frame as child windows
+    // Removed bars, hidden, destroyed once the program is back in its main loop: a bar may be
+    // removed from inside its own handler (its right-click menu's Customize...), and the toolkit
+    // still uses it after the handler returns.
+    std::vector<wxAuiToolBar*> retired_;
 };
 
 }  // namespace workbench

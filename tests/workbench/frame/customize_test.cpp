@@ -94,6 +94,21 @@ void SelectRow(wxListBox* list, const wxString& text) {
     EXPECT_TRUE(guitest::WaitFor([&] { return list->GetSelection() == row; })) << text;
 }
 
+// Selects the row with that text with a click on its text, away from a check box's mark.
+void ClickRow(wxListBox* list, const wxString& text) {
+    ASSERT_NE(list, nullptr);
+    const int row = list->FindString(text);
+    ASSERT_NE(row, wxNOT_FOUND) << text;
+    const int x = list->GetClientSize().x / 2;
+    for (int y = 1; y < list->GetClientSize().y; y += 2)
+        if (list->HitTest(wxPoint(x, y)) == row) {
+            guitest::ClickAt(list->ClientToScreen(wxPoint(x, y + 3)));
+            EXPECT_TRUE(guitest::WaitFor([&] { return list->GetSelection() == row; })) << text;
+            return;
+        }
+    ADD_FAILURE() << "no row shows " << text;
+}
+
 // Clicks the notebook's tab of that page.
 void ShowPage(wxNotebook* book, int page) {
     ASSERT_NE(book, nullptr);
@@ -493,6 +508,69 @@ TEST_F(Customize, ADevelopersToolbarComesBackWithTheProgram) {
     // A toolbar that does not exist: its command does nothing.
     EXPECT_TRUE(main.RunCommand(cmd::kUserToolbarFirst + 1));
     EXPECT_EQ(main.UserToolbars().Count(), 1u);
+}
+
+// Customize... chosen in the right-click menu of a button of the developer's own toolbar: once the
+// dialog is closed the button is no longer lit, and deleting that very toolbar in the dialog
+// leaves the program running with the toolbar gone, in the profile too.
+TEST_F(Customize, TheDialogOpenedFromAToolbarsOwnMenuMayDeleteThatToolbar) {
+    UserToolbarList toolbars;
+    toolbars.Add("Mine");
+    toolbars.AddCommand(0, cmd::kEditCut);
+    toolbars.AddCommand(0, cmd::kOptions);
+    toolbars.Save(GetProfile());
+    CMainFrame& main = MakeFrame();
+    main.Raise();
+    wxAuiToolBar* mine = main.UserToolbars().Bar(0);
+    ASSERT_NE(mine, nullptr);
+    ASSERT_TRUE(guitest::WaitFor([&] { return mine->IsShownOnScreen(); }));
+    const int options = main.WxIdOf(cmd::kOptions);
+
+    // Right click on the Options button, "Customize...", the tenth entry (after the Standard
+    // toolbar, the seven bars and "Mine"), then script in the dialog.
+    const auto customizeFromButton = [&](const std::function<void(CCustomizeDialog&)>& script) {
+        WhenShown<CCustomizeDialog> run([&](CCustomizeDialog& dialog) {
+            // Placed by the window manager and settled, so that clicks aimed at it land.
+            guitest::ShowAndActivate(&dialog);
+            script(dialog);
+            Click(dialog.FindWindow(wxID_CLOSE));
+        });
+        guitest::PopupChooser chooser(main, 9);
+        const auto on = guitest::ToolPoint(*mine, options);
+        ASSERT_TRUE(on.has_value());
+        wxUIActionSimulator sim;
+        sim.MouseMove(*on);
+        guitest::Pump();
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        ASSERT_TRUE(guitest::WaitFor([&] { return chooser.Opened(); }));
+        ASSERT_TRUE(guitest::WaitFor([&] { return run.done; }, std::chrono::seconds(30)));
+        EXPECT_TRUE(guitest::WaitFor([&] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (dynamic_cast<CCustomizeDialog*>(window)) return false;
+            return true;
+        }));
+    };
+
+    customizeFromButton([](CCustomizeDialog&) {});
+    const wxAuiToolBarItem* button = mine->FindTool(options);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(guitest::WaitFor([&] { return !(button->GetState() & wxAUI_BUTTON_STATE_HOVER); }))
+        << "the button stays lit with the pointer elsewhere";
+
+    customizeFromButton([&](CCustomizeDialog& dialog) {
+        ShowPage(Named<wxNotebook>(dialog, "customizePages"), 1);
+        ClickRow(Named<wxListBox>(dialog, "toolbarList"), "Mine");
+        Click(Named<wxButton>(dialog, "deleteToolbar"));
+        EXPECT_TRUE(guitest::WaitFor([&] { return main.UserToolbars().Count() == 0; }));
+    });
+    guitest::Pump();
+    EXPECT_EQ(main.UserToolbars().Count(), 0u);
+    EXPECT_EQ(GetProfile().ReadInt(kToolbarSection, "UserCount", -1), 0);
+    // The program goes on: the menu's list of toolbars no longer names it.
+    wxMenu* view = main.GetMenuBar()->GetMenu(main.GetMenuBar()->FindMenu("View"));
+    wxMenuItem* list = view->FindItem(main.WxIdOf(cmd::kToolbarsPlaceholder));
+    ASSERT_NE(list, nullptr);
+    for (const wxMenuItem* item : list->GetSubMenu()->GetMenuItems()) EXPECT_NE(item->GetItemLabelText(), "Mine");
 }
 
 TEST_F(Customize, CommandsWithAToolbarImageShowItInTheMenus) {

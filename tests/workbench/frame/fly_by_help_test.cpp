@@ -161,7 +161,8 @@ TEST_F(FrameTest, ToolbarButtonsSayWhatTheyDoWhileThePointerRestsOnThemAndReadyO
 }
 
 // A button that opens a dialog: the pointer goes from the button to the dialog and the dialog is
-// closed; the pane says "Ready", not the button's help, once the pointer works elsewhere.
+// closed; the button is not left lit and the pane says "Ready", not the button's help, once the
+// pointer works elsewhere.
 TEST_F(FrameTest, AToolbarButtonThatOpensADialogLeavesNoHelpBehindOnceTheDialogClosed) {
     CMainFrame& main = MakeFrame();
     MakeSample();
@@ -203,6 +204,10 @@ TEST_F(FrameTest, AToolbarButtonThatOpensADialogLeavesNoHelpBehindOnceTheDialogC
             if (dynamic_cast<CFindInFilesDlg*>(window)) return false;
         return true;
     }));
+    // Nor does the button stay lit.
+    const wxAuiToolBarItem* button = main.StandardToolbar()->FindTool(main.WxIdOf(cmd::kFindInFiles));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(guitest::WaitFor([&] { return !(button->GetState() & wxAUI_BUTTON_STATE_HOVER); }));
     guitest::ClickAt(Away(main));
     EXPECT_TRUE(Says(main, "Ready"));
     // Back on the button, its help shows again.
