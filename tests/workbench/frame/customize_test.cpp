@@ -337,6 +337,7 @@ TEST_F(Customize, EscapeClosesTheDialogAfterTheLastToolbarIsDeleted) {
         ShowPage(Named<wxNotebook>(dialog, "customizePages"), 1);
         auto* list = Named<wxListBox>(dialog, "toolbarList");
         SelectRow(list, "Mine");
+        prompts.answers.push_back(studio::kAnswerYes);
         Click(Named<wxButton>(dialog, "deleteToolbar"));
         ASSERT_TRUE(guitest::WaitFor([&] { return list->GetCount() == 1 && main.UserToolbars().Count() == 0; }));
         EXPECT_FALSE(Named<wxButton>(dialog, "deleteToolbar")->IsEnabled());
@@ -511,8 +512,8 @@ TEST_F(Customize, ADevelopersToolbarComesBackWithTheProgram) {
 }
 
 // Customize... chosen in the right-click menu of a button of the developer's own toolbar: once the
-// dialog is closed the button is no longer lit, and deleting that very toolbar in the dialog
-// leaves the program running with the toolbar gone, in the profile too.
+// dialog is closed the button is no longer lit, and deleting that very toolbar in the dialog (after
+// a question) leaves the program running with the toolbar gone, in the profile too.
 TEST_F(Customize, TheDialogOpenedFromAToolbarsOwnMenuMayDeleteThatToolbar) {
     UserToolbarList toolbars;
     toolbars.Add("Mine");
@@ -560,6 +561,13 @@ TEST_F(Customize, TheDialogOpenedFromAToolbarsOwnMenuMayDeleteThatToolbar) {
     customizeFromButton([&](CCustomizeDialog& dialog) {
         ShowPage(Named<wxNotebook>(dialog, "customizePages"), 1);
         ClickRow(Named<wxListBox>(dialog, "toolbarList"), "Mine");
+        // Asked first; No keeps it, Yes deletes it.
+        prompts.answers = {studio::kAnswerNo, studio::kAnswerYes};
+        Click(Named<wxButton>(dialog, "deleteToolbar"));
+        ASSERT_TRUE(guitest::WaitFor([&] { return prompts.asked.size() == 1; }));
+        EXPECT_EQ(prompts.asked.back(), "Are you sure you want to delete the \"Mine\" toolbar?");
+        guitest::Pump();
+        EXPECT_EQ(main.UserToolbars().Count(), 1u);
         Click(Named<wxButton>(dialog, "deleteToolbar"));
         EXPECT_TRUE(guitest::WaitFor([&] { return main.UserToolbars().Count() == 0; }));
     });
