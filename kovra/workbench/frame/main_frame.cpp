@@ -372,7 +372,9 @@ bool CMainFrame::CloseFrame(bool force) {
 }
 
 void CMainFrame::EndBySignal(int signal) {
-    if (closingBySignal_) {
+    // A second signal, while the close the first began asks its questions or waits for a dialog
+    // to end, is the developer insisting: the program ends at once.
+    if (closingBySignal_ || endRequested_) {
         std::fprintf(stderr, "kovra: a second signal (%s) ended the program without saving\n", ::strsignal(signal));
         std::fflush(stderr);
         std::_Exit(128 + signal);

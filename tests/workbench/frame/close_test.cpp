@@ -243,6 +243,33 @@ TEST_F(Closing, ASignalDuringADialogClosesOnceTheDialogHasEnded) {
     EXPECT_NE(ReadText(project).find("renamedByTheTest"), std::string::npos);
 }
 
+// A second signal while the first waits for a dialog to end ends the program at once too.
+TEST_F(Closing, ASecondSignalWhileTheFirstWaitsForADialogEndsWithoutSaving) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            MakeFrame();
+            EditLoose("loose.qc");
+            wxDialog dialog(frame, wxID_ANY, "Options");
+            wxTimer inside;
+            int raised = 0;
+            const auto deadline = std::chrono::steady_clock::now() + 5s;
+            inside.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+                // The second only once the first was taken and waits.
+                if (raised == 0 || (raised == 1 && frame->Gate().Waiting() == 1)) {
+                    ++raised;
+                    ::kill(::getpid(), SIGTERM);
+                } else if (std::chrono::steady_clock::now() > deadline) {
+                    dialog.EndModal(wxID_CANCEL);
+                }
+            });
+            inside.Start(20);
+            dialog.ShowModal();
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(128 + SIGTERM), "second signal .* without saving");
+}
+
 // A file handed over while the close asks its questions is refused, whether the close goes on
 // or is cancelled: the other start opens it itself instead of being told it opened here, and the
 // page list being walked is not changed. Every editor is still asked about and saved as answered.
