@@ -497,6 +497,9 @@ TEST_F(TabGroups, TheKeyboardMapListsEveryCommandFiltersAndCopies) {
 }
 
 // The shown popup windows of the screen (menus) as the X server has them.
+// Reading the screen runs a program per window; on a loaded machine one look takes seconds.
+constexpr std::chrono::seconds kScreenRead{30};
+
 std::vector<wxRect> ShownPopups() {
     std::vector<wxRect> popups;
     std::vector<std::string> ids;
@@ -565,18 +568,20 @@ TEST_F(TabGroups, TheWindowMenuShowsEveryEditorAfterTheListGrew) {
         sim.Char('w', wxMOD_ALT);
         wxRect seen;
         int same = 0;
-        guitest::WaitFor([&] {
-            const auto popups = ShownPopups();
-            const wxRect now = popups.size() == 1 && ColoursIn(popups[0]) > 8 ? popups[0] : wxRect();
-            same = !now.IsEmpty() && now == seen ? same + 1 : 0;
-            seen = now;
-            return same >= 3;
-        });
+        guitest::WaitFor(
+            [&] {
+                const auto popups = ShownPopups();
+                const wxRect now = popups.size() == 1 && ColoursIn(popups[0]) > 8 ? popups[0] : wxRect();
+                same = !now.IsEmpty() && now == seen ? same + 1 : 0;
+                seen = now;
+                return same >= 3;
+            },
+            kScreenRead);
         return same >= 3 ? seen.height : 0;
     };
     const int three = openWindowMenu();
     sim.Char(WXK_ESCAPE);
-    ASSERT_TRUE(guitest::WaitFor([] { return ShownPopups().empty(); }));
+    ASSERT_TRUE(guitest::WaitFor([] { return ShownPopups().empty(); }, kScreenRead));
 
     // A fourth editor: one entry more, as tall as the others; "3 three.qc" chosen by its
     // mnemonic.
@@ -588,7 +593,7 @@ TEST_F(TabGroups, TheWindowMenuShowsEveryEditorAfterTheListGrew) {
     sim.Char('3');
     EXPECT_TRUE(guitest::WaitFor([&] { return main.Documents().ActivePath() == files[2].string(); }))
         << main.Documents().ActivePath();
-    ASSERT_TRUE(guitest::WaitFor([] { return ShownPopups().empty(); }));
+    ASSERT_TRUE(guitest::WaitFor([] { return ShownPopups().empty(); }, kScreenRead));
 
     // Closed again, the menu is as it was with three.
     main.Documents().Activate(four.string());
@@ -600,7 +605,7 @@ TEST_F(TabGroups, TheWindowMenuShowsEveryEditorAfterTheListGrew) {
     EXPECT_EQ(again, three);
     EXPECT_GE(withFour - three, 15) << three << " " << withFour;
     EXPECT_LE(withFour - three, 40) << three << " " << withFour;
-    EXPECT_TRUE(guitest::WaitFor([] { return ShownPopups().empty(); }));
+    EXPECT_TRUE(guitest::WaitFor([] { return ShownPopups().empty(); }, kScreenRead));
 }
 
 // The Window menu's entries follow the editors' titles without the menu being opened: a typed
