@@ -145,13 +145,17 @@ private:
         const int row = list_->GetSelection();
         if (row < 1) return;
         UserToolbarList toolbars = UserToolbarList::Load(GetProfile());
-        // The toolbar and the buttons put on it go for good: the developer says so first.
+        // The toolbar and the buttons put on it go for good: the developer says so first, and a
+        // Return on the question keeps them.
+        const wxWindow* hadKeys = FindFocus();
         const std::string question =
             "Are you sure you want to delete the \"" + toolbars.At(static_cast<std::size_t>(row - 1)).name + "\" toolbar?";
-        if (frame_.Prompts().Ask(question, studio::Buttons::YesNo) != studio::kAnswerYes) return;
+        if (frame_.Prompts().Ask(question, studio::Buttons::YesNoDefaultNo) != studio::kAnswerYes) return;
         toolbars.Remove(static_cast<std::size_t>(row - 1));
         Keep(toolbars);
         Fill(row - 1);
+        // The question had the keys while Delete went grey; they come back to it.
+        controls::PassKeysFromGrey(hadKeys, *list_);
     }
 
     void RemoveButton() {

@@ -1,8 +1,6 @@
 #include "kovra/workbench/frame/frame_toolbar.h"
 
 #include <wx/aui/auibar.h>
-#include <wx/utils.h>
-#include <wx/weakref.h>
 
 #include "kovra/workbench/controls/flat_toolbar_art.h"
 #include "kovra/workbench/frame/aui_toolbar_help.h"
@@ -12,10 +10,10 @@
 namespace workbench {
 namespace {
 
-// A menu shown from the bar takes the pointer away without the bar hearing it leave: the button
-// under the right click would stay lit. The bar's own handling of a leave lets go of it.
-void ForgetHoverIfPointerLeft(wxAuiToolBar& bar) {
-    if (!bar.IsShownOnScreen() || bar.GetScreenRect().Contains(wxGetMousePosition())) return;
+// The menu takes the pointer away without the bar hearing it leave: the button under the right
+// click would stay lit while the menu, and a dialog chosen in it, are up. The bar's own handling
+// of a leave lets go of it; the next move over the bar lights a button again.
+void ForgetHover(wxAuiToolBar& bar) {
     wxMouseEvent leave(wxEVT_LEAVE_WINDOW);
     leave.SetEventObject(&bar);
     bar.GetEventHandler()->ProcessEvent(leave);
@@ -29,11 +27,9 @@ wxAuiToolBar* NewFrameToolbar(CMainFrame& frame, const wxString& name, long styl
     bar->SetName(name);
     controls::UseFlatLook(*bar);
     // A right click on a button, and one anywhere else on the bar, show the toolbars' menu.
-    // Customize... chosen in the menu may delete this very bar.
     const auto showMenu = [&frame, bar] {
-        const wxWeakRef<wxAuiToolBar> shown(bar);
+        ForgetHover(*bar);
         ShowToolbarMenu(frame);
-        if (shown) ForgetHoverIfPointerLeft(*shown);
     };
     bar->Bind(wxEVT_CONTEXT_MENU, [showMenu](wxContextMenuEvent&) { showMenu(); });
     bar->Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, [showMenu](wxAuiToolBarEvent&) { showMenu(); });

@@ -12,6 +12,7 @@
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dialog.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/mstream.h>
@@ -324,8 +325,8 @@ TEST_F(Customize, ToolbarsKeysAndOptionsFromTheDialog) {
     EXPECT_TRUE(guitest::WaitFor([&] { return !editor->GetModify(); })) << "the key did not save";
 }
 
-// Delete on the last of the developer's toolbars leaves Delete grey; the keys it had go to the
-// list of toolbars, so Escape still closes the dialog.
+// Delete on the last of the developer's toolbars, once its question is answered, leaves Delete
+// grey; the keys it had go to the list of toolbars, so Escape still closes the dialog.
 TEST_F(Customize, EscapeClosesTheDialogAfterTheLastToolbarIsDeleted) {
     UserToolbarList toolbars;
     toolbars.Add("Mine");
@@ -337,7 +338,18 @@ TEST_F(Customize, EscapeClosesTheDialogAfterTheLastToolbarIsDeleted) {
         ShowPage(Named<wxNotebook>(dialog, "customizePages"), 1);
         auto* list = Named<wxListBox>(dialog, "toolbarList");
         SelectRow(list, "Mine");
+        // The question takes the keys while it is up, as the real message box does.
         prompts.answers.push_back(studio::kAnswerYes);
+        prompts.whileAsking = [&](const std::string&) {
+            wxDialog question(&dialog, wxID_ANY, "Delete?");
+            auto* yes = new wxButton(&question, wxID_OK, "Yes");
+            wxTimer answer;
+            answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+                if (wxWindow::FindFocus() == yes) question.EndModal(wxID_OK);
+            });
+            answer.Start(50);
+            question.ShowModal();
+        };
         Click(Named<wxButton>(dialog, "deleteToolbar"));
         ASSERT_TRUE(guitest::WaitFor([&] { return list->GetCount() == 1 && main.UserToolbars().Count() == 0; }));
         EXPECT_FALSE(Named<wxButton>(dialog, "deleteToolbar")->IsEnabled());
@@ -552,11 +564,13 @@ TEST_F(Customize, TheDialogOpenedFromAToolbarsOwnMenuMayDeleteThatToolbar) {
         }));
     };
 
-    customizeFromButton([](CCustomizeDialog&) {});
+    // The button is not lit while the dialog is up, nor after.
     const wxAuiToolBarItem* button = mine->FindTool(options);
     ASSERT_NE(button, nullptr);
-    EXPECT_TRUE(guitest::WaitFor([&] { return !(button->GetState() & wxAUI_BUTTON_STATE_HOVER); }))
-        << "the button stays lit with the pointer elsewhere";
+    const auto lit = [&] { return (button->GetState() & wxAUI_BUTTON_STATE_HOVER) != 0; };
+    customizeFromButton([&](CCustomizeDialog&) { EXPECT_FALSE(lit()) << "lit under the dialog"; });
+    guitest::Pump();
+    EXPECT_FALSE(lit()) << "lit after the dialog";
 
     customizeFromButton([&](CCustomizeDialog& dialog) {
         ShowPage(Named<wxNotebook>(dialog, "customizePages"), 1);
