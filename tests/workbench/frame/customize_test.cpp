@@ -36,6 +36,7 @@
 #include "kovra/workbench/frame/user_tools.h"
 #include "tests/gui_support/gui_test.h"
 #include "tests/gui_support/tool_point.h"
+#include "tests/workbench/frame/customize_driver.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
 namespace {
@@ -43,57 +44,11 @@ namespace {
 using namespace workbench;
 namespace fs = std::filesystem;
 
-// Calls action, from inside whatever modal loop runs then, once find() gives a window.
-template <typename T>
-class WhenShown {
-public:
-    WhenShown(std::function<void(T&)> action) : action_(std::move(action)) {
-        timer_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* found = dynamic_cast<T*>(window); found && found->IsShown()) {
-                    timer_.Stop();
-                    action_(*found);
-                    done = true;
-                    return;
-                }
-        });
-        timer_.Start(50);
-    }
-    bool done = false;
-
-private:
-    std::function<void(T&)> action_;
-    wxTimer timer_;
-};
-
-template <typename T>
-T* Named(wxWindow& parent, const char* name) {
-    auto* window = dynamic_cast<T*>(wxWindow::FindWindowByName(name, &parent));
-    EXPECT_NE(window, nullptr) << name;
-    return window;
-}
-
-void Click(wxWindow* window) {
-    ASSERT_NE(window, nullptr);
-    wxUIActionSimulator sim;
-    sim.MouseMove(window->GetScreenRect().GetPosition() + wxPoint(window->GetSize().x / 2, window->GetSize().y / 2));
-    guitest::Pump();
-    sim.MouseClick();
-    guitest::Pump();
-}
-
-// Selects the row with that text as a developer does: the list focused, then Home and Down.
-void SelectRow(wxListBox* list, const wxString& text) {
-    ASSERT_NE(list, nullptr);
-    const int row = list->FindString(text);
-    ASSERT_NE(row, wxNOT_FOUND) << text;
-    list->SetFocus();
-    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == list; }));
-    wxUIActionSimulator sim;
-    sim.Char(WXK_HOME);
-    for (int i = 0; i < row; ++i) sim.Char(WXK_DOWN);
-    EXPECT_TRUE(guitest::WaitFor([&] { return list->GetSelection() == row; })) << text;
-}
+using customizetest::Click;
+using customizetest::Named;
+using customizetest::SelectRow;
+using customizetest::ShowPage;
+using customizetest::WhenShown;
 
 // Selects the row with that text with a click on its text, away from a check box's mark.
 void ClickRow(wxListBox* list, const wxString& text) {
@@ -110,48 +65,12 @@ void ClickRow(wxListBox* list, const wxString& text) {
     ADD_FAILURE() << "no row shows " << text;
 }
 
-// Clicks the notebook's tab of that page.
-void ShowPage(wxNotebook* book, int page) {
-    ASSERT_NE(book, nullptr);
-    for (int x = 2; x < book->GetSize().x; x += 4) {
-        long flags = 0;
-        if (book->HitTest(wxPoint(x, 10), &flags) == page) {
-            wxUIActionSimulator sim;
-            sim.MouseMove(book->ClientToScreen(wxPoint(x + 6, 10)));
-            guitest::Pump();
-            sim.MouseClick();
-            EXPECT_TRUE(guitest::WaitFor([&] { return book->GetSelection() == page; }));
-            return;
-        }
-    }
-    ADD_FAILURE() << "no tab of page " << page;
-}
-
 class Customize : public frametest::FrameTest {
 protected:
-    // Opens a top menu with its key and chooses an entry by its mnemonic.
-    static void ChooseFromMenu(char menu, char entry) {
-        wxUIActionSimulator sim;
-        sim.Char(menu, wxMOD_ALT);
-        guitest::Pump();
-        sim.Char(entry);
-    }
+    static void ChooseFromMenu(char menu, char entry) { customizetest::ChooseFromMenu(menu, entry); }
     // Opens Tools > Customize, runs script in the dialog, then closes it with its Close button.
     void InCustomizeDialog(const std::function<void(CCustomizeDialog&)>& script) {
-        frame->Raise();
-        WhenShown<CCustomizeDialog> run([&](CCustomizeDialog& dialog) {
-            guitest::WaitFor([&] { return dialog.IsShownOnScreen(); });
-            guitest::Pump();
-            script(dialog);
-            Click(dialog.FindWindow(wxID_CLOSE));
-        });
-        ChooseFromMenu('t', 'c');
-        ASSERT_TRUE(guitest::WaitFor([&] { return run.done; }, std::chrono::seconds(30)));
-        EXPECT_TRUE(guitest::WaitFor([&] {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (dynamic_cast<CCustomizeDialog*>(window)) return false;
-            return true;
-        }));
+        customizetest::InCustomizeDialog(*frame, script);
     }
     static std::vector<std::string> ToolsMenuTexts(CMainFrame& main) {
         wxMenu* tools = main.GetMenuBar()->GetMenu(main.GetMenuBar()->FindMenu("Tools"));
