@@ -21,6 +21,7 @@
 #include "kovra/workbench/frame/pin_button.h"
 #include "kovra/workbench/frame/size_freeze.h"
 #include "kovra/workbench/frame/slide_out_panel.h"
+#include "kovra/workbench/frame/toolbar_pane_fit.h"
 #include "kovra/workbench/frame/toolbox_link.h"
 
 namespace workbench {
@@ -281,6 +282,7 @@ void BarHost::ApplyDefaultLayout() {
     wxAuiPaneInfoArray& panes = manager_.GetAllPanes();
     for (std::size_t i = 0; i < panes.GetCount(); ++i)
         if (panes.Item(i).IsToolbar() && panes.Item(i).IsFloating()) panes.Item(i).Dock();
+    FitToolbarPanes(manager_);
     layout_ = BarLayout::Default();
     // wxAUI keeps a dock's size for as long as the dock holds a pane, whatever size its panes
     // ask for; a layout pass with every group hidden empties the docks, so the groups come
@@ -361,6 +363,9 @@ bool BarHost::RestoreLayout(const Profile& profile) {
     for (int g = 0; g < kBarGroupCount; ++g)
         if (!panes.Contains(wxString("name=") + kGroupPlaces[g].name + ";")) return false;
     if (!manager_.LoadPerspective(panes, false)) return false;
+    // The toolbars are made and filled already: their panes ask for the bars as they are, not
+    // for the sizes saved (which an older Kovra may have saved stale, or for other buttons).
+    FitToolbarPanes(manager_);
     // A floating pane lives in a window of its own over the frame. Made before the frame is on
     // the screen, that window comes up first, and the window manager, which keeps such a window
     // above its owner only when it knows the owner as it maps it, stacks the frame over it: the

@@ -17,6 +17,7 @@
 #include "kovra/workbench/frame/frame_toolbar.h"
 #include "kovra/workbench/frame/main_frame.h"
 #include "kovra/workbench/frame/toolbar_layout.h"
+#include "kovra/workbench/frame/toolbar_pane_fit.h"
 #include "kovra/workbench/frame/user_toolbar_host.h"
 #include "kovra/workbench/frame/user_toolbars.h"
 
@@ -139,6 +140,8 @@ void CMainFrame::ShowStandardToolbar(bool show) {
 void CMainFrame::DockStandardToolbar() {
     if (!standard_) return;
     AtStandardPlace(manager_.GetPane(standard_)).Show();
+    // Lying at the top again, whichever side it stood at before.
+    FitToolbarPane(manager_, *standard_);
     manager_.Update();
 }
 
@@ -162,9 +165,10 @@ void CMainFrame::FillToolbar() {
                            CommandDescription(button.command), nullptr);
     }
     standard_->Realize();
-    // The pane takes the bar's new size; the bar is filled first while the frame is made.
-    if (wxAuiPaneInfo& pane = manager_.GetPane(standard_); pane.IsOk()) {
-        pane.BestSize(standard_->GetBestSize());
+    // The pane, or its floating window, takes the bar's new size; the bar is filled first while
+    // the frame is made, before it has a pane.
+    if (manager_.GetPane(standard_).IsOk()) {
+        FitToolbarPane(manager_, *standard_);
         manager_.Update();
     }
 }

@@ -9,6 +9,7 @@
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/frame_toolbar.h"
 #include "kovra/workbench/frame/main_frame.h"
+#include "kovra/workbench/frame/toolbar_pane_fit.h"
 #include "kovra/workbench/frame/user_toolbars.h"
 
 namespace workbench {
@@ -51,8 +52,10 @@ void UserToolbarHost::Sync(const UserToolbarList& list) {
             manager_.AddPane(bar, wxAuiPaneInfo().Name(PaneName(i)).Caption(caption).ToolbarPane().Top().Row(2));
         } else {
             Fill(*bars_[i], list.At(i).commands);
-            manager_.GetPane(bars_[i]).Caption(caption).BestSize(bars_[i]->GetBestSize());
+            manager_.GetPane(bars_[i]).Caption(caption);
         }
+        // The pane, or its floating window, takes the bar's new size.
+        FitToolbarPane(manager_, *bars_[i]);
     }
     manager_.Update();
 }

@@ -219,7 +219,9 @@ TEST_F(FrameTest, AFloatingPaneComesBackOverTheFrameAfterARestart) {
             wxAuiManager& manager = *wxAuiManager::GetManager(&main);
             ASSERT_TRUE(manager.GetPane(c.pane).IsOk());
             const wxPoint at = main.GetScreenRect().GetPosition() + wxPoint(300, 250);
-            manager.GetPane(c.pane).Float().FloatingPosition(at).FloatingSize(wxSize(260, 180)).Show();
+            wxAuiPaneInfo& floating = manager.GetPane(c.pane).Float().FloatingPosition(at).Show();
+            // A toolbar's window takes the bar's size.
+            if (!c.toolbar) floating.FloatingSize(wxSize(260, 180));
             manager.Update();
             ASSERT_TRUE(guitest::WaitFor([&] {
                 wxAuiPaneInfo& pane = manager.GetPane(c.pane);
