@@ -21,6 +21,7 @@
 #include "kovra/project/upload/emulator_calls.h"
 #include "kovra/workbench/controls/class_look.h"
 #include "kovra/workbench/frame/bar_host.h"
+#include "kovra/workbench/frame/captured_pointer.h"
 #include "kovra/workbench/frame/command_rules.h"
 #include "kovra/workbench/frame/key_bindings.h"
 #include "kovra/workbench/frame/main_loop_gate.h"
@@ -220,6 +221,7 @@ private:
     wxString flyBy_;  // the help the message pane shows, until the menu closes or the pointer leaves
     wxAuiManager manager_;
     std::unique_ptr<SizeFreeze> sizeFreeze_;  // on the frame's handlers while the manager is
+    std::unique_ptr<CapturedPointer> capturedPointer_;  // likewise
     EditorBook* book_ = nullptr;
     std::unique_ptr<MainLoopGate> gate_;
     std::unique_ptr<BarHost> bars_;
