@@ -162,7 +162,12 @@ int FlatToolBarArt::ShowDropDown(wxWindow* wnd, const wxAuiToolBarItemArray& ite
         entry->Enable(!(item.GetState() & wxAUI_BUTTON_STATE_DISABLED));
         any = true;
     }
-    // With every button in sight there is nothing to list: no empty menu.
+    if (customizeId_ != wxID_NONE) {
+        if (any) menu.AppendSeparator();
+        menu.Append(customizeId_, customizeLabel_);
+        any = true;
+    }
+    // With every button in sight and no entry of its own there is nothing to list: no empty menu.
     if (!any) return -1;
     const wxRect client = wnd->GetClientRect();
     const int chosen = wnd->GetPopupMenuSelectionFromUser(menu, wxPoint(client.GetRight(), client.GetBottom()));

@@ -23,6 +23,17 @@ public:
     void DrawOverflowButton(wxDC& dc, wxWindow* wnd, const wxRect& rect, int state) override;
     wxSize GetToolSize(wxDC& dc, wxWindow* wnd, const wxAuiToolBarItem& item) override;
     int ShowDropDown(wxWindow* wnd, const wxAuiToolBarItemArray& items) override;
+
+    // The entry the overflow arrow's menu ends with, after the buttons that did not fit, so that
+    // the arrow always does something (the toolbars' Customize... command).
+    void SetCustomizeEntry(int id, const wxString& label) {
+        customizeId_ = id;
+        customizeLabel_ = label;
+    }
+
+private:
+    int customizeId_ = wxID_NONE;
+    wxString customizeLabel_;
 };
 
 // Gives the bar our look and the spacing of the toolkit's toolbar buttons, and, like the toolkit's

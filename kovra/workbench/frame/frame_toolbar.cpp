@@ -4,6 +4,7 @@
 
 #include "kovra/workbench/controls/flat_toolbar_art.h"
 #include "kovra/workbench/frame/aui_toolbar_help.h"
+#include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/main_frame.h"
 
@@ -26,6 +27,8 @@ wxAuiToolBar* NewFrameToolbar(CMainFrame& frame, const wxString& name, long styl
                                  wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_GRIPPER | style);
     bar->SetName(name);
     controls::UseFlatLook(*bar);
+    if (auto* art = dynamic_cast<controls::FlatToolBarArt*>(bar->GetArtProvider()))
+        art->SetCustomizeEntry(frame.WxIdOf(cmd::kCustomize), "&Customize...");
     // A right click on a button, and one anywhere else on the bar, show the toolbars' menu.
     const auto showMenu = [&frame, bar] {
         ForgetHover(*bar);

@@ -79,8 +79,6 @@ CMainFrame::CMainFrame(FrameSetup setup)
     manager_.SetManagedWindow(this);
     sizeFreeze_ = std::make_unique<SizeFreeze>(this);
     PushEventHandler(sizeFreeze_.get());
-    capturedPointer_ = std::make_unique<CapturedPointer>(*this);
-    PushEventHandler(capturedPointer_.get());
 
     CreateMenus();
     CreateToolbar();
@@ -93,6 +91,8 @@ CMainFrame::CMainFrame(FrameSetup setup)
     documents_ = CreateSourceDocuments(book_);
     if (const EditorToolbarFactory& makeDropDowns = EditorToolbarFactoryOf()) {
         wxWindow* editorBar = makeDropDowns(this, *documents_);
+        // A right click on it, as on every toolbar, shows the toolbars' menu.
+        editorBar->Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent&) { ShowToolbarMenu(*this); });
         wxAuiPaneInfo pane = wxAuiPaneInfo().Name(kEditorToolbarPane).Caption("Editor").ToolbarPane();
         manager_.AddPane(editorBar, EditorToolbarPane(AtEditorToolbarPlace(pane)));
     }
@@ -173,6 +173,14 @@ CMainFrame::CMainFrame(FrameSetup setup)
     Bind(wxEVT_DROP_FILES, &CMainFrame::OnDropFiles, this);
 
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    // So does one on the frame's own background, the docking rows beside the toolbars, so that
+    // hidden toolbars can be shown again with the mouse; one a child window left alone does not.
+    Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+        if (event.GetEventObject() == this)
+            ShowToolbarMenu(*this);
+        else
+            event.Skip();
+    });
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
     Bind(wxEVT_MENU, &CMainFrame::OnMenu, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUi, this);
@@ -193,7 +201,6 @@ CMainFrame::~CMainFrame() {
     }
     SetMessageTarget(nullptr);
     documents_.reset();
-    RemoveEventHandler(capturedPointer_.get());
     RemoveEventHandler(sizeFreeze_.get());
     manager_.UnInit();
     if (theMainFrame == this) theMainFrame = nullptr;

@@ -6,17 +6,26 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/framemanager.h>
+#include <wx/button.h>
 #include <wx/image.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/stc/stc.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "kovra/project/profile.h"
+#include "kovra/workbench/customize/customize_dialog.h"
 #include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/frame/bar_content.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "tests/gui_support/gui_test.h"
 #include "tests/gui_support/tool_point.h"
@@ -177,7 +186,7 @@ TEST_F(FrameTest, ALayoutSavedWithoutAPaneForTheStandardToolbarShowsItAtTheTop) 
 
 // In a window too narrow for the toolbar, the buttons that do not fit leave the bar for its
 // overflow menu, whose entry runs the command as the button does; they come back as the window
-// widens, and the arrow then opens no menu.
+// widens, and the arrow's menu then holds Customize... alone.
 TEST_F(FrameTest, TheStandardToolbarsButtonsThatDoNotFitAreRunFromItsOverflowMenu) {
     CMainFrame& main = MakeFrame();
     MakeSample();
@@ -205,19 +214,84 @@ TEST_F(FrameTest, TheStandardToolbarsButtonsThatDoNotFitAreRunFromItsOverflowMen
         ASSERT_TRUE(guitest::WaitFor([&] { return chooser.Opened(); }));
         ASSERT_GT(chooser.Shown().size(), static_cast<std::size_t>(place));
         EXPECT_EQ(chooser.Shown()[static_cast<std::size_t>(place)], "Build");
-        // Find In Files, a check button, is there too.
-        EXPECT_EQ(chooser.Shown().back(), "Find In Files");
+        // Find In Files, a check button, is there too; Customize... ends the menu.
+        ASSERT_GE(chooser.Shown().size(), 3u);
+        EXPECT_EQ(chooser.Shown()[chooser.Shown().size() - 3], "Find In Files");
+        EXPECT_EQ(chooser.Shown().back(), "&Customize...");
         EXPECT_TRUE(WaitForBuildLine("Build completed")) << BuildText();
     }
     main.SetSize(wide);
     EXPECT_TRUE(guitest::WaitFor([&] { return guitest::ToolPoint(*bar, build).has_value(); }));
-    // With every button in sight the arrow has nothing to list: no empty menu opens.
+    // With every button in sight the arrow still does something: its menu holds Customize...,
+    // which opens the dialog.
     {
+        bool customizing = false;
+        wxTimer poll;
+        poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<workbench::CCustomizeDialog*>(window); dialog && dialog->IsModal()) {
+                    poll.Stop();
+                    customizing = true;
+                    dialog->EndModal(wxID_CLOSE);
+                    return;
+                }
+        });
+        poll.Start(50);
         guitest::PopupChooser chooser(main, 0);
         const wxRect client = bar->GetClientRect();
         guitest::ClickAt(bar->ClientToScreen(wxPoint(client.GetRight() - 6, client.y + client.height / 2)));
+        ASSERT_TRUE(guitest::WaitFor([&] { return chooser.Opened(); }));
+        EXPECT_EQ(chooser.Shown(), std::vector<std::string>{"&Customize..."});
+        EXPECT_TRUE(guitest::WaitFor([&] { return customizing; }, std::chrono::seconds(10)));
+    }
+}
+
+// Hidden from its own menu, the Standard toolbar comes back with the mouse: the toolbars' menu
+// also comes up on the editor toolbar and on the docking row's background beside the toolbars.
+TEST_F(FrameTest, TheToolbarsMenuComesUpOnTheEditorToolbarAndTheDockingRow) {
+    // An editor toolbar of buttons, as the designers give the frame.
+    workbench::SetEditorToolbarFactory([](wxWindow* parent, workbench::SourceDocuments&) -> wxWindow* {
+        auto* panel = new wxPanel(parent);
+        auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+        sizer->Add(new wxButton(panel, wxID_ANY, "Form"));
+        panel->SetSizerAndFit(sizer);
+        return panel;
+    });
+    struct Unregister {
+        ~Unregister() { workbench::SetEditorToolbarFactory({}); }
+    } unregister;
+    CMainFrame& main = MakeFrame();
+    DefaultPlace(main);
+    wxAuiToolBar* bar = main.StandardToolbar();
+    wxWindow* editorBar = wxAuiManager::GetManager(&main)->GetPane("editortoolbar").window;
+    ASSERT_NE(editorBar, nullptr);
+    ASSERT_TRUE(guitest::WaitFor([&] { return bar->IsShownOnScreen() && editorBar->IsShownOnScreen(); }));
+    // Beside the Standard toolbar, in its row, is the frame's own background; with the toolbar
+    // hidden, beside the editor toolbar, which then has the top row.
+    const auto onBackground = [&] {
+        const wxRect row = (main.IsStandardToolbarShown() ? static_cast<wxWindow*>(bar) : editorBar)->GetScreenRect();
+        return wxPoint(row.GetRight() + 40, row.y + row.height / 2);
+    };
+    const auto onEditorBar = [&] {
+        const wxRect rect = editorBar->GetScreenRect();
+        return wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    };
+    // "Standard Toolbar", the first entry, hides and shows it.
+    const std::function<wxPoint()> background = onBackground, editor = onEditorBar;
+    for (const auto& [where, shownAfter] : {std::pair{&background, false}, std::pair{&editor, true},
+                                            std::pair{&editor, false}, std::pair{&background, true}}) {
+        SCOPED_TRACE(where == &background ? "on the row's background" : "on the editor toolbar");
+        const wxPoint at = (*where)();
+        ASSERT_LT(at.x, main.GetScreenRect().GetRight());
+        guitest::PopupChooser chooser(main, 0);
+        wxUIActionSimulator sim;
+        sim.MouseMove(at);
         guitest::Pump();
-        EXPECT_FALSE(chooser.Opened());
+        sim.MouseClick(wxMOUSE_BTN_RIGHT);
+        ASSERT_TRUE(guitest::WaitFor([&] { return chooser.Opened(); }));
+        EXPECT_EQ(chooser.Shown().front(), "Standard Toolbar");
+        EXPECT_TRUE(guitest::WaitFor([&] { return main.IsStandardToolbarShown() == shownAfter; }));
+        guitest::Pump();
     }
 }
 
