@@ -1,6 +1,9 @@
 #include "kovra/designers/dropdowns/editor_dropdowns.h"
 
+#include <utility>
+
 #include <wx/button.h>
+#include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/stc/stc.h>
@@ -15,6 +18,7 @@
 #include "kovra/workbench/controls/menu_images.h"
 #include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/command_descriptions.h"
+#include "kovra/workbench/frame/command_ids.h"
 
 namespace designers {
 
@@ -31,6 +35,19 @@ EditorDropDowns::EditorDropDowns(wxWindow* parent, workbench::SourceDocuments& d
     Bind(wxEVT_MENU, [this](wxCommandEvent& event) {
         if (!RunCommand(event.GetId())) event.Skip();
     });
+    // Like every toolbar button, each says in the status bar what it does while the pointer rests on it.
+    for (const auto& [button, command] : {std::pair{forms_, workbench::cmd::kFormsButton},
+                                          std::pair{functions_, workbench::cmd::kFunctionsButton}}) {
+        const wxString help = workbench::CommandDescription(command);
+        button->Bind(wxEVT_ENTER_WINDOW, [this, help](wxMouseEvent& event) {
+            event.Skip();
+            if (auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame)) frame->DoGiveHelp(help, true);
+        });
+        button->Bind(wxEVT_LEAVE_WINDOW, [this](wxMouseEvent& event) {
+            event.Skip();
+            if (auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame)) frame->DoGiveHelp(wxString(), false);
+        });
+    }
 }
 
 void EditorDropDowns::PopUp(wxButton* button, std::unique_ptr<wxMenu> menu) {

@@ -53,6 +53,8 @@ const char* CommandDescription(int command) {
         case kAddLanguageFile: return "Adds a language file to the project";
         case kInsertNewFile: return "Makes a new file in the project";
         case kBuild: return "Builds the project into its .prc file";
+        case kFormsButton: return "Lists the project's forms to show one in the Form Designer";
+        case kFunctionsButton: return "Lists the functions of the source in front to go to one";
         case kOptions: return "Changes the options of Kovra";
         case kCustomize: return "Puts commands on toolbars, edits the toolbars, the tools and the keys";
         case kWindowsDialog: return "Lists the open editors to activate, save or close them";

@@ -2,10 +2,16 @@
 #include <dlfcn.h>
 
 #include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/uiaction.h>
 
 #include "editor_fixture.h"
 #include "kovra/designers/dropdowns/editor_dropdowns.h"
 #include "kovra/designers/dropdowns/function_images.h"
+#include "kovra/workbench/frame/command_descriptions.h"
+#include "kovra/workbench/frame/command_ids.h"
+#include "tests/gui_support/gui_test.h"
 #include "sample_project.h"
 
 using designers::EditorDropDowns;
@@ -109,4 +115,34 @@ TEST_F(EditorTest, TheFunctionListShowsTheActiveFilesFunctionsAndJumpsThere) {
     EXPECT_TRUE(dropDowns->RunCommand(2500 + index("zeta")));
     EXPECT_EQ(Active().GetCurrentLine(), 0);
     EXPECT_FALSE(dropDowns->RunCommand(4000));
+}
+
+// Like every toolbar button, each drop-down says in the status bar what it does while the
+// pointer rests on it, and the pane is given back as the pointer leaves.
+TEST_F(EditorTest, TheDropDownsSayWhatTheyDoWhileThePointerRestsOnThem) {
+    frame->CreateStatusBar();
+    auto* dropDowns = designers::CreateEditorDropDowns(frame, *documents);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(dropDowns);
+    sizer->Add(book, 1, wxEXPAND);
+    frame->SetSizer(sizer);
+    frame->Layout();
+    const auto says = [&](const wxString& text) {
+        return guitest::WaitFor([&] { return frame->GetStatusBar()->GetStatusText() == text; });
+    };
+    frame->SetStatusText("Ready");
+    wxUIActionSimulator sim;
+    for (const auto& [label, command] : {std::pair{"&Form \u25BE", workbench::cmd::kFormsButton},
+                                         std::pair{"Function&List \u25BE", workbench::cmd::kFunctionsButton}}) {
+        wxWindow* button = nullptr;
+        for (wxWindow* child : dropDowns->GetChildren())
+            if (child->GetLabel() == wxString::FromUTF8(label)) button = child;
+        ASSERT_NE(button, nullptr) << label;
+        const wxRect rect = button->GetScreenRect();
+        sim.MouseMove(rect.GetPosition() + rect.GetSize() / 2);
+        EXPECT_TRUE(says(workbench::CommandDescription(command))) << label;
+        const wxRect away = book->GetScreenRect();
+        sim.MouseMove(away.GetPosition() + away.GetSize() / 2);
+        EXPECT_TRUE(says("Ready")) << label;
+    }
 }
