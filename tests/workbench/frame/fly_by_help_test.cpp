@@ -188,6 +188,11 @@ TEST_F(FrameTest, AToolbarButtonThatOpensADialogLeavesNoHelpBehindOnceTheDialogC
                 const wxRect area = dialog->GetScreenRect();
                 sim.MouseMove(area.GetPosition() + wxPoint(area.width / 2, area.height / 2));
                 guitest::Pump();
+                // Escape once the dialog has the keys, as a developer sees its field ready.
+                guitest::WaitFor([&] {
+                    const wxWindow* focus = wxWindow::FindFocus();
+                    return focus && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == dialog;
+                });
                 sim.Char(WXK_ESCAPE);
                 if (!guitest::WaitFor([&] { return !dialog->IsModal(); })) {
                     ADD_FAILURE() << "the Find In Files dialog stayed open";
