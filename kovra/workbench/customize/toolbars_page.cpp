@@ -147,15 +147,16 @@ private:
         UserToolbarList toolbars = UserToolbarList::Load(GetProfile());
         // The toolbar and the buttons put on it go for good: the developer says so first, and a
         // Return on the question keeps them.
-        const wxWindow* hadKeys = FindFocus();
         const std::string question =
             "Are you sure you want to delete the \"" + toolbars.At(static_cast<std::size_t>(row - 1)).name + "\" toolbar?";
         if (frame_.Prompts().Ask(question, studio::Buttons::YesNoDefaultNo) != studio::kAnswerYes) return;
         toolbars.Remove(static_cast<std::size_t>(row - 1));
         Keep(toolbars);
         Fill(row - 1);
-        // The question had the keys while Delete went grey; they come back to it.
-        controls::PassKeysFromGrey(hadKeys, *list_);
+        // Delete was pressed, so it had the keys before the question took them; the toolkit gives
+        // them back to it, grey now. (Where the toolkit says the keys were is no guide: in a
+        // dialog opened from a popup menu it names the main window.)
+        controls::PassKeysFromGrey(delete_, *list_);
     }
 
     void RemoveButton() {
@@ -166,6 +167,7 @@ private:
         toolbars.RemoveButton(static_cast<std::size_t>(row - 1), static_cast<std::size_t>(button));
         Keep(toolbars);
         ShowSelected();
+        controls::PassKeysFromGrey(removeButton_, *list_);
     }
 
     void Keep(const UserToolbarList& toolbars) {

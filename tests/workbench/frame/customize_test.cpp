@@ -465,7 +465,7 @@ TEST_F(Customize, TheDialogOpenedFromAToolbarsOwnMenuMayDeleteThatToolbar) {
             // Placed by the window manager and settled, so that clicks aimed at it land.
             guitest::ShowAndActivate(&dialog);
             script(dialog);
-            Click(dialog.FindWindow(wxID_CLOSE));
+            if (dialog.IsModal()) Click(dialog.FindWindow(wxID_CLOSE));
         });
         guitest::PopupChooser chooser(main, 9);
         const auto on = guitest::ToolPoint(*mine, options);
@@ -501,8 +501,24 @@ TEST_F(Customize, TheDialogOpenedFromAToolbarsOwnMenuMayDeleteThatToolbar) {
         EXPECT_EQ(prompts.asked.back(), "Are you sure you want to delete the \"Mine\" toolbar?");
         guitest::Pump();
         EXPECT_EQ(main.UserToolbars().Count(), 1u);
+        // Yes through a question that takes the keys while it is up, as the real message box does;
+        // then the dialog's keys still work: Escape closes it.
+        prompts.whileAsking = [&](const std::string&) {
+            wxDialog question(&dialog, wxID_ANY, "Delete?");
+            auto* yes = new wxButton(&question, wxID_OK, "Yes");
+            wxTimer answer;
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+                if (wxWindow::FindFocus() == yes || std::chrono::steady_clock::now() > giveUp) question.EndModal(wxID_OK);
+            });
+            answer.Start(50);
+            question.ShowModal();
+        };
         Click(Named<wxButton>(dialog, "deleteToolbar"));
         EXPECT_TRUE(guitest::WaitFor([&] { return main.UserToolbars().Count() == 0; }));
+        ASSERT_TRUE(guitest::WaitFor([&] { return dialog.IsActive(); }));
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        EXPECT_TRUE(guitest::WaitFor([&] { return !dialog.IsModal(); })) << "Escape did not close the dialog";
     });
     guitest::Pump();
     EXPECT_EQ(main.UserToolbars().Count(), 0u);
