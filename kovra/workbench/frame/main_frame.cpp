@@ -5,6 +5,7 @@
 
 
 #include <wx/display.h>
+#include <wx/menu.h>
 #include <wx/scopeguard.h>
 #include <wx/statusbr.h>
 #include <wx/stc/stc.h>
@@ -434,6 +435,15 @@ void CMainFrame::OnCharHook(wxKeyEvent& event) {
     // The key may be a menu's: the toolkit looks for accelerators and mnemonics among the menus'
     // entries only after this hook.
     MakeMenuItems();
+    // While a menu of the bar is open, opened with the mouse or the keys, the toolkit gives the keys
+    // to the bar itself: they are the menu's (Escape closes it, the arrows walk it), and none of
+    // the uses below may take one. Escape over the search results would move the keys to the
+    // editor and leave the menu open, and the next click, on a toolbar's button say, would only
+    // close it.
+    if (wxDynamicCast(event.GetEventObject(), wxMenuBar)) {
+        event.Skip();
+        return;
+    }
     const bool ctrl = event.GetModifiers() & wxMOD_CONTROL;
     if (const std::optional<int> command = ShiftedDigitKey(keys_, event); command && *command) {
         RunCommand(*command);

@@ -2,16 +2,22 @@
 // real keys and mouse moves under a window manager.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <string>
 
 #include <wx/aui/aui.h>
+#include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/dcclient.h>
 #include <wx/eventfilter.h>
+#include <wx/menu.h>
 #include <wx/stc/stc.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "kovra/workbench/editor/source_documents.h"
+#include "kovra/workbench/find/find_in_files_dlg.h"
 #include "kovra/workbench/frame/bar_content.h"
 #include "kovra/workbench/frame/bar_pane.h"
 #include "kovra/workbench/frame/command_ids.h"
@@ -19,6 +25,7 @@
 #include "kovra/workbench/output/output_bar.h"
 #include "kovra/workbench/output/output_pane.h"
 #include "tests/gui_support/gui_test.h"
+#include "tests/gui_support/tool_point.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
 namespace {
@@ -82,6 +89,97 @@ TEST_F(FrameTest, EscapeInTheFindResultsGivesTheFocusBackToTheEditor) {
     ASSERT_TRUE(Focus(main.Output()->FindPane()));
     wxUIActionSimulator().Char(WXK_ESCAPE);
     EXPECT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == editor; }));
+}
+
+// Counts the menus of the menu bar that open and close, wherever they tell it.
+class MenuWatch : public wxEventFilter {
+public:
+    MenuWatch() { wxEvtHandler::AddFilter(this); }
+    ~MenuWatch() override { wxEvtHandler::RemoveFilter(this); }
+    MenuWatch(const MenuWatch&) = delete;
+    MenuWatch& operator=(const MenuWatch&) = delete;
+
+    int FilterEvent(wxEvent& event) override {
+        if (event.GetEventType() == wxEVT_MENU_OPEN) ++opened;
+        if (event.GetEventType() == wxEVT_MENU_CLOSE) ++closed;
+        return Event_Skip;
+    }
+
+    int opened = 0;
+    int closed = 0;
+};
+
+// Runs a search from the Find In Files dialog, reached through its toolbar button, as a developer
+// does: the text typed into the dialog and Return.
+void SearchFromTheDialog(CMainFrame& main, const std::string& text) {
+    using Clock = std::chrono::steady_clock;
+    const auto button = guitest::ToolPoint(*main.StandardToolbar(), main.WxIdOf(cmd::kFindInFiles));
+    ASSERT_TRUE(button.has_value());
+    const auto clicked = Clock::now();
+    bool typed = false;
+    wxTimer poll;
+    // Inside the dialog's own loop, which the keys reach once it has them; nothing waits there,
+    // and a dialog that does not close in time is ended, so that the test goes on.
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<CFindInFilesDlg*>(window);
+            if (!dialog || !dialog->IsModal()) continue;
+            if (!typed && dialog->IsActive()) {
+                typed = true;
+                wxUIActionSimulator sim;
+                sim.Text(text.c_str());
+                sim.Char(WXK_RETURN);
+            } else if (Clock::now() - clicked > std::chrono::seconds(10)) {
+                ADD_FAILURE() << "the Find In Files dialog stayed open";
+                dialog->EndModal(wxID_CANCEL);
+            }
+            return;
+        }
+    });
+    poll.Start(50);
+    guitest::ClickAt(*button);
+    ASSERT_TRUE(guitest::WaitFor([&] { return typed; }, std::chrono::seconds(10)));
+    ASSERT_TRUE(guitest::WaitFor([&] {
+        return main.IsActive() && main.Output()->FindPane()->GetText().Contains("occurrence(s) have been found");
+    })) << main.Output()->FindPane()->GetText().utf8_string();
+}
+
+// A menu of the menu bar opened with the mouse closes with Escape whichever window has the keys,
+// the search results among them, where Escape otherwise sends the keys back to the editor: a menu
+// left open would take the next click, on a toolbar's button, only to close. The button's command
+// runs, once.
+TEST_F(FrameTest, EscapeClosesAMenuOpenedOverTheFindResultsAndTheToolbarButtonClickedNextRunsItsCommandOnce) {
+    CMainFrame& main = MakeFrame();
+    MakeSample();
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+    main.Documents().Open((fs::path(studio->GetProjectFolder()) / "Sample.qc").string());
+    ASSERT_NE(main.Documents().ActiveEditor(), nullptr);
+    SearchFromTheDialog(main, "handler");
+    OutputPane* results = main.Output()->FindPane();
+    // The search leaves the keys in its results.
+    ASSERT_TRUE(guitest::WaitFor([&] { return wxWindow::FindFocus() == results; }));
+
+    const MenuWatch menus;
+    wxMenuBar* menuBar = main.GetMenuBar();
+    guitest::ClickAt(menuBar->GetScreenPosition() + wxPoint(18, menuBar->GetSize().y / 2));
+    ASSERT_TRUE(guitest::WaitFor([&] { return menus.opened > 0; }));
+    wxUIActionSimulator().Char(WXK_ESCAPE);
+    EXPECT_TRUE(guitest::WaitFor([&] { return menus.closed > 0; })) << "the menu stayed open";
+    // The key was the menu's alone: the results keep the keys.
+    EXPECT_EQ(wxWindow::FindFocus(), results);
+
+    wxAuiToolBar* bar = main.StandardToolbar();
+    const int build = main.WxIdOf(cmd::kBuild);
+    int builds = 0;
+    bar->Bind(wxEVT_MENU, [&](wxCommandEvent& event) {
+        if (event.GetId() == build) ++builds;
+        event.Skip();
+    });
+    const auto button = guitest::ToolPoint(*bar, build);
+    ASSERT_TRUE(button.has_value());
+    guitest::ClickAt(*button);
+    EXPECT_TRUE(WaitForBuildLine("Build completed")) << BuildText();
+    EXPECT_EQ(builds, 1);
 }
 
 TEST_F(FrameTest, TheLeftGroupShowsAllThreeTabCaptionsAtItsDefaultWidth) {
