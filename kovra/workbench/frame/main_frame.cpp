@@ -80,6 +80,8 @@ CMainFrame::CMainFrame(FrameSetup setup)
     manager_.SetManagedWindow(this);
     sizeFreeze_ = std::make_unique<SizeFreeze>(this);
     PushEventHandler(sizeFreeze_.get());
+    capturedPointer_ = std::make_unique<CapturedPointer>(*this);
+    PushEventHandler(capturedPointer_.get());
 
     CreateMenus();
     CreateToolbar();
@@ -202,6 +204,7 @@ CMainFrame::~CMainFrame() {
     }
     SetMessageTarget(nullptr);
     documents_.reset();
+    RemoveEventHandler(capturedPointer_.get());
     RemoveEventHandler(sizeFreeze_.get());
     manager_.UnInit();
     if (theMainFrame == this) theMainFrame = nullptr;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -17,15 +18,18 @@
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/rearrangectrl.h>
+#include <wx/stc/stc.h>
 #include <wx/uiaction.h>
 
 #include "kovra/designers/designer_bars.h"
 #include "kovra/project/profile.h"
 #include "kovra/workbench/customize/customize_dialog.h"
+#include "kovra/workbench/editor/source_documents.h"
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/user_toolbar_host.h"
 #include "kovra/workbench/frame/user_toolbars.h"
 #include "tests/gui_support/gui_test.h"
+#include "tests/gui_support/tool_point.h"
 #include "tests/workbench/frame/customize_driver.h"
 #include "tests/workbench/frame/frame_fixture.h"
 
@@ -296,3 +300,33 @@ TEST_F(FloatingToolbars, ALayoutSavedWithAStaleToolbarSizeShowsTheToolbarsWhole)
 }
 
 }  // namespace
+
+// A click on a button of a floating toolbar leaves the keys where they were: what is typed next
+// goes on in the editor.
+TEST_F(FloatingToolbars, TypingGoesOnInTheEditorAfterAClickOnAFloatingToolbar) {
+    CMainFrame& main = MakeFrame();
+    MakeSample();
+    ASSERT_TRUE(guitest::WaitFor([&] { return studio->IsProjectOpen(); }));
+    FloatOff(main, *main.StandardToolbar(), wxPoint(300, 200));
+    const auto source = tmp / "typed.qc";
+    std::ofstream(source) << "int a;\n";
+    ASSERT_TRUE(main.Documents().Open(source.string()));
+    wxStyledTextCtrl* editor = main.Documents().ActiveEditor();
+    ASSERT_NE(editor, nullptr);
+    main.Raise();
+    editor->SetFocus();
+    ASSERT_TRUE(guitest::WaitFor([&] { return main.IsActive() && wxWindow::FindFocus() == editor; }));
+    editor->DocumentEnd();
+    wxUIActionSimulator sim;
+    for (const char typed : {'x', 'y'}) {
+        // Save Project: a command that opens no window of its own.
+        const auto save = guitest::ToolPoint(*main.StandardToolbar(), main.WxIdOf(workbench::cmd::kProjectSave));
+        ASSERT_TRUE(save.has_value());
+        guitest::ClickAt(*save);
+        // The main window is active again, its editor with the keys, as the click's command ends.
+        EXPECT_TRUE(guitest::WaitFor([&] { return main.IsActive() && wxWindow::FindFocus() == editor; }));
+        sim.Char(typed);
+        EXPECT_TRUE(guitest::WaitFor([&] { return editor->GetText().EndsWith(wxString(typed)); }))
+            << "typed after the click: " << typed << "; the editor holds \"" << editor->GetText() << "\"";
+    }
+}
