@@ -423,12 +423,17 @@ TEST_F(Customize, ACommandDraggedOntoAToolbarStaysThereAfterARestart) {
     EXPECT_NE(again.StandardToolbar()->FindTool(again.WxIdOf(cmd::kEditRedo)), nullptr);
 }
 
-TEST_F(Customize, ADevelopersToolbarComesBackWithTheProgram) {
+// The developer's toolbar "Mine" with Cut (an image) and Options... (its name), in the profile.
+void SaveMine() {
     UserToolbarList toolbars;
     toolbars.Add("Mine");
     toolbars.AddCommand(0, cmd::kEditCut);
     toolbars.AddCommand(0, cmd::kOptions);
     toolbars.Save(GetProfile());
+}
+
+TEST_F(Customize, ADevelopersToolbarComesBackWithTheProgram) {
+    SaveMine();
     CMainFrame& main = MakeFrame();
     ASSERT_EQ(main.UserToolbars().Count(), 1u);
     wxAuiToolBar* bar = main.UserToolbars().Bar(0);
@@ -446,11 +451,7 @@ TEST_F(Customize, ADevelopersToolbarComesBackWithTheProgram) {
 // dialog is closed the button is no longer lit, and deleting that very toolbar in the dialog (after
 // a question) leaves the program running with the toolbar gone, in the profile too.
 TEST_F(Customize, TheDialogOpenedFromAToolbarsOwnMenuMayDeleteThatToolbar) {
-    UserToolbarList toolbars;
-    toolbars.Add("Mine");
-    toolbars.AddCommand(0, cmd::kEditCut);
-    toolbars.AddCommand(0, cmd::kOptions);
-    toolbars.Save(GetProfile());
+    SaveMine();
     CMainFrame& main = MakeFrame();
     main.Raise();
     wxAuiToolBar* mine = main.UserToolbars().Bar(0);
