@@ -35,7 +35,7 @@ public:
         newButton_ = PageButton(this, "&New...", "newToolbar", [this] { NewToolbar(); });
         rename_ = PageButton(this, "&Rename...", "renameToolbar", [this] { RenameToolbar(); });
         delete_ = PageButton(this, "&Delete", "deleteToolbar", [this] { DeleteToolbar(); });
-        reset_ = PageButton(this, "R&eset", "resetToolbar", [this] { ResetStandardToolbar(frame_); });
+        reset_ = PageButton(this, "R&eset", "resetToolbar", [this] { ResetToolbar(); });
         arrange_ = PageButton(this, "&Arrange...", "arrangeToolbar", [this] { ArrangeStandardToolbar(frame_, this); });
         removeButton_ = PageButton(this, "Remove &Button", "removeButton", [this] { RemoveButton(); });
 
@@ -157,6 +157,15 @@ private:
         // them back to it, grey now. (Where the toolkit says the keys were is no guide: in a
         // dialog opened from a popup menu it names the main window.)
         controls::PassKeysFromGrey(delete_, *list_);
+    }
+
+    void ResetToolbar() {
+        // The buttons the developer chose and ordered go back to the first ones: asked first, and
+        // a Return on the question keeps them.
+        if (frame_.Prompts().Ask("Are you sure you want to reset the changes made to the Standard toolbar?",
+                                 studio::Buttons::YesNoDefaultNo) != studio::kAnswerYes)
+            return;
+        ResetStandardToolbar(frame_);
     }
 
     void RemoveButton() {

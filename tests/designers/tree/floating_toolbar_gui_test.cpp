@@ -174,6 +174,7 @@ void MakeChanges(CMainFrame& main, const wxAuiToolBar& bar, const std::vector<Ch
 TEST_F(FloatingToolbars, TheStandardToolbarsWindowFollowsItsButtonsAndItDocksAgainWhole) {
     CMainFrame& main = MakeFrame();
     FloatOff(main, *main.StandardToolbar(), wxPoint(300, 200));
+    prompts.answers = {studio::kAnswerYes};  // Reset's question
     MakeChanges(main, *main.StandardToolbar(),
                 {LargeIcons("large icons"),
                  LargeIcons("small icons"),

@@ -31,6 +31,7 @@
 #include "kovra/workbench/frame/command_ids.h"
 #include "kovra/workbench/frame/frame_commands.h"
 #include "kovra/workbench/frame/key_bindings.h"
+#include "kovra/workbench/frame/toolbar_layout.h"
 #include "kovra/workbench/frame/user_toolbar_host.h"
 #include "kovra/workbench/frame/user_toolbars.h"
 #include "kovra/workbench/frame/user_tools.h"
@@ -276,6 +277,32 @@ TEST_F(Customize, EscapeClosesTheDialogAfterTheLastToolbarIsDeleted) {
         closedByEscape = guitest::WaitFor([&] { return !dialog.IsModal(); });
     });
     EXPECT_TRUE(closedByEscape);
+}
+
+// Reset of the Standard toolbar asks first: No keeps the buttons the developer chose, Yes puts
+// the first ones back.
+TEST_F(Customize, ResettingTheStandardToolbarAsksFirst) {
+    // The first button, New Project, taken off.
+    const auto count = static_cast<int>(StandardToolbarButtons().size());
+    std::vector<int> order = ToolbarLayout::Default(count).Order();
+    order.front() = ~order.front();
+    const std::string arranged = ToolbarLayout::FromOrder(order, count).Format();
+    GetProfile().WriteString(kToolbarSection, kToolbarEntry, arranged);
+    CMainFrame& main = MakeFrame();
+    ASSERT_EQ(main.StandardToolbar()->FindTool(main.WxIdOf(cmd::kProjectNew)), nullptr);
+    InCustomizeDialog([&](CCustomizeDialog& dialog) {
+        ShowPage(Named<wxNotebook>(dialog, "customizePages"), 1);
+        SelectRow(Named<wxListBox>(dialog, "toolbarList"), "Standard");
+        prompts.answers = {studio::kAnswerNo, studio::kAnswerYes};
+        Click(Named<wxButton>(dialog, "resetToolbar"));
+        ASSERT_TRUE(guitest::WaitFor([&] { return prompts.asked.size() == 1; }));
+        EXPECT_EQ(prompts.asked.back(), "Are you sure you want to reset the changes made to the Standard toolbar?");
+        guitest::Pump();
+        EXPECT_EQ(GetProfile().ReadString(kToolbarSection, kToolbarEntry, ""), arranged);
+        Click(Named<wxButton>(dialog, "resetToolbar"));
+        EXPECT_TRUE(guitest::WaitFor([&] { return GetProfile().ReadString(kToolbarSection, kToolbarEntry, "") != arranged; }));
+    });
+    EXPECT_NE(main.StandardToolbar()->FindTool(main.WxIdOf(cmd::kProjectNew)), nullptr);
 }
 
 // The line under the key field says what the key pressed does now: after Assign it names the
