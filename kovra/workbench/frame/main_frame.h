@@ -23,6 +23,7 @@
 #include "kovra/workbench/frame/bar_host.h"
 #include "kovra/workbench/frame/captured_pointer.h"
 #include "kovra/workbench/frame/command_rules.h"
+#include "kovra/workbench/frame/frame_aui_manager.h"
 #include "kovra/workbench/frame/key_bindings.h"
 #include "kovra/workbench/frame/main_loop_gate.h"
 #include "kovra/workbench/frame/main_menus.h"
@@ -219,7 +220,7 @@ private:
 
     CDevStudio& studio_;
     wxString flyBy_;  // the help the message pane shows, until the menu closes or the pointer leaves
-    wxAuiManager manager_;
+    FrameAuiManager manager_;
     std::unique_ptr<SizeFreeze> sizeFreeze_;  // on the frame's handlers while the manager is
     std::unique_ptr<CapturedPointer> capturedPointer_;  // likewise
     EditorBook* book_ = nullptr;

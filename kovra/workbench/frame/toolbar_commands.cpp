@@ -128,7 +128,7 @@ void CMainFrame::CreateToolbar() {
 }
 
 bool CMainFrame::IsStandardToolbarShown() const {
-    return standard_ && const_cast<wxAuiManager&>(manager_).GetPane(standard_).IsShown();
+    return standard_ && const_cast<FrameAuiManager&>(manager_).GetPane(standard_).IsShown();
 }
 
 void CMainFrame::ShowStandardToolbar(bool show) {

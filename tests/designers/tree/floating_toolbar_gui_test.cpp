@@ -303,7 +303,7 @@ TEST_F(FloatingToolbars, ALayoutSavedWithAStaleToolbarSizeShowsTheToolbarsWhole)
 }  // namespace
 
 // A click on a button of a floating toolbar leaves the keys where they were: what is typed next
-// goes on in the editor.
+// goes on in the editor, and the toolbar's Undo acts on it.
 TEST_F(FloatingToolbars, TypingGoesOnInTheEditorAfterAClickOnAFloatingToolbar) {
     CMainFrame& main = MakeFrame();
     MakeSample();
@@ -330,4 +330,9 @@ TEST_F(FloatingToolbars, TypingGoesOnInTheEditorAfterAClickOnAFloatingToolbar) {
         EXPECT_TRUE(guitest::WaitFor([&] { return editor->GetText().EndsWith(wxString(typed)); }))
             << "typed after the click: " << typed << "; the editor holds \"" << editor->GetText() << "\"";
     }
+    // Its Undo acts on the editor that has the keys: the typing goes.
+    const auto undo = guitest::ToolPoint(*main.StandardToolbar(), main.WxIdOf(workbench::cmd::kEditUndo));
+    ASSERT_TRUE(undo.has_value());
+    guitest::ClickAt(*undo);
+    EXPECT_TRUE(guitest::WaitFor([&] { return !editor->GetText().EndsWith("y"); })) << editor->GetText();
 }
