@@ -193,7 +193,10 @@ TEST_F(FrameTest, AToolbarButtonThatOpensADialogLeavesNoHelpBehindOnceTheDialogC
                     const wxWindow* focus = wxWindow::FindFocus();
                     return focus && wxGetTopLevelParent(const_cast<wxWindow*>(focus)) == dialog;
                 });
+                // Closing it is not what is tested here: a key the loaded X server dropped is
+                // pressed again.
                 sim.Char(WXK_ESCAPE);
+                if (!guitest::WaitFor([&] { return !dialog->IsModal(); }, 3s)) sim.Char(WXK_ESCAPE);
                 if (!guitest::WaitFor([&] { return !dialog->IsModal(); })) {
                     ADD_FAILURE() << "the Find In Files dialog stayed open";
                     dialog->EndModal(wxID_CANCEL);
