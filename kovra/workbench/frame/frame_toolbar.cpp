@@ -1,7 +1,6 @@
 #include "kovra/workbench/frame/frame_toolbar.h"
 
 #include <wx/aui/auibar.h>
-#include <wx/toplevel.h>
 
 #include "kovra/workbench/controls/flat_toolbar_art.h"
 #include "kovra/workbench/frame/aui_toolbar_help.h"
@@ -21,19 +20,6 @@ void ForgetHover(wxAuiToolBar& bar) {
     bar.GetEventHandler()->ProcessEvent(leave);
 }
 
-// A click on a floating toolbar makes its small window the active one; the keys typed next would
-// go to it, where nothing takes them. Once the click's command is done, unless it opened a
-// window of its own, the main window is active again with the keys where they were.
-void GiveKeysBackAfterClick(wxAuiToolBar& bar, CMainFrame& frame) {
-    bar.Bind(wxEVT_LEFT_UP, [&bar, &frame](wxMouseEvent& event) {
-        event.Skip();
-        bar.CallAfter([&bar, &frame] {
-            auto* window = wxDynamicCast(wxGetTopLevelParent(&bar), wxTopLevelWindow);
-            if (window && window != &frame && window->IsActive()) frame.Raise();
-        });
-    });
-}
-
 }  // namespace
 
 wxAuiToolBar* NewFrameToolbar(CMainFrame& frame, const wxString& name, long style) {
@@ -51,7 +37,6 @@ wxAuiToolBar* NewFrameToolbar(CMainFrame& frame, const wxString& name, long styl
     bar->Bind(wxEVT_CONTEXT_MENU, [showMenu](wxContextMenuEvent&) { showMenu(); });
     bar->Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, [showMenu](wxAuiToolBarEvent&) { showMenu(); });
     GiveToolHelpInStatusBar(*bar, frame);
-    GiveKeysBackAfterClick(*bar, frame);
     return bar;
 }
 

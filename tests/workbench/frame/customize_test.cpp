@@ -245,6 +245,21 @@ TEST_F(Customize, ToolbarsKeysAndOptionsFromTheDialog) {
     EXPECT_TRUE(guitest::WaitFor([&] { return !editor->GetModify(); })) << "the key did not save";
 }
 
+// A modal question over parent with a Yes button, as the real message box is: it takes the keys
+// while it is up, and is answered once Yes has them (or after a while, where the toolkit names
+// another window as having them).
+void AskTakingTheKeys(wxWindow& parent) {
+    wxDialog question(&parent, wxID_ANY, "Delete?");
+    auto* yes = new wxButton(&question, wxID_OK, "Yes");
+    wxTimer answer;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        if (wxWindow::FindFocus() == yes || std::chrono::steady_clock::now() > giveUp) question.EndModal(wxID_OK);
+    });
+    answer.Start(50);
+    question.ShowModal();
+}
+
 // Delete on the last of the developer's toolbars, once its question is answered, leaves Delete
 // grey; the keys it had go to the list of toolbars, so Escape still closes the dialog.
 TEST_F(Customize, EscapeClosesTheDialogAfterTheLastToolbarIsDeleted) {
@@ -260,16 +275,7 @@ TEST_F(Customize, EscapeClosesTheDialogAfterTheLastToolbarIsDeleted) {
         SelectRow(list, "Mine");
         // The question takes the keys while it is up, as the real message box does.
         prompts.answers.push_back(studio::kAnswerYes);
-        prompts.whileAsking = [&](const std::string&) {
-            wxDialog question(&dialog, wxID_ANY, "Delete?");
-            auto* yes = new wxButton(&question, wxID_OK, "Yes");
-            wxTimer answer;
-            answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-                if (wxWindow::FindFocus() == yes) question.EndModal(wxID_OK);
-            });
-            answer.Start(50);
-            question.ShowModal();
-        };
+        prompts.whileAsking = [&](const std::string&) { AskTakingTheKeys(dialog); };
         Click(Named<wxButton>(dialog, "deleteToolbar"));
         ASSERT_TRUE(guitest::WaitFor([&] { return list->GetCount() == 1 && main.UserToolbars().Count() == 0; }));
         EXPECT_FALSE(Named<wxButton>(dialog, "deleteToolbar")->IsEnabled());
@@ -531,17 +537,7 @@ TEST_F(Customize, TheDialogOpenedFromAToolbarsOwnMenuMayDeleteThatToolbar) {
         EXPECT_EQ(main.UserToolbars().Count(), 1u);
         // Yes through a question that takes the keys while it is up, as the real message box does;
         // then the dialog's keys still work: Escape closes it.
-        prompts.whileAsking = [&](const std::string&) {
-            wxDialog question(&dialog, wxID_ANY, "Delete?");
-            auto* yes = new wxButton(&question, wxID_OK, "Yes");
-            wxTimer answer;
-            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            answer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-                if (wxWindow::FindFocus() == yes || std::chrono::steady_clock::now() > giveUp) question.EndModal(wxID_OK);
-            });
-            answer.Start(50);
-            question.ShowModal();
-        };
+        prompts.whileAsking = [&](const std::string&) { AskTakingTheKeys(dialog); };
         Click(Named<wxButton>(dialog, "deleteToolbar"));
         EXPECT_TRUE(guitest::WaitFor([&] { return main.UserToolbars().Count() == 0; }));
         ASSERT_TRUE(guitest::WaitFor([&] { return dialog.IsActive(); }));
